@@ -1,0 +1,2 @@
+// The window classes arrive here; the library must not be empty meanwhile.
+namespace quiltmark { void AppLibraryAnchor() {} }

@@ -1,0 +1,47 @@
+#pragma once
+
+// The brick tab's generator as one pure function: from the chosen bond, the
+// pattern name and the texts of the four stone fields and the angle field to
+// the complete lines of the pattern file, or the error message.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiltmark {
+
+inline constexpr int kBondCount = 10;
+inline constexpr const char* kWrongValueInput = "Wrong value input";
+
+// The bond selector's items, which are also the default pattern names.
+inline constexpr std::array<const char*, kBondCount> kBondNames = {
+    "Halfstone pattern", "Tile pattern",  "Cross pattern",
+    "Englisch pattern",  "Chain pattern", "Heads pattern",
+    "Three kwartstone pattern", "Standing pattern", "Flemish pattern",
+    "Wild pattern"};
+
+// The four stone fields as typed (before or after normalising the decimal
+// separator: both read the same).
+struct StoneTexts {
+    std::string length = "210";           // L
+    std::string lengthPlusJoint = "220";  // LJ
+    std::string height = "50";            // H
+    std::string heightPlusJoint = "62.5"; // HJ
+};
+
+struct BrickResult {
+    std::optional<std::string> error;  // kWrongValueInput when a stone text is not a number
+    std::vector<std::string> lines;    // header, families, closing ";"
+};
+
+// Bond index -1 counts as 0; any other index outside 0..9 gives the header and
+// the closing ";" only. An angle text that is not a number counts as 0.
+BrickResult GenerateBrickPattern(int bondIndex, std::string_view name, const StoneTexts& stones,
+                                 std::string_view angleText);
+
+// Index of the bond whose English name is `name` (exact match), or -1.
+int BondIndexFromName(std::string_view name);
+
+}  // namespace quiltmark

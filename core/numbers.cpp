@@ -1,0 +1,187 @@
+#include "core/numbers.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+namespace quiltmark {
+namespace {
+
+constexpr std::size_t kMaxTextLength = 255;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// strtod in the "C" locale, so that a user's locale never changes what a
+// file or a field means.
+double StrtodC(const char* text, char** end) {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return strtod_l(text, end, cLocale);
+}
+
+// Rounds a positional decimal digit string (integer digits, fraction digits)
+// half away from zero at `decimals` fraction digits, carrying through nines.
+std::string RoundDigitString(std::string integerDigits, std::string fractionDigits, int decimals) {
+    const std::size_t keep = static_cast<std::size_t>(decimals);
+    bool roundUp = fractionDigits.size() > keep && fractionDigits[keep] >= '5';
+    fractionDigits.resize(keep, '0');
+    if (roundUp) {
+        std::string all = integerDigits + fractionDigits;
+        int i = static_cast<int>(all.size()) - 1;
+        while (i >= 0 && all[static_cast<std::size_t>(i)] == '9') {
+            all[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        else
+            ++all[static_cast<std::size_t>(i)];
+        integerDigits = all.substr(0, all.size() - keep);
+        fractionDigits = all.substr(all.size() - keep);
+    }
+    std::size_t firstNonZero = integerDigits.find_first_not_of('0');
+    integerDigits = firstNonZero == std::string::npos ? "0" : integerDigits.substr(firstNonZero);
+    return keep == 0 ? integerDigits : integerDigits + "." + fractionDigits;
+}
+
+}  // namespace
+
+ParsedNumber ParseNumber(std::string_view text) {
+    std::string s(text.substr(0, kMaxTextLength));
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
+        s.pop_back();
+    for (char& c : s)
+        if (c == ',')
+            c = '.';
+
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    std::string canonical;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-')
+            canonical += '-';
+        ++i;
+    }
+    std::string integerDigits, fractionDigits;
+    while (i < s.size() && IsDigit(s[i]))
+        integerDigits += s[i++];
+    bool hasPoint = false;
+    if (i < s.size() && s[i] == '.') {
+        hasPoint = true;
+        ++i;
+        while (i < s.size() && IsDigit(s[i]))
+            fractionDigits += s[i++];
+    }
+    if (integerDigits.empty() && !hasPoint)
+        return {};
+    canonical += integerDigits.empty() ? "0" : integerDigits;
+    canonical += '.';
+    canonical += fractionDigits.empty() ? "0" : fractionDigits;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        canonical += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            canonical += s[i++];
+        std::size_t exponentStart = i;
+        while (i < s.size() && IsDigit(s[i]))
+            canonical += s[i++];
+        if (i == exponentStart)
+            return {};
+    }
+    if (i != s.size())
+        return {};
+
+    errno = 0;
+    char* end = nullptr;
+    double value = StrtodC(canonical.c_str(), &end);
+    // Overflow is a failed read; underflow to a tiny or zero value is not.
+    if (errno == ERANGE && std::isinf(value))
+        return {};
+    return {true, value};
+}
+
+std::string FormatNumber(double value, int decimals) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+
+    std::string integerDigits, fractionDigits;
+    if (magnitude < 10.0) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.17f", magnitude);
+        std::string text(buffer);
+        std::size_t point = text.find('.');
+        integerDigits = text.substr(0, point);
+        fractionDigits = text.substr(point + 1);
+    } else {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.17e", magnitude);
+        std::string text(buffer);  // d.ddddddddddddddddde+XX
+        std::size_t exponentMark = text.find('e');
+        std::string digits = text.substr(0, 1) + text.substr(2, exponentMark - 2);
+        int exponent = std::atoi(text.c_str() + exponentMark + 1);
+        std::size_t integerCount = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() < integerCount)
+            digits.append(integerCount - digits.size(), '0');
+        integerDigits = digits.substr(0, integerCount);
+        fractionDigits = digits.substr(integerCount);
+    }
+    std::string result = RoundDigitString(integerDigits, fractionDigits, decimals);
+    return negative ? "-" + result : result;
+}
+
+std::string NormaliseDecimalSeparator(std::string_view text, char localeSeparator) {
+    const char other = localeSeparator == ',' ? '.' : ',';
+    std::string result(text);
+    std::size_t at = result.find(other);
+    if (at != std::string::npos)
+        result[at] = localeSeparator;
+    return result;
+}
+
+std::int64_t RoundHalfUp(double value) {
+    if (std::isnan(value))
+        return 0;
+    // The thresholds are compared in extended precision: the lower one then
+    // lies just below the double nearest to 0.4999999999999.
+    const long double x = value;
+    const long double fraction = x - std::trunc(x);
+    long double rounded = (fraction > 0.4999999999999L && fraction < 0.7L)
+                              ? std::nearbyint(x + 0.1L)
+                              : std::nearbyint(x);
+    constexpr long double kMax = 9223372036854775807.0L;
+    constexpr long double kMin = -9223372036854775808.0L;
+    if (rounded >= kMax)
+        return std::numeric_limits<std::int64_t>::max();
+    if (rounded <= kMin)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(rounded);
+}
+
+double SafeTan(double radians) {
+    constexpr double kHalfPi = 1.5707963267948966;
+    constexpr double kThreeHalfPi = 4.7123889803846897;
+    if (radians == kHalfPi || radians == kThreeHalfPi)
+        return 0.0;
+    return std::sin(radians) / std::cos(radians);
+}
+
+std::size_t CharPos(char c, std::string_view text) {
+    std::size_t at = text.find(c);
+    return at == std::string_view::npos ? 0 : at + 1;
+}
+
+std::string CopyStrict(std::string_view text, std::size_t start, std::size_t count) {
+    std::string_view cut = text.substr(0, kMaxTextLength);
+    if (start < 1 || count == 0 || start + count - 1 > cut.size())
+        return {};
+    return std::string(cut.substr(start - 1, count));
+}
+
+}  // namespace quiltmark

@@ -1,0 +1,52 @@
+#pragma once
+
+// Reading and writing the numbers of the user's fields and of pattern files.
+// Every routine here works on 8-bit texts and uses "." as decimal separator,
+// whatever the locale, except NormaliseDecimalSeparator, which is given the
+// locale's separator by its caller.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quiltmark {
+
+struct ParsedNumber {
+    bool ok = false;
+    double value = 0.0;  // 0 whenever ok is false
+};
+
+// Reads a number as the user typed it: "," and "." both act as the decimal
+// point, leading blanks (code 32 only) are skipped, trailing control
+// characters and blanks are ignored, only the first 255 characters count.
+// A value beyond the double range is a failed read.
+ParsedNumber ParseNumber(std::string_view text);
+
+// Fixed-point text with exactly `decimals` decimals (3 for brick and screen
+// values, 10 for the figure's line families). The value is first rounded to
+// 17 decimals (below 10) or 18 significant digits (from 10), and that digit
+// string is then rounded half away from zero. Negative values, negative zero
+// included, keep their "-". Non-finite values give "NAN", "INF" or "-INF".
+std::string FormatNumber(double value, int decimals = 3);
+
+// Replaces the first occurrence of the separator that is not the locale's
+// ("." when the locale uses ",", "," otherwise) by the locale's separator.
+std::string NormaliseDecimalSeparator(std::string_view text, char localeSeparator);
+
+// Rounds with a bias upwards for fractions from just below one half up to
+// 0.7; negative values round to nearest with halves to even. Values beyond
+// the 64-bit range are clamped to it, NaN gives 0.
+std::int64_t RoundHalfUp(double value);
+
+// Tangent that gives 0 at exactly pi/2 and 3pi/2 instead of a huge value.
+double SafeTan(double radians);
+
+// 1-based position of the first `c` in `text`, 0 when absent.
+std::size_t CharPos(char c, std::string_view text);
+
+// `count` characters from the 1-based `start` of the first 255 characters of
+// `text`; empty when that range does not lie wholly inside them.
+std::string CopyStrict(std::string_view text, std::size_t start, std::size_t count);
+
+}  // namespace quiltmark

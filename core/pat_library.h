@@ -1,0 +1,41 @@
+#pragma once
+
+// A general reader for pattern files as other programs write them: every
+// pattern with its name, description and line families, all dash fields.
+// (The free-line tab's loader follows its own, narrower rules.)
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiltmark {
+
+struct LineFamily {
+    double angle = 0;    // degrees, counter-clockwise from the x axis
+    double x = 0;        // origin
+    double y = 0;
+    double shift = 0;    // along the lines, from one line to the next
+    double offset = 0;   // across the lines, from one line to the next
+    std::vector<double> dashes;  // positive drawn, negative gap, 0 a dot; empty: continuous
+};
+
+struct PatPattern {
+    std::string name;         // text after "*" up to the first comma, trimmed
+    std::string description;  // text after that comma, trimmed
+    std::size_t line = 0;     // 1-based line number of the "*" line
+    std::vector<LineFamily> families;
+};
+
+struct PatLibrary {
+    std::vector<PatPattern> patterns;
+    std::string error;        // empty when the whole file was read
+    std::size_t errorLine = 0;  // 1-based line of the error, 0 when none
+};
+
+// Reads every pattern of a file's bytes. Lines end at CR, LF or CR LF;
+// comments (";") and blank lines are skipped. The first bad line family stops
+// reading with its line number in errorLine; the patterns before it are kept.
+PatLibrary ReadPatLibrary(std::string_view bytes);
+
+}  // namespace quiltmark

@@ -1,0 +1,143 @@
+#include "core/numbers.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace quiltmark {
+namespace {
+
+struct ParseCase {
+    const char* text;
+    bool ok;
+    double value;
+};
+
+class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTest, ReadsAsTyped) {
+    const ParseCase& c = GetParam();
+    ParsedNumber parsed = ParseNumber(c.text);
+    EXPECT_EQ(parsed.ok, c.ok) << '"' << c.text << '"';
+    EXPECT_EQ(parsed.value, c.value) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseNumberTest,
+    ::testing::Values(ParseCase{"62.5", true, 62.5}, ParseCase{"62,5", true, 62.5},
+                      ParseCase{" 210 ", true, 210}, ParseCase{"1,234.5", false, 0},
+                      ParseCase{"", false, 0}, ParseCase{"   ", false, 0}, ParseCase{"-", false, 0},
+                      ParseCase{"+", false, 0}, ParseCase{".", true, 0}, ParseCase{".5", true, 0.5},
+                      ParseCase{"5.", true, 5}, ParseCase{"-.25", true, -0.25},
+                      ParseCase{"1e3", true, 1000}, ParseCase{"1E-2", true, 0.01},
+                      ParseCase{"2.5e+1", true, 25}, ParseCase{"1e", false, 0},
+                      ParseCase{"e5", false, 0}, ParseCase{"12abc", false, 0},
+                      ParseCase{"\t5", false, 0}, ParseCase{"5\t\r\n", true, 5},
+                      ParseCase{"1 2", false, 0}, ParseCase{"--1", false, 0},
+                      ParseCase{"1e400", false, 0}, ParseCase{"-1e400", false, 0},
+                      ParseCase{"1e-400", true, 0}, ParseCase{"0x10", false, 0},
+                      ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0}));
+
+TEST(ParseNumber, IgnoresEverythingAfterTheFirst255Characters) {
+    std::string text(254, ' ');
+    text += "7";
+    EXPECT_EQ(ParseNumber(text + "xyz").value, 7);
+    EXPECT_TRUE(ParseNumber(text + "xyz").ok);
+    std::string tooFar(255, ' ');
+    EXPECT_FALSE(ParseNumber(tooFar + "7").ok);
+}
+
+struct FormatCase {
+    double value;
+    int decimals;
+    const char* text;
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, WritesFixedPoint) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(FormatNumber(c.value, c.decimals), c.text) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatNumberTest,
+    ::testing::Values(
+        FormatCase{0.0, 3, "0.000"}, FormatCase{-0.0, 3, "-0.000"},
+        FormatCase{-0.0004, 3, "-0.000"}, FormatCase{-0.0001, 3, "-0.000"},
+        FormatCase{0.0005, 3, "0.001"}, FormatCase{1.0625, 3, "1.063"},
+        FormatCase{0.0625, 3, "0.063"}, FormatCase{-0.0625, 3, "-0.063"},
+        FormatCase{62.5, 3, "62.500"}, FormatCase{210, 3, "210.000"},
+        FormatCase{0.25, 3, "0.250"}, FormatCase{1234567.891, 3, "1234567.891"},
+        FormatCase{9.9996, 3, "10.000"}, FormatCase{999.9996, 3, "1000.000"},
+        // The double nearest 2.0005 lies above the tie; 1.0005 and 0.1235 below
+        // it but within 17 decimals of it.
+        FormatCase{2.0005, 3, "2.001"}, FormatCase{1.0005, 3, "1.000"},
+        FormatCase{0.1235, 3, "0.124"}, FormatCase{51.666666666666664, 3, "51.667"},
+        FormatCase{1e20, 3, "100000000000000000000.000"},
+        FormatCase{0.0, 10, "0.0000000000"}, FormatCase{-50, 10, "-50.0000000000"},
+        FormatCase{70.71067811865476, 10, "70.7106781187"},
+        FormatCase{-1e-12, 10, "-0.0000000000"}, FormatCase{0.00000000005, 10, "0.0000000001"},
+        FormatCase{std::numeric_limits<double>::quiet_NaN(), 3, "NAN"},
+        FormatCase{std::numeric_limits<double>::infinity(), 3, "INF"},
+        FormatCase{-std::numeric_limits<double>::infinity(), 10, "-INF"}));
+
+TEST(NormaliseDecimalSeparator, ReplacesOnlyTheFirstForeignSeparator) {
+    EXPECT_EQ(NormaliseDecimalSeparator("62.5", ','), "62,5");
+    EXPECT_EQ(NormaliseDecimalSeparator("1.2.3", ','), "1,2.3");
+    EXPECT_EQ(NormaliseDecimalSeparator("62,5", '.'), "62.5");
+    EXPECT_EQ(NormaliseDecimalSeparator("62.5", '.'), "62.5");
+    EXPECT_EQ(NormaliseDecimalSeparator("", '.'), "");
+}
+
+struct RoundCase {
+    double value;
+    std::int64_t rounded;
+};
+
+class RoundHalfUpTest : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundHalfUpTest, Rounds) {
+    EXPECT_EQ(RoundHalfUp(GetParam().value), GetParam().rounded) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RoundHalfUpTest,
+                         ::testing::Values(RoundCase{2.4, 2}, RoundCase{2.5, 3}, RoundCase{3.5, 4},
+                                           RoundCase{2.65, 3}, RoundCase{2.7, 3},
+                                           RoundCase{2.4999999999998, 2},
+                                           RoundCase{2.4999999999999, 3},
+                                           RoundCase{2.49999999999995, 3}, RoundCase{-2.5, -2},
+                                           RoundCase{-3.5, -4}, RoundCase{-2.6, -3},
+                                           RoundCase{0, 0}, RoundCase{1e300, INT64_MAX},
+                                           RoundCase{-1e300, INT64_MIN}));
+
+TEST(RoundHalfUp, NotANumberGivesZero) {
+    EXPECT_EQ(RoundHalfUp(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(SafeTan, IsZeroAtRightAngles) {
+    EXPECT_EQ(SafeTan(1.5707963267948966), 0.0);
+    EXPECT_EQ(SafeTan(4.7123889803846897), 0.0);
+    EXPECT_NEAR(SafeTan(std::atan(1.0)), 1.0, 1e-15);
+    EXPECT_GT(std::fabs(SafeTan(1.5707963267948966 - 1e-12)), 1e6);
+}
+
+TEST(CharPos, FindsTheFirstOccurrence) {
+    EXPECT_EQ(CharPos(',', "12, 3"), 3u);
+    EXPECT_EQ(CharPos(',', ""), 0u);
+    EXPECT_EQ(CharPos('a', "banana"), 2u);
+}
+
+TEST(CopyStrict, NeverReturnsAShortenedPiece) {
+    EXPECT_EQ(CopyStrict("abcdef", 3, 2), "cd");
+    EXPECT_EQ(CopyStrict("abc", 2, 5), "");
+    EXPECT_EQ(CopyStrict("abc", 2, 0), "");
+    EXPECT_EQ(CopyStrict("abc", 1, 3), "abc");
+    std::string longText(300, 'x');
+    EXPECT_EQ(CopyStrict(longText, 250, 6), "xxxxxx");
+    EXPECT_EQ(CopyStrict(longText, 251, 6), "");
+}
+
+}  // namespace
+}  // namespace quiltmark
