@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ struct ParseCase {
     bool ok;
     double value;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
 
@@ -53,6 +56,8 @@ struct FormatCase {
     int decimals;
     const char* text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.text; }
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -95,6 +100,8 @@ struct RoundCase {
     double value;
     std::int64_t rounded;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.value << " -> " << c.rounded; }
 
 class RoundHalfUpTest : public ::testing::TestWithParam<RoundCase> {};
 

@@ -1,0 +1,46 @@
+#pragma once
+
+// The free-line tab's pattern: seven cell texts per row, written joined and
+// read back from the first pattern of a file.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiltmark {
+
+// Angle, X start, Y start, X shift, Y shift, Pen Down, Pen Up, as typed.
+using FreeLineRow = std::array<std::string, 7>;
+
+// One line per row: the angle cell, then ", " and each further cell that is
+// not empty, as long as the line so far is not empty. A row with an empty
+// angle gives an empty line.
+std::string JoinFreeLineRow(const FreeLineRow& row);
+
+// The whole file's lines: header, one line per row, closing ";".
+std::vector<std::string> FreeLinePatternLines(const std::string& units, const std::string& name,
+                                              const std::string& type,
+                                              const std::vector<FreeLineRow>& rows);
+
+// What the first pattern of a file sets. Name, units and type are present only
+// when the file sets them (units only "MM" or "INCH", type only "MODEL" or
+// "DRAFTING").
+struct FreeLineFile {
+    std::optional<std::string> name;
+    std::optional<std::string> units;
+    std::optional<std::string> type;
+    std::vector<FreeLineRow> rows;  // one per line family, in file order
+    bool secondPatternMet = false;  // reading stopped at a second pattern
+};
+
+// Reads the first pattern of a file's bytes, line by line (CR, LF or CR LF).
+FreeLineFile ReadFreeLineFile(std::string_view bytes);
+
+inline constexpr const char* kSecondHatchWarning =
+    "This file contans more than one hatch, only the first is loaded others are lost!";
+inline constexpr const char* kSecondHatchCaption = "Attention!";
+inline constexpr const char* kErrorReadingHatchfile = "Error reading hatchfile";
+
+}  // namespace quiltmark
