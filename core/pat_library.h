@@ -33,9 +33,16 @@ struct PatLibrary {
     std::size_t errorLine = 0;  // 1-based line of the error, 0 when none
 };
 
-// Reads every pattern of a file's bytes. Lines end at CR, LF or CR LF;
-// comments (";") and blank lines are skipped. The first bad line family stops
-// reading with its line number in errorLine; the patterns before it are kept.
+// Reads every pattern of a file's bytes. Lines end at CR, LF or CR LF and are
+// trimmed of blanks and tabs; comments (";"), "%VERSION=" lines (any case) and
+// blank lines are skipped. "*NAME, description" starts a pattern; every other
+// line is a line family of comma-separated numbers read with ParseNumber:
+// angle, x, y, shift, offset and any number of dashes. One empty field after a
+// final comma is allowed. The first bad line (fewer than 5 fields, a field
+// that is not a number or longer than 255 characters, a family before any
+// "*" line) stops reading with its message in error and its line number in
+// errorLine; the patterns before it are kept, and the pattern it belongs to
+// keeps the families before it.
 PatLibrary ReadPatLibrary(std::string_view bytes);
 
 }  // namespace quiltmark

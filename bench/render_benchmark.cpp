@@ -1,0 +1,77 @@
+// Drawing speed of the renderer on the largest pattern the program writes:
+// the wild bond's 340 families with the start values, over 20 by 20 repeats
+// of its tile (W = 1870 by T = 500, so a window of 37400 by 10000). Beside it
+// a baseline that only appends the same number of ready-made segments to a
+// reserved vector, the least any renderer has to do per segment.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/bricks/brick_generator.h"
+#include "core/pat_layout.h"
+#include "core/pat_library.h"
+#include "core/render/pattern_geometry.h"
+
+namespace {
+
+using namespace quiltmark;
+
+const Rect kWindow{0, 0, 37400, 10000};
+
+const std::vector<LineFamily>& WildBondFamilies() {
+    static const std::vector<LineFamily> families = [] {
+        BrickResult brick = GenerateBrickPattern(9, kBondNames[9], StoneTexts{}, "0");
+        PatLibrary library = ReadPatLibrary(PatFileBytes(brick.lines));
+        if (brick.error || !library.error.empty() || library.patterns.size() != 1 ||
+            library.patterns[0].families.size() != 340) {
+            std::fprintf(stderr, "The wild bond did not read back as 340 families: %s\n",
+                         library.error.c_str());
+            std::exit(1);
+        }
+        return library.patterns[0].families;
+    }();
+    return families;
+}
+
+void BM_RenderWildBond(benchmark::State& state) {
+    const std::vector<LineFamily>& families = WildBondFamilies();
+    std::size_t segments = 0;
+    for (auto _ : state) {
+        RenderResult result = RenderFamilies(families, kWindow);
+        if (!result.error.empty()) {
+            state.SkipWithError(result.error.c_str());
+            return;
+        }
+        segments = result.segments.size();
+        benchmark::DoNotOptimize(result.segments.data());
+    }
+    state.counters["segments"] = static_cast<double>(segments);
+    state.counters["segments_per_second"] = benchmark::Counter(
+        static_cast<double>(segments) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderWildBond)->Unit(benchmark::kMillisecond);
+
+void BM_EmitPrecomputedSegments(benchmark::State& state) {
+    const std::vector<Segment> ready = RenderFamilies(WildBondFamilies(), kWindow).segments;
+    for (auto _ : state) {
+        std::vector<Segment> out;
+        out.reserve(ready.size());
+        for (const Segment& s : ready)
+            out.push_back(s);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["segments"] = static_cast<double>(ready.size());
+    state.counters["segments_per_second"] = benchmark::Counter(
+        static_cast<double>(ready.size()) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EmitPrecomputedSegments)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,166 @@
+#include "core/pat_library.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/numbers.h"
+
+namespace quiltmark {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != prefix[i])
+            return false;
+    }
+    return true;
+}
+
+std::string LinePrefix(std::size_t lineNumber) {
+    return "Line " + std::to_string(lineNumber) + ": ";
+}
+
+// Splits a line family into its trimmed fields. A single empty field after a
+// final comma is dropped.
+std::vector<std::string_view> SplitFields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            fields.push_back(Trim(line.substr(start)));
+            break;
+        }
+        fields.push_back(Trim(line.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    if (fields.size() > 1 && fields.back().empty())
+        fields.pop_back();
+    return fields;
+}
+
+// Reads one field. ParseNumber only looks at the first 255 characters, so a
+// longer field would silently lose its tail: such a field does not read.
+bool ReadField(std::string_view field, double& value) {
+    if (field.empty() || field.size() > 255)
+        return false;
+    ParsedNumber parsed = ParseNumber(field);
+    if (!parsed.ok)
+        return false;
+    value = parsed.value;
+    return true;
+}
+
+const char* const kFieldNames[] = {"angle", "origin x", "origin y", "shift", "offset"};
+
+// Fills `family` from a line family's text; on failure returns the message
+// (without the line number).
+std::string ReadFamily(std::string_view line, LineFamily& family) {
+    std::vector<std::string_view> fields = SplitFields(line);
+    if (fields.size() < 5) {
+        return "a line family needs at least 5 fields (angle, origin x, origin y, shift, offset), "
+               "this one has " +
+               std::to_string(fields.size()) + ".";
+    }
+    double values[5];
+    for (std::size_t i = 0; i < 5; ++i) {
+        if (!ReadField(fields[i], values[i]))
+            return std::string("the ") + kFieldNames[i] + " (field " + std::to_string(i + 1) +
+                   ") is not a number.";
+    }
+    family.angle = values[0];
+    family.x = values[1];
+    family.y = values[2];
+    family.shift = values[3];
+    family.offset = values[4];
+    family.dashes.clear();
+    family.dashes.reserve(fields.size() - 5);
+    for (std::size_t i = 5; i < fields.size(); ++i) {
+        double dash = 0;
+        if (!ReadField(fields[i], dash))
+            return "dash length " + std::to_string(i - 4) + " (field " + std::to_string(i + 1) +
+                   ") is not a number.";
+        family.dashes.push_back(dash);
+    }
+    return {};
+}
+
+}  // namespace
+
+PatLibrary ReadPatLibrary(std::string_view bytes) {
+    PatLibrary library;
+    std::size_t lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", pos);
+        std::string_view raw;
+        std::size_t next;
+        if (end == std::string_view::npos) {
+            raw = bytes.substr(pos);
+            next = bytes.size();
+        } else {
+            raw = bytes.substr(pos, end - pos);
+            next = end + 1;
+            if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n')
+                ++next;
+        }
+        pos = next;
+        ++lineNumber;
+
+        std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == ';' || StartsWithNoCase(line, "%VERSION="))
+            continue;
+
+        if (line.front() == '*') {
+            std::string_view rest = line.substr(1);
+            std::size_t comma = rest.find(',');
+            PatPattern pattern;
+            pattern.line = lineNumber;
+            if (comma == std::string_view::npos) {
+                pattern.name = std::string(Trim(rest));
+            } else {
+                pattern.name = std::string(Trim(rest.substr(0, comma)));
+                pattern.description = std::string(Trim(rest.substr(comma + 1)));
+            }
+            library.patterns.push_back(std::move(pattern));
+            continue;
+        }
+
+        if (library.patterns.empty()) {
+            library.error = LinePrefix(lineNumber) +
+                            "a line family before the first pattern name (a line starting with \"*\").";
+            library.errorLine = lineNumber;
+            break;
+        }
+        LineFamily family;
+        std::string problem = ReadFamily(line, family);
+        if (!problem.empty()) {
+            library.error = LinePrefix(lineNumber) + problem;
+            library.errorLine = lineNumber;
+            break;
+        }
+        library.patterns.back().families.push_back(std::move(family));
+    }
+    return library;
+}
+
+}  // namespace quiltmark

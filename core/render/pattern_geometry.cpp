@@ -1,0 +1,345 @@
+#include "core/render/pattern_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace quiltmark {
+namespace {
+
+// Line and repeat numbers beyond this can no longer be counted one by one in
+// a double.
+constexpr double kLargestCount = 4503599627370496.0;  // 2^52
+
+// "about 2500000", "about 1e+20"; no number for a count beyond the doubles.
+std::string About(double value) {
+    if (!std::isfinite(value))
+        return "countless";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, value < 1e15 ? "about %.0f" : "about %.3g", value);
+    return buffer;
+}
+
+std::string FamilyName(std::size_t index) { return "Line family " + std::to_string(index + 1); }
+
+// Unit vector of an angle in degrees, exact for the multiples of 90.
+void Direction(double degrees, double& c, double& s) {
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0)
+        a += 360.0;
+    if (a == 0) {
+        c = 1, s = 0;
+    } else if (a == 90) {
+        c = 0, s = 1;
+    } else if (a == 180) {
+        c = -1, s = 0;
+    } else if (a == 270) {
+        c = 0, s = -1;
+    } else {
+        double r = a * (std::numbers::pi / 180.0);
+        c = std::cos(r);
+        s = std::sin(r);
+    }
+}
+
+bool AllFinite(const LineFamily& f) {
+    if (!std::isfinite(f.angle) || !std::isfinite(f.x) || !std::isfinite(f.y) ||
+        !std::isfinite(f.shift) || !std::isfinite(f.offset))
+        return false;
+    for (double d : f.dashes)
+        if (!std::isfinite(d))
+            return false;
+    return true;
+}
+
+// Limits the parameter t of the line p + t*dir to where lo <= coordinate <= hi.
+bool ClipAxis(double p, double dir, double lo, double hi, double& t0, double& t1) {
+    if (dir == 0)
+        return p >= lo && p <= hi;
+    double a = (lo - p) / dir;
+    double b = (hi - p) / dir;
+    if (a > b)
+        std::swap(a, b);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, b);
+    return true;
+}
+
+class FamilyRenderer {
+public:
+    FamilyRenderer(const LineFamily& family, std::size_t index, const Rect& window,
+                   const RenderLimits& limits, std::vector<Segment>& out)
+        : f_(family), index_(index), w_(window), limits_(limits), out_(out) {}
+
+    // Checks the family and finds the lines that cross the window. Empty on
+    // success, the message otherwise.
+    std::string Prepare() {
+        if (!AllFinite(f_))
+            return FamilyName(index_) + " has a value that is not a finite number.";
+        Direction(f_.angle, ux_, uy_);
+        vx_ = -uy_;
+        vy_ = ux_;
+
+        // The dash list: where each element starts within one repeat.
+        double total = 0;
+        std::size_t drawn = 0;
+        starts_.reserve(f_.dashes.size());
+        ends_.reserve(f_.dashes.size());
+        for (double d : f_.dashes) {
+            starts_.push_back(total);
+            total += std::fabs(d);
+            ends_.push_back(total);
+            if (d >= 0)
+                ++drawn;
+        }
+        if (!std::isfinite(total))
+            return FamilyName(index_) + " has dashes too long to draw.";
+        continuous_ = f_.dashes.empty() || total == 0;
+        if (!continuous_ && drawn == 0)
+            return {};  // gaps only: nothing is drawn, no lines to visit
+        period_ = total;
+        drawn_ = static_cast<double>(drawn);
+
+        // The window's extent across the lines, measured from the origin.
+        double lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (double x : {w_.x0, w_.x1}) {
+            for (double y : {w_.y0, w_.y1}) {
+                double across = (x - f_.x) * vx_ + (y - f_.y) * vy_;
+                lo = std::min(lo, across);
+                hi = std::max(hi, across);
+            }
+        }
+        if (!std::isfinite(lo) || !std::isfinite(hi))
+            return TooFar();
+
+        double kFirst = 0, kLast = 0;
+        if (f_.offset == 0) {
+            if (lo > 0 || hi < 0)
+                return {};
+        } else {
+            double a = lo / f_.offset, b = hi / f_.offset;
+            if (a > b)
+                std::swap(a, b);
+            kFirst = std::ceil(a);
+            kLast = std::floor(b);
+            double lines = kLast - kFirst + 1;
+            if (std::isnan(lines))
+                lines = HUGE_VAL;  // both ends beyond the doubles: an offset next to nothing
+            if (lines <= 0)
+                return {};
+            if (lines > static_cast<double>(limits_.maxLinesPerFamily))
+                return FamilyName(index_) + " is too dense to draw: " + About(lines) +
+                       " lines cross the window (at most " +
+                       std::to_string(limits_.maxLinesPerFamily) + ").";
+            if (std::fabs(kFirst) > kLargestCount || std::fabs(kLast) > kLargestCount)
+                return TooFar();
+        }
+        kFirst_ = kFirst;
+        kLast_ = kLast;
+        visible_ = true;
+        return {};
+    }
+
+    // At most this many segments: every line as long as the window's
+    // diagonal, with a part repeat at either end.
+    double Bound() const {
+        if (!visible_)
+            return 0;
+        double lines = kLast_ - kFirst_ + 1;
+        if (continuous_)
+            return lines;
+        double diagonal = std::hypot(w_.x1 - w_.x0, w_.y1 - w_.y0);
+        return lines * (std::floor(diagonal / period_) + 2) * drawn_;
+    }
+
+    // Draws the prepared lines. Empty on success, the message otherwise.
+    std::string Draw() {
+        if (!visible_)
+            return {};
+        for (double k = kFirst_; k <= kLast_; k += 1) {
+            std::string problem = DrawLine(k);
+            if (!problem.empty())
+                return problem;
+        }
+        return {};
+    }
+
+private:
+    std::string TooFar() const {
+        return FamilyName(index_) + " lies too far from the window to draw it exactly.";
+    }
+
+    std::string TooManySegments() const {
+        return "Too many segments to draw: more than " + std::to_string(limits_.maxSegments) +
+               " in this window (the limit is passed at line family " +
+               std::to_string(index_ + 1) + ").";
+    }
+
+    // The part of one line from parameter a to b, kept inside the window
+    // against rounding.
+    struct LinePart {
+        double px, py, ux, uy, x0, y0, x1, y1;
+        Segment operator()(double a, double b) const {
+            return Segment{std::clamp(px + a * ux, x0, x1), std::clamp(py + a * uy, y0, y1),
+                           std::clamp(px + b * ux, x0, x1), std::clamp(py + b * uy, y0, y1)};
+        }
+    };
+
+    void Emit(double a, double b) {
+        out_.push_back(LinePart{px_, py_, ux_, uy_, w_.x0, w_.y0, w_.x1, w_.y1}(a, b));
+    }
+
+    std::string DrawLine(double k) {
+        double across = k * f_.offset;
+        px_ = f_.x + across * vx_;
+        py_ = f_.y + across * vy_;
+        double t0 = -HUGE_VAL, t1 = HUGE_VAL;
+        if (!ClipAxis(px_, ux_, w_.x0, w_.x1, t0, t1) || !ClipAxis(py_, uy_, w_.y0, w_.y1, t0, t1))
+            return {};
+        if (!std::isfinite(t0) || !std::isfinite(t1))
+            return TooFar();
+        if (t1 < t0)
+            return {};
+
+        if (continuous_) {
+            if (t1 > t0) {
+                if (out_.size() >= limits_.maxSegments)
+                    return TooManySegments();
+                Emit(t0, t1);
+            }
+            return {};
+        }
+
+        // The dash list starts at t = k*shift and repeats every period_.
+        double start = k * f_.shift;
+        double first = std::floor((t0 - start) / period_);
+        double last = std::floor((t1 - start) / period_);
+        if (!std::isfinite(start) || !std::isfinite(first) || !std::isfinite(last) ||
+            std::fabs(first) > kLargestCount || std::fabs(last) > kLargestCount)
+            return TooFar();
+        double repeats = last - first + 1;
+        // Every repeat but the first and the last lies wholly inside.
+        double atLeast = std::max(0.0, repeats - 2) * drawn_;
+        if (static_cast<double>(out_.size()) + atLeast > static_cast<double>(limits_.maxSegments))
+            return TooManySegments();
+
+        // The element that holds t0 within the first repeat.
+        double base = start + first * period_;
+        std::size_t count = f_.dashes.size();
+        std::size_t i = static_cast<std::size_t>(
+            std::lower_bound(ends_.begin(), ends_.end(), t0 - base) - ends_.begin());
+        if (i == count) {
+            i = 0;
+            first += 1;
+        }
+        // Everything the walk needs in locals, so that appending a segment
+        // does not make the compiler fetch it again.
+        const double* dashes = f_.dashes.data();
+        const double* starts = starts_.data();
+        const double period = period_;
+        const LinePart part{px_, py_, ux_, uy_, w_.x0, w_.y0, w_.x1, w_.y1};
+        std::vector<Segment>& out = out_;
+        for (double n = first; n <= last + 1; n += 1, i = 0) {
+            base = start + n * period;
+            for (; i < count; ++i) {
+                double s = base + starts[i];
+                if (s > t1)
+                    return CheckCount();
+                double d = dashes[i];
+                if (d > 0) {
+                    double a = std::max(s, t0), b = std::min(s + d, t1);
+                    if (b > a)
+                        out.push_back(part(a, b));
+                } else if (d == 0 && s >= t0) {
+                    out.push_back(part(s, s));
+                }
+            }
+        }
+        return CheckCount();
+    }
+
+    std::string CheckCount() const {
+        return out_.size() > limits_.maxSegments ? TooManySegments() : std::string();
+    }
+
+    const LineFamily& f_;
+    std::size_t index_;
+    const Rect& w_;
+    const RenderLimits& limits_;
+    std::vector<Segment>& out_;
+
+    double ux_ = 1, uy_ = 0, vx_ = 0, vy_ = 1;
+    double px_ = 0, py_ = 0;
+    std::vector<double> starts_, ends_;
+    bool visible_ = false;
+    double kFirst_ = 0, kLast_ = -1;
+    bool continuous_ = true;
+    double period_ = 0;
+    double drawn_ = 0;
+};
+
+}  // namespace
+
+RenderResult RenderFamilies(const std::vector<LineFamily>& families, const Rect& window,
+                            const RenderLimits& limits) {
+    RenderResult result;
+    if (!std::isfinite(window.x0) || !std::isfinite(window.y0) || !std::isfinite(window.x1) ||
+        !std::isfinite(window.y1)) {
+        result.error = "The window has a corner that is not a finite number.";
+        return result;
+    }
+    if (!(window.x0 < window.x1) || !(window.y0 < window.y1)) {
+        result.error =
+            "The window is empty: its right edge must lie right of its left edge and its top "
+            "above its bottom.";
+        return result;
+    }
+    std::vector<FamilyRenderer> renderers;
+    renderers.reserve(families.size());
+    double bound = 0;
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        renderers.emplace_back(families[i], i, window, limits, result.segments);
+        std::string problem = renderers.back().Prepare();
+        if (!problem.empty()) {
+            result.error = std::move(problem);
+            return result;
+        }
+        bound += renderers.back().Bound();
+    }
+    // One allocation instead of a growing vector, unless the bound is so
+    // loose that it passes the limit.
+    if (bound <= static_cast<double>(limits.maxSegments))
+        result.segments.reserve(static_cast<std::size_t>(bound));
+    for (FamilyRenderer& renderer : renderers) {
+        std::string problem = renderer.Draw();
+        if (!problem.empty()) {
+            result.error = std::move(problem);
+            result.segments.clear();
+            result.segments.shrink_to_fit();
+            return result;
+        }
+    }
+    return result;
+}
+
+Rect DefaultWindow(const std::vector<LineFamily>& families) {
+    double repeat = 0;
+    for (const LineFamily& f : families) {
+        double total = 0;
+        for (double d : f.dashes)
+            total += std::fabs(d);
+        for (double size : {std::fabs(f.offset), total})
+            if (std::isfinite(size))
+                repeat = std::max(repeat, size);
+    }
+    double side = 3 * repeat;
+    if (!(side > 0) || !std::isfinite(side))
+        side = 1;
+    return Rect{0, 0, side, side};
+}
+
+}  // namespace quiltmark
