@@ -1,2 +1,53 @@
 #include <cstdio>
-int main() { std::puts("quiltmark-cli"); return 0; }
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: quiltmark-cli COMMAND [OPTION]...\n"
+    "Write and draw hatch pattern files (.pat) without a window.\n"
+    "\n"
+    "Commands:\n"
+    "  brick    write a brick bond pattern\n"
+    "  render   draw the first pattern of a .pat file to a PNG or SVG image\n"
+    "  lines    take the first pattern out of a .pat file, as free lines\n"
+    "\n"
+    "Run 'quiltmark-cli COMMAND --help' for the options of a command.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 when a file cannot be read or written,\n"
+    "2 on bad arguments or bad values.\n";
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.empty())
+        return quiltmark::cli::UsageError("missing command");
+    const std::string command = arguments.front();
+    arguments.erase(arguments.begin());
+
+    if (command == "-h" || command == "--help") {
+        std::cout << kUsage;
+        return quiltmark::cli::kExitOk;
+    }
+    if (command == "--version") {
+        std::cout << "quiltmark-cli 1.1.0\n";
+        return quiltmark::cli::kExitOk;
+    }
+    if (command == "brick")
+        return quiltmark::cli::RunBrick(arguments);
+    if (command == "render")
+        return quiltmark::cli::RunRender(arguments);
+    if (command == "lines")
+        return quiltmark::cli::RunLines(arguments);
+    if (!command.empty() && command[0] == '-')
+        return quiltmark::cli::UsageError("unknown option '" + command + "'");
+    return quiltmark::cli::UsageError("unknown command '" + command + "'");
+}

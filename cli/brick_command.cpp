@@ -1,0 +1,92 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "core/bricks/brick_generator.h"
+#include "core/pat_layout.h"
+
+namespace quiltmark::cli {
+namespace {
+
+const char* const kBrickUsage =
+    "Usage: quiltmark-cli brick [OPTION]...\n"
+    "Write a brick bond pattern, exactly as the Brick pattern tab writes it.\n"
+    "\n"
+    "  -b, --bond N|NAME        bond index 0-9 or its name (default 0):\n"
+    "                             0 Halfstone pattern   5 Heads pattern\n"
+    "                             1 Tile pattern        6 Three kwartstone pattern\n"
+    "                             2 Cross pattern       7 Standing pattern\n"
+    "                             3 Englisch pattern    8 Flemish pattern\n"
+    "                             4 Chain pattern       9 Wild pattern\n"
+    "      --length T           stone length (default 210)\n"
+    "      --length-joint T     stone length + joint (default 220)\n"
+    "      --height T           stone thickness (default 50)\n"
+    "      --height-joint T     stone thickness + joint (default 62.5)\n"
+    "      --angle T            rotation in degrees (default 0; not a number: 0)\n"
+    "      --name T             pattern name (default: the bond's name)\n"
+    "  -o, --output FILE        write to FILE instead of standard output\n"
+    "  -h, --help               show this help and exit\n"
+    "\n"
+    "Values are read as the tab reads its fields: a comma or a point as the\n"
+    "decimal separator. A stone value that is not a number prints\n"
+    "\"Wrong value input\" and exits with status 2; nothing is written.\n";
+
+// The bond given as an index or as its English name; -1 when it is neither.
+int BondFromText(const std::string& text) {
+    int byName = BondIndexFromName(text);
+    if (byName >= 0)
+        return byName;
+    if (text.empty() || text.size() > 2)
+        return -1;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return -1;
+    int index = std::atoi(text.c_str());
+    return index < kBondCount ? index : -1;
+}
+
+}  // namespace
+
+int RunBrick(const std::vector<std::string>& arguments) {
+    ParsedOptions options = ParseOptions(arguments, {{"bond", 'b'},
+                                                     {"length"},
+                                                     {"length-joint"},
+                                                     {"height"},
+                                                     {"height-joint"},
+                                                     {"angle"},
+                                                     {"name"},
+                                                     {"output", 'o'},
+                                                     {"help", 'h', false}});
+    if (!options.error.empty())
+        return UsageError(options.error);
+    if (options.has("help")) {
+        std::cout << kBrickUsage;
+        return kExitOk;
+    }
+    if (!options.positional.empty())
+        return UsageError("unexpected argument '" + options.positional.front() + "'");
+
+    int bond = 0;
+    if (auto text = options.get("bond")) {
+        bond = BondFromText(*text);
+        if (bond < 0)
+            return UsageError("unknown bond '" + *text + "' (0-9 or a bond name)");
+    }
+    StoneTexts stones;
+    stones.length = options.get("length").value_or(stones.length);
+    stones.lengthPlusJoint = options.get("length-joint").value_or(stones.lengthPlusJoint);
+    stones.height = options.get("height").value_or(stones.height);
+    stones.heightPlusJoint = options.get("height-joint").value_or(stones.heightPlusJoint);
+    const std::string name = options.get("name").value_or(kBondNames[static_cast<std::size_t>(bond)]);
+    const std::string angle = options.get("angle").value_or("0");
+
+    BrickResult result = GenerateBrickPattern(bond, name, stones, angle);
+    if (result.error) {
+        std::cerr << *result.error << '\n';
+        return kExitUsage;
+    }
+    return WriteOutput(options.get("output"), PatFileBytes(result.lines)) ? kExitOk : kExitFailure;
+}
+
+}  // namespace quiltmark::cli

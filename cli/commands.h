@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiltmark::cli {
+
+// Exit statuses shared by every command.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  // a file could not be read or written
+inline constexpr int kExitUsage = 2;    // bad arguments or bad values
+
+int RunBrick(const std::vector<std::string>& arguments);
+int RunRender(const std::vector<std::string>& arguments);
+int RunLines(const std::vector<std::string>& arguments);
+
+// Prints "quiltmark-cli: MESSAGE" and the pointer to --help; returns kExitUsage.
+int UsageError(const std::string& message);
+
+// Prints "quiltmark-cli: MESSAGE" on standard error.
+void PrintError(const std::string& message);
+
+// Writes `bytes` to `path` atomically, or to standard output when there is no
+// path. Prints the reason and returns false on failure.
+bool WriteOutput(const std::optional<std::string>& path, std::string_view bytes);
+
+// Reads a whole file; "-" is standard input. Prints the reason and returns
+// false on failure.
+bool ReadInput(const std::string& path, std::string& bytes);
+
+}  // namespace quiltmark::cli

@@ -1,0 +1,52 @@
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+
+#include "cli/commands.h"
+#include "core/file_io.h"
+
+namespace quiltmark::cli {
+
+void PrintError(const std::string& message) {
+    std::cerr << "quiltmark-cli: " << message << '\n';
+}
+
+int UsageError(const std::string& message) {
+    PrintError(message);
+    std::cerr << "Try 'quiltmark-cli --help' for more information.\n";
+    return kExitUsage;
+}
+
+bool WriteOutput(const std::optional<std::string>& path, std::string_view bytes) {
+    if (!path || *path == "-") {
+        std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::cout.flush();
+        if (!std::cout) {
+            PrintError("cannot write to standard output");
+            return false;
+        }
+        return true;
+    }
+    std::string error;
+    if (!WriteFileAtomically(*path, bytes, error)) {
+        PrintError(error);
+        return false;
+    }
+    return true;
+}
+
+bool ReadInput(const std::string& path, std::string& bytes) {
+    if (path == "-") {
+        std::ios::sync_with_stdio(false);
+        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::string error;
+    if (!ReadFileBytes(path, bytes, error)) {
+        PrintError(error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quiltmark::cli

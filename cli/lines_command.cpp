@@ -1,0 +1,56 @@
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "core/file_io.h"
+#include "core/freelines/free_line_file.h"
+#include "core/pat_layout.h"
+
+namespace quiltmark::cli {
+namespace {
+
+const char* const kLinesUsage =
+    "Usage: quiltmark-cli lines FILE.pat [-o OUT.pat]\n"
+    "Load the first pattern of FILE as the Free linespattern tab's Open Hatchfile\n"
+    "does, and write it as its Create Hatch writes it: the way to take one\n"
+    "pattern out of a library file.\n"
+    "\n"
+    "  -o, --output FILE  write to FILE instead of standard output\n"
+    "  -h, --help         show this help and exit\n"
+    "\n"
+    "Where the file sets no units, type or name, the tab's start values\n"
+    "\"INCH\", \"MODEL\" and \"Name hatch\" are written.\n";
+
+}  // namespace
+
+int RunLines(const std::vector<std::string>& arguments) {
+    ParsedOptions options = ParseOptions(arguments, {{"output", 'o'}, {"help", 'h', false}});
+    if (!options.error.empty())
+        return UsageError(options.error);
+    if (options.has("help")) {
+        std::cout << kLinesUsage;
+        return kExitOk;
+    }
+    if (options.positional.empty())
+        return UsageError("missing pattern file");
+    if (options.positional.size() > 1)
+        return UsageError("unexpected argument '" + options.positional[1] + "'");
+
+    std::string bytes, error;
+    const std::string& input = options.positional.front();
+    if (input == "-" ? !ReadInput(input, bytes) : !ReadFileBytes(input, bytes, error)) {
+        std::cerr << kErrorReadingHatchfile << '\n';
+        return kExitFailure;
+    }
+    FreeLineFile file = ReadFreeLineFile(bytes);
+    if (file.secondPatternMet)
+        std::cerr << kSecondHatchWarning << '\n';
+    // The grid always keeps one data row, empty when the file had no family.
+    if (file.rows.empty())
+        file.rows.emplace_back();
+    auto lines = FreeLinePatternLines(file.units.value_or("INCH"), file.name.value_or("Name hatch"),
+                                      file.type.value_or("MODEL"), file.rows);
+    return WriteOutput(options.get("output"), PatFileBytes(lines)) ? kExitOk : kExitFailure;
+}
+
+}  // namespace quiltmark::cli

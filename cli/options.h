@@ -1,0 +1,31 @@
+#pragma once
+
+// A small GNU-style option reader: "--name value", "--name=value", "-o FILE",
+// "-oFILE", "--" ending the options, everything else positional.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quiltmark::cli {
+
+struct OptionSpec {
+    std::string longName;   // without "--"
+    char shortName = 0;     // 0 when none
+    bool takesValue = true;
+};
+
+struct ParsedOptions {
+    std::map<std::string, std::string> values;  // by long name; flags map to ""
+    std::vector<std::string> positional;
+    std::string error;                          // usage error, empty when fine
+
+    bool has(const std::string& name) const { return values.count(name) != 0; }
+    std::optional<std::string> get(const std::string& name) const;
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments,
+                           const std::vector<OptionSpec>& specs);
+
+}  // namespace quiltmark::cli

@@ -1,0 +1,60 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+
+namespace quiltmark {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::RunCli;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+TEST(LinesCommand, TakesTheFirstPatternOutOfALibrary) {
+    TempFolder folder;
+    WriteWholeFile(folder / "library.pat",
+                   ";; two patterns\n*ANSI31, ANSI Iron, Brick, Stone masonry\n"
+                   "45, 0,0, 0,3.175\n*ANSI32, ANSI Steel\n45, 0,0, 0,9.525\n");
+    auto run = RunCli({"lines", (folder / "library.pat").string(), "-o", (folder / "first.pat").string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "This file contans more than one hatch, only the first is loaded others are lost!\n");
+    EXPECT_EQ(ReadWholeFile(folder / "first.pat"),
+              ";%UNITS=INCH\r\n;\r\n*ANSI31, ANSI Iron, Brick, Stone masonry\r\n;%TYPE=MODEL\r\n"
+              "45, 0, 0, 0, 3.175\r\n;\r\n");
+}
+
+TEST(LinesCommand, RewritesABrickFileUnchanged) {
+    std::string brick = RunCli({"brick", "--bond", "3"}).out;
+    auto run = RunCli({"lines", "-"}, brick);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    // Spaced separators are trimmed away, so compare field by field.
+    auto withoutSpacedSeparators = [](std::string text) {
+        for (std::size_t at; (at = text.find(" ,")) != std::string::npos;)
+            text.erase(at, 1);
+        return text;
+    };
+    EXPECT_EQ(run.out, withoutSpacedSeparators(brick));
+}
+
+TEST(LinesCommand, AFileWithoutFamiliesGivesOneEmptyLine) {
+    auto run = RunCli({"lines", "-"}, ";%TYPE=DRAFTING\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, ";%UNITS=INCH\r\n;\r\n*Name hatch\r\n;%TYPE=DRAFTING\r\n\r\n;\r\n");
+}
+
+TEST(LinesCommand, AnUnreadableFileFails) {
+    TempFolder folder;
+    for (const auto& path : {folder / "missing.pat", folder.path()}) {
+        auto run = RunCli({"lines", path.string()});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Error reading hatchfile\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace
+}  // namespace quiltmark

@@ -1,0 +1,112 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+
+namespace quiltmark {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::RunCli;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+const std::string kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// Width and height from a PNG's header chunk.
+std::pair<int, int> PngSize(const std::string& bytes) {
+    auto number = [&](std::size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    return {number(16), number(20)};
+}
+
+TEST(RenderCommand, DrawsABrickPatternFromStandardInputToPng) {
+    TempFolder folder;
+    std::string pattern = RunCli({"brick", "--bond", "9"}).out;
+    auto run = RunCli({"render", "/dev/stdin", "-o", (folder / "wild.png").string()}, pattern);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string png = ReadWholeFile(folder / "wild.png");
+    ASSERT_GT(png.size(), 100u);
+    EXPECT_EQ(png.substr(0, 8), kPngSignature);
+    auto [width, height] = PngSize(png);
+    EXPECT_EQ(std::max(width, height), 800);
+}
+
+TEST(RenderCommand, SizeAndWindowAreHonoured) {
+    TempFolder folder;
+    WriteWholeFile(folder / "lines.pat", "*LINES, horizontal lines\n0, 0, 0, 0, 10\n");
+    auto run = RunCli({"render", (folder / "lines.pat").string(), "-o", (folder / "out.png").string(),
+                       "--size", "120x40", "--window", "-5,-5,55,15"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(PngSize(ReadWholeFile(folder / "out.png")), std::make_pair(120, 40));
+}
+
+TEST(RenderCommand, WritesSvg) {
+    TempFolder folder;
+    WriteWholeFile(folder / "lines.pat", "*LINES\r\n0, 0, 0, 0, 10, 5, -5\r\n");
+    auto run = RunCli({"render", (folder / "lines.pat").string(), "-o", (folder / "out.SVG").string(),
+                       "--window", "0,0,20,20", "--size", "200x200"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string svg = ReadWholeFile(folder / "out.SVG");
+    EXPECT_NE(svg.find("<svg"), std::string::npos);
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+struct FailureCase {
+    const char* fileText;  // nullptr: no such file
+    const char* expectedInError;
+};
+
+TEST(RenderCommand, UnreadablePatternsFailWithAClearMessage) {
+    const FailureCase cases[] = {
+        {nullptr, "missing.pat"},
+        {"; only a comment\n", "no pattern"},
+        {"", "no pattern"},
+        {"*BAD\n0, 0, 0, 0, 10\n0, 0, zero, 0, 10\n", ":3:"},
+    };
+    for (const FailureCase& c : cases) {
+        TempFolder folder;
+        auto input = folder / "missing.pat";
+        if (c.fileText != nullptr)
+            WriteWholeFile(input, c.fileText);
+        auto output = folder / "out.png";
+        auto run = RunCli({"render", input.string(), "-o", output.string()});
+        EXPECT_EQ(run.status, 1) << c.expectedInError << ": " << run.err;
+        EXPECT_NE(run.err.find(c.expectedInError), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(output)) << c.expectedInError;
+    }
+}
+
+TEST(RenderCommand, RefusesAFamilyTooDenseForTheWindow) {
+    TempFolder folder;
+    WriteWholeFile(folder / "dense.pat", "*DENSE\n0, 0, 0, 0, 0.000001\n");
+    auto run = RunCli({"render", (folder / "dense.pat").string(), "-o", (folder / "out.png").string(),
+                       "--window", "0,0,100,100"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("dense"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
+}
+
+TEST(RenderCommand, UsageErrorsExitWithTwo) {
+    const std::initializer_list<std::string> cases[] = {
+        {"render", "a.pat"},
+        {"render", "-o", "x.png"},
+        {"render", "a.pat", "-o", "x.gif"},
+        {"render", "a.pat", "-o", "x.png", "--size", "0x10"},
+        {"render", "a.pat", "-o", "x.png", "--size", "big"},
+        {"render", "a.pat", "-o", "x.png", "--window", "1,2,3"},
+        {"render", "a.pat", "-o", "x.png", "--window", "5,0,1,1"},
+        {"render", "a.pat", "-o", "x.png", "--frame"},
+    };
+    for (const auto& arguments : cases) {
+        auto run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace quiltmark
