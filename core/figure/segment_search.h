@@ -1,0 +1,88 @@
+#pragma once
+
+// Turning one segment of the free figure into one line family that draws the
+// segment again in every copy of the repeat tile.
+//
+// Horizontal, vertical and tile-diagonal segments have closed forms. Any other
+// slope is searched: the nearest lattice point (a whole number of tile widths
+// across, tile heights up) that the segment's line nearly meets, within a
+// tolerance that grows along a ladder set by the accuracy level. The direction
+// is then corrected so that the line meets that point exactly. A falling
+// segment is solved as its mirror image and mirrored back.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/figure/figure_model.h"
+
+namespace quiltmark {
+
+// The working precision of the search: the widest floating type.
+using SearchReal = long double;
+
+enum class SegmentCase {
+    Diagonal,    // within about 0.05 degrees of the rising or falling tile diagonal
+    Horizontal,  // |direction| up to 0.005 radians
+    Vertical,    // straight up or down, or rising steeper than about 1.565 radians
+    Rising,      // searched
+    Falling,     // searched as its mirror image
+};
+
+// The seven values of one line family, in the order they are written.
+struct SegmentFamily {
+    SegmentCase segmentCase = SegmentCase::Horizontal;
+    SearchReal angle = 0;   // degrees, counter-clockwise from the x axis
+    SearchReal x = 0;       // origin: the left end of the segment
+    SearchReal y = 0;
+    SearchReal shift = 0;   // along the lines, from one line's origin to the next
+    SearchReal offset = 0;  // across the lines, from one line to the next
+    SearchReal dash = 0;    // the segment length
+    SearchReal gap = 0;     // dash minus the repeat distance along the line
+};
+
+// Highest number of tile heights tried plus one: 150, 100 or 50 for the
+// accuracy levels 0, 1 and 2; any other level (-1: nothing selected) gives 150.
+int AccuracyLimit(int accuracy);
+
+// The tolerances tried in order, in drawing units: 6 for level 0 (and for any
+// level other than 1 and 2), 20 for level 1, 35 for level 2.
+std::span<const SearchReal> ToleranceLadder(int accuracy);
+
+// A lattice point found by FindRepeat: rise R = i x tile height, reached after
+// k tile widths. rise 0 means nothing was found.
+struct RepeatHit {
+    std::int64_t rise = 0;
+    std::int64_t runCount = 0;
+};
+
+// Looks for the first lattice point (k x W, i x H), i = 1 .. accuracyLimit - 1,
+// that lies within `tolerance` (vertically) of the line through (0, baseOffset)
+// at `theta` radians. For each i only the truncated start e / t and the run
+// counts above it are tried, where t is the line's rise over one tile width.
+// A line that does not rise (or a tile that is not positive) finds nothing.
+RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
+                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit);
+
+// A tile can be converted only when its width and height are both above 0.
+bool IsConvertibleTile(std::int32_t tileWidth, std::int32_t tileHeight);
+
+// The line family of the segment (x1, y1) - (x2, y2), or nothing when the
+// search finds no lattice point, when the tile is not convertible, or when a
+// value is not finite (a segment too large for the arithmetic).
+std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, double y2,
+                                          std::int32_t tileWidth, std::int32_t tileHeight,
+                                          int accuracy);
+
+// The family as one pattern line: the seven values with ten decimals, joined
+// by ", ".
+std::string FormatFamily(const SegmentFamily& family);
+
+// One grid row as a pattern line, or nothing when no family exists. Cells
+// are read with ParseNumber; a cell that is not a number counts as 0, so an
+// empty row gives the dot family at the tile corners.
+std::optional<std::string> ConvertSegment(const FigureRow& row, std::int32_t tileWidth,
+                                          std::int32_t tileHeight, int accuracy);
+
+}  // namespace quiltmark

@@ -1,0 +1,49 @@
+#pragma once
+
+// Cutting the figure's segments back to the repeat tile, as the canvas does
+// before it draws a grid row.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/figure/figure_model.h"
+
+namespace quiltmark {
+
+struct ClipSegment {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+};
+
+// A point is inside the tile when 0 <= x <= width and 0 <= y <= height.
+bool IsInsideTile(double x, double y, std::int32_t tileWidth, std::int32_t tileHeight);
+
+// Puts the left point first, then moves each end that lies outside the tile
+// onto the tile border where the segment crosses it. Returns false when an
+// outside end could not be brought onto the border (the segment lies wholly
+// beside the tile, or meets it only in a corner); the segment may then have
+// been changed partly. A segment with both ends inside is only reordered and
+// gives true.
+bool ClipToTile(ClipSegment& segment, std::int32_t tileWidth, std::int32_t tileHeight);
+
+enum class RowClip {
+    Untouched,  // a cell is empty, or both ends lie inside: the row is left as it is
+    Clipped,    // an end lay outside: the row was cut back and rewritten
+    Outside,    // the row lies outside the tile: its cells were emptied
+};
+
+// The clipping a grid row gets before it is drawn. A row with an empty cell is
+// left alone. Otherwise the cells are read with ParseNumber (a cell that is not
+// a number counts as 0); when an end lies outside the tile the segment is cut
+// back with ClipToTile and the four cells are rewritten as FormatNumber texts,
+// the left point first, or emptied when that fails.
+RowClip ClipFigureRow(FigureRow& row, std::int32_t tileWidth, std::int32_t tileHeight);
+
+// The clipping of a whole redraw: every row from the last one up to the first
+// is clipped; a row that lies outside is removed, unless it is the only row,
+// which then stays, emptied. Returns the number of rows removed.
+std::size_t ClipFigureRows(FigureModel& figure);
+
+}  // namespace quiltmark

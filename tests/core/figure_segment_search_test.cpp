@@ -1,0 +1,409 @@
+#include "core/figure/segment_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace quiltmark {
+namespace {
+
+// One row of the grid in one tile at one accuracy level, and the exact
+// pattern line it must give (empty: no family).
+struct SegmentCaseRow {
+    const char* name;
+    FigureRow cells;
+    std::int32_t width;
+    std::int32_t height;
+    int accuracy;
+    const char* line;
+};
+
+void PrintTo(const SegmentCaseRow& row, std::ostream* os) { *os << row.name; }
+
+class ConvertSegmentTable : public ::testing::TestWithParam<SegmentCaseRow> {};
+
+TEST_P(ConvertSegmentTable, GivesTheExactLine) {
+    const SegmentCaseRow& c = GetParam();
+    std::optional<std::string> line = ConvertSegment(c.cells, c.width, c.height, c.accuracy);
+    if (std::string(c.line).empty()) {
+        EXPECT_FALSE(line.has_value()) << *line;
+    } else {
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(*line, c.line);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, ConvertSegmentTable,
+    ::testing::Values(
+        SegmentCaseRow{"Horizontal", {"10", "20", "60", "20"}, 100, 100, 0,
+                       "0.0000000000, 10.0000000000, 20.0000000000, 0.0000000000, 100.0000000000, "
+                       "50.0000000000, -50.0000000000"},
+        SegmentCaseRow{"HorizontalPointsExchanged", {"60", "20", "10", "20"}, 100, 100, 0,
+                       "0.0000000000, 10.0000000000, 20.0000000000, 0.0000000000, 100.0000000000, "
+                       "50.0000000000, -50.0000000000"},
+        SegmentCaseRow{"VerticalUp", {"30", "10", "30", "70"}, 100, 100, 0,
+                       "90.0000000000, 30.0000000000, 10.0000000000, 0.0000000000, 100.0000000000, "
+                       "60.0000000000, -40.0000000000"},
+        SegmentCaseRow{"VerticalDown", {"30", "70", "30", "10"}, 100, 100, 0,
+                       "270.0000000000, 30.0000000000, 70.0000000000, 0.0000000000, 100.0000000000, "
+                       "60.0000000000, -40.0000000000"},
+        SegmentCaseRow{"Diagonal", {"0", "0", "100", "100"}, 100, 100, 0,
+                       "45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, 70.7106781187, "
+                       "141.4213562373, 0.0000000000"},
+        SegmentCaseRow{"FallingDiagonal", {"0", "100", "100", "0"}, 100, 100, 0,
+                       "-45.0000000000, 0.0000000000, 100.0000000000, -70.7106781187, 70.7106781187, "
+                       "141.4213562373, 0.0000000000"},
+        SegmentCaseRow{"RisingLevel0", {"0", "0", "50", "20"}, 100, 100, 0,
+                       "21.8014094864, 0.0000000000, 0.0000000000, 222.8344058125, 18.5695338177, "
+                       "53.8516480713, -484.6648326421"},
+        SegmentCaseRow{"RisingLevel1", {"0", "0", "50", "20"}, 100, 100, 1,
+                       "21.8014094864, 0.0000000000, 0.0000000000, 222.8344058125, 18.5695338177, "
+                       "53.8516480713, -484.6648326421"},
+        SegmentCaseRow{"RisingLevel2", {"0", "0", "50", "20"}, 100, 100, 2,
+                       "21.8014094864, 0.0000000000, 0.0000000000, 222.8344058125, 18.5695338177, "
+                       "53.8516480713, -484.6648326421"},
+        SegmentCaseRow{"RisingNoSelection", {"0", "0", "50", "20"}, 100, 100, -1,
+                       "21.8014094864, 0.0000000000, 0.0000000000, 222.8344058125, 18.5695338177, "
+                       "53.8516480713, -484.6648326421"},
+        SegmentCaseRow{"FallingLevel0", {"0", "50", "50", "30"}, 100, 100, 0,
+                       "-21.8014094864, 0.0000000000, 50.0000000000, 222.8344058125, -18.5695338177, "
+                       "53.8516480713, -484.6648326421"},
+        SegmentCaseRow{"FallingLevel2", {"0", "50", "50", "30"}, 100, 100, 2,
+                       "-21.8014094864, 0.0000000000, 50.0000000000, 222.8344058125, -18.5695338177, "
+                       "53.8516480713, -484.6648326421"},
+        SegmentCaseRow{"LongRepeatLevel0", {"0", "0", "100", "31.4159"}, 100, 100, 0,
+                       "17.4405958817, 0.0000000000, 0.0000000000, 3668.7872412830, 0.4221363757, "
+                       "104.8186947677, -23584.2083008689"},
+        SegmentCaseRow{"LongRepeatLevel1", {"0", "0", "100", "31.4159"}, 100, 100, 1,
+                       "17.4405958817, 0.0000000000, 0.0000000000, 3668.7872412830, 0.4221363757, "
+                       "104.8186947677, -23584.2083008689"},
+        SegmentCaseRow{"ShortRepeatLevel2", {"0", "0", "100", "31.4159"}, 100, 100, 2,
+                       "17.4471884233, 0.0000000000, 0.0000000000, 1992.4840201566, 2.7256963340, "
+                       "104.8186947677, -3563.9685708011"},
+        // Empty cells count as 0: a zero-length vertical segment, dots at the tile corners.
+        SegmentCaseRow{"EmptyRowGivesDots", {"", "", "", ""}, 100, 100, 0,
+                       "270.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 100.0000000000, "
+                       "0.0000000000, -100.0000000000"},
+        SegmentCaseRow{"TextsThatAreNoNumbersCountAsZero", {"abc", "1,2,3", "-", "e5"}, 100, 100, 0,
+                       "270.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 100.0000000000, "
+                       "0.0000000000, -100.0000000000"},
+        SegmentCaseRow{"ZeroLengthInside", {"5", "5", "5", "5"}, 100, 100, 0,
+                       "270.0000000000, 5.0000000000, 5.0000000000, 0.0000000000, 100.0000000000, "
+                       "0.0000000000, -100.0000000000"},
+        SegmentCaseRow{"CommaDecimalsAndBlanks", {" 10,5", "20", "60.5 ", "20"}, 100, 100, 0,
+                       "0.0000000000, 10.5000000000, 20.0000000000, 0.0000000000, 100.0000000000, "
+                       "50.0000000000, -50.0000000000"},
+        // 26.61 degrees rounds to the same tenth as the diagonal of a 200 by 100
+        // tile (26.57) and keeps its own angle.
+        SegmentCaseRow{"NearDiagonalOfWideTile", {"0", "0", "100", "50.1"}, 200, 100, 0,
+                       "26.6108694636, 0.0000000000, 0.0000000000, 44.7928707928, 89.4069277301, "
+                       "111.8481559973, -111.7586417527"},
+        SegmentCaseRow{"NearFallingDiagonal", {"0", "100", "100", "0.1"}, 100, 100, 0,
+                       "-44.9713377815, 0.0000000000, 100.0000000000, -70.6752962498, 70.7460422921, "
+                       "141.3506632457, -0.0706929916"},
+        // Sloped by 0.004 radians: written as horizontal with its full length.
+        SegmentCaseRow{"SlightlySlopedIsHorizontal", {"0", "0", "100", "0.4"}, 100, 100, 0,
+                       "0.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 100.0000000000, "
+                       "100.0007999968, 0.0007999968"},
+        // Rising at 1.5698 radians is taken as vertical; falling as steeply is searched,
+        // and no lattice point lies near enough.
+        SegmentCaseRow{"NearVerticalRising", {"30", "10", "30.01", "20"}, 100, 100, 0,
+                       "90.0000000000, 30.0000000000, 10.0000000000, 0.0000000000, 100.0000000000, "
+                       "10.0000050000, -89.9999950000"},
+        SegmentCaseRow{"NearVerticalFallingHasNoFamily", {"30", "20", "30.01", "10"}, 100, 100, 0, ""},
+        SegmentCaseRow{"RisingAwayFromOrigin", {"10", "10", "40", "22"}, 100, 100, 1,
+                       "21.8014094864, 10.0000000000, 10.0000000000, 222.8344058125, 18.5695338177, "
+                       "32.3109888428, -506.2054918706"},
+        SegmentCaseRow{"RisingRightToLeftInWideTile", {"80", "90", "20", "10"}, 300, 200, 2,
+                       "53.1301023542, 20.0000000000, 10.0000000000, 160.0000000000, 120.0000000000, "
+                       "100.0000000000, -400.0000000000"},
+        SegmentCaseRow{"RisingInSmallTile", {"0", "0", "7", "3"}, 10, 10, 0,
+                       "23.1985905136, 0.0000000000, 0.0000000000, 22.3220935862, 1.3130643286, "
+                       "7.6157731059, -68.5419579528"},
+        SegmentCaseRow{"RisingLevel1InOddTile", {"12.5", "3.25", "47.75", "9.5"}, 50, 40, 1,
+                       "10.0539096882, 12.5000000000, 3.2500000000, 457.0557456977, 0.2128959851, "
+                       "35.7997905022, -9358.4590945829"},
+        SegmentCaseRow{"FallingRightToLeft", {"60", "5", "10", "45"}, 100, 100, 0,
+                       "-38.6598082541, 10.0000000000, 45.0000000000, 140.5563856997, -15.6173761889, "
+                       "64.0312423743, -576.2811813690"},
+        // Tiny and huge values still convert; a value beyond the arithmetic fails.
+        SegmentCaseRow{"TinySegmentOnTheDiagonal", {"1e-300", "0", "2e-300", "1e-300"}, 100, 100, 0,
+                       "45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, 70.7106781187, "
+                       "0.0000000000, -141.4213562373"},
+        SegmentCaseRow{"SmallestRunIsVertical", {"0", "0", "4.9e-324", "1"}, 100, 100, 0,
+                       "90.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 100.0000000000, "
+                       "1.0000000000, -99.0000000000"},
+        SegmentCaseRow{"TooLongForTheArithmetic", {"-1.7e308", "0", "1.7e308", "0"}, 100, 100, 0, ""},
+        SegmentCaseRow{"OverflowingTextCountsAsZero", {"1e999", "20", "60", "20"}, 100, 100, 0,
+                       "0.0000000000, 0.0000000000, 20.0000000000, 0.0000000000, 100.0000000000, "
+                       "60.0000000000, -40.0000000000"},
+        // A tile without width or height is refused instead of dividing by zero.
+        SegmentCaseRow{"NoTile", {"10", "20", "60", "20"}, 0, 0, 0, ""},
+        SegmentCaseRow{"ZeroWidth", {"10", "20", "60", "20"}, 0, 100, 0, ""},
+        SegmentCaseRow{"NegativeHeight", {"0", "0", "50", "20"}, 100, -100, 0, ""}),
+    [](const ::testing::TestParamInfo<SegmentCaseRow>& info) { return std::string(info.param.name); });
+
+TEST(ConvertSegment, HugeSegmentsGiveLongButFiniteTexts) {
+    auto line = ConvertSegment({"0", "0", "1e300", "1e300"}, 100, 100, 0);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->rfind("45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, 70.7106781187, 1414213562373095", 0),
+              0u)
+        << *line;
+    EXPECT_EQ(line->find("NAN"), std::string::npos);
+    EXPECT_EQ(line->find("INF"), std::string::npos);
+}
+
+TEST(SolveSegment, ValuesThatAreNotFiniteGiveNoFamily) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(SolveSegment(0, 0, inf, 10, 100, 100, 0));
+    EXPECT_FALSE(SolveSegment(0, -inf, 10, 10, 100, 100, 0));
+    EXPECT_FALSE(SolveSegment(nan, 0, 10, 10, 100, 100, 0));
+    EXPECT_FALSE(SolveSegment(0, 0, 10, nan, 100, 100, 2));
+}
+
+TEST(SolveSegment, ClassifiesEachKind) {
+    struct Kind {
+        double x1, y1, x2, y2;
+        SegmentCase expected;
+    };
+    for (const Kind& k : {Kind{0, 0, 100, 100, SegmentCase::Diagonal},
+                          Kind{0, 100, 100, 0, SegmentCase::Diagonal},
+                          Kind{0, 0, 100, 0.5, SegmentCase::Horizontal},
+                          Kind{0, 0, 100, -0.5, SegmentCase::Horizontal},
+                          Kind{0, 0, 100, 0.51, SegmentCase::Rising},
+                          Kind{0, 0, 100, -0.51, SegmentCase::Falling},
+                          Kind{0, 0, 0, 10, SegmentCase::Vertical},
+                          Kind{0, 10, 0, 0, SegmentCase::Vertical},
+                          Kind{0, 0, 0, 0, SegmentCase::Vertical},
+                          Kind{0, 0, 50, 20, SegmentCase::Rising},
+                          Kind{0, 50, 50, 30, SegmentCase::Falling}}) {
+        auto family = SolveSegment(k.x1, k.y1, k.x2, k.y2, 100, 100, 2);
+        ASSERT_TRUE(family.has_value()) << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2;
+        EXPECT_EQ(family->segmentCase, k.expected) << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2;
+    }
+}
+
+TEST(SolveSegment, VerticalSegmentsInAVeryTallTileTakeTheDiagonalCase) {
+    // The diagonal of a 1 by 10000 tile is 89.994 degrees: a vertical segment
+    // rounds to the same tenth and is written with the diagonal's closed form.
+    auto family = SolveSegment(0, 0, 0, 10, 1, 10000, 0);
+    ASSERT_TRUE(family.has_value());
+    EXPECT_EQ(family->segmentCase, SegmentCase::Diagonal);
+    EXPECT_EQ(FormatFamily(*family),
+              "90.0000000000, 0.0000000000, 0.0000000000, 10000.0000000000, 0.0000000000, "
+              "10.0000000000, -9990.0000500000");
+}
+
+TEST(AccuracyLevels, SetTheHeightsAndTheLadder) {
+    EXPECT_EQ(AccuracyLimit(0), 150);
+    EXPECT_EQ(AccuracyLimit(1), 100);
+    EXPECT_EQ(AccuracyLimit(2), 50);
+    EXPECT_EQ(AccuracyLimit(-1), 150);
+    EXPECT_EQ(AccuracyLimit(7), 150);
+
+    EXPECT_EQ(ToleranceLadder(0).size(), 6u);
+    EXPECT_EQ(ToleranceLadder(-1).size(), 6u);
+    EXPECT_EQ(ToleranceLadder(1).size(), 20u);
+    EXPECT_EQ(ToleranceLadder(2).size(), 35u);
+    EXPECT_EQ(ToleranceLadder(0).back(), 1.0L);
+    EXPECT_EQ(ToleranceLadder(1)[6], 1.2L);
+    EXPECT_EQ(ToleranceLadder(1).back(), 20.0L);
+    EXPECT_EQ(ToleranceLadder(2)[20], 22.0L);
+    EXPECT_EQ(ToleranceLadder(2).back(), 50.0L);
+    auto ladder = ToleranceLadder(2);
+    EXPECT_TRUE(std::is_sorted(ladder.begin(), ladder.end()));
+}
+
+struct RepeatCase {
+    const char* name;
+    SearchReal theta;
+    SearchReal tolerance;
+    SearchReal base;
+    std::int32_t width, height;
+    int limit;
+    std::int64_t rise, runCount;
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
+class FindRepeatTable : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(FindRepeatTable, FindsTheFirstLatticePoint) {
+    const RepeatCase& c = GetParam();
+    RepeatHit hit = FindRepeat(c.theta, c.tolerance, c.base, c.width, c.height, c.limit);
+    EXPECT_EQ(hit.rise, c.rise);
+    EXPECT_EQ(hit.runCount, c.runCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, FindRepeatTable,
+    ::testing::Values(
+        // Rise 40 per tile: 80 and 120 miss 100, 5 x 40 meets 200.
+        RepeatCase{"SecondHeight", std::atan(0.4L), 0.1L, 0, 100, 100, 150, 200, 5},
+        // The neighbouring line through (0, 20): 2 x 40 + 20 = 100.
+        RepeatCase{"NeighbouringLine", std::atan(0.4L), 0.1L, 20, 100, 100, 150, 100, 2},
+        // With a base offset no run count below the truncated start is tried:
+        // 1 x 40 + 60 meets 100 but is never looked at, and nothing else is.
+        RepeatCase{"BelowTheStartIsNeverTried", std::atan(0.4L), 0.1L, 60, 100, 100, 150, 0, 0},
+        RepeatCase{"FarHeightAtLevel0", std::atan(0.314159L), 0.1L, 0, 100, 100, 150, 7100, 226},
+        RepeatCase{"NotWithin49Heights", std::atan(0.314159L), 0.4L, 0, 100, 100, 50, 0, 0},
+        RepeatCase{"WiderTolerance", std::atan(0.314159L), 0.6L, 0, 100, 100, 50, 1100, 35},
+        // Rise 35 per tile: 2 x 35 misses 100 by 30, the run count above it
+        // meets it within 6.
+        RepeatCase{"UpperCandidate", std::atan(0.35L), 6, 0, 100, 100, 150, 100, 3},
+        // A height below the tolerance is met at run count 0.
+        RepeatCase{"ZeroRun", std::atan(0.4L), 2, 0, 100, 1, 150, 1, 0},
+        // Lines that do not rise, and tiles that are not positive, find nothing.
+        RepeatCase{"Falling", -std::atan(0.4L), 0.1L, 0, 100, 100, 150, 0, 0},
+        RepeatCase{"Flat", 0, 0.1L, 0, 100, 100, 150, 0, 0},
+        RepeatCase{"RightAngle", 1.5707963267948966L, 50, 0, 100, 100, 150, 0, 0},
+        RepeatCase{"NotANumber", std::numeric_limits<SearchReal>::quiet_NaN(), 50, 0, 100, 100, 150, 0, 0},
+        RepeatCase{"ZeroWidth", std::atan(0.4L), 0.1L, 0, 0, 100, 150, 0, 0},
+        RepeatCase{"NegativeHeight", std::atan(0.4L), 0.1L, 0, 100, -100, 150, 0, 0},
+        // Very shallow lines in a huge tile stay a bounded search.
+        RepeatCase{"ShallowInHugeTile", 1e-12L, 0.1L, 1e6L, 1, 2147483647, 150, 0, 0}),
+    [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+
+TEST(ConvertSegment, FailsWhenTheLatticePointHasNoRun) {
+    // Rise 120 per tile width in a tile 1 high: no height up to 99 lies within
+    // 1.0 of a multiple of 120, and tolerance 1.2 meets height 1 at run count
+    // 0, where the corrected direction cannot be formed.
+    EXPECT_FALSE(ConvertSegment({"0", "0", "1", "12"}, 10, 1, 1).has_value());
+    EXPECT_EQ(FindRepeat(std::atan(12.0L), 1.2L, 0, 10, 1, 100).runCount, 0);
+    EXPECT_EQ(FindRepeat(std::atan(12.0L), 1.2L, 0, 10, 1, 100).rise, 1);
+}
+
+// --- Property: every family repeats its segment in every tile ------------------
+//
+// For a searched family the corrected direction passes exactly through the
+// lattice point (k W, i H), so the offset is exactly W H / D (D the repeat
+// distance) and every lattice point lies on a family line; the lattice
+// points on one line are D apart, which is the dash plus the gap. The shift
+// comes from the lattice point on the neighbouring line. So every translate
+// of the origin by whole tile widths and heights is the start of a dash,
+// exactly; only the floating-point rounding of the numeric values remains
+// (the ten-decimal texts would add up to 5e-11 per value and per step, which
+// is why the check uses the values). The segment itself is reproduced up to
+// the direction correction: its end lies within L x tolerance / run of the
+// dash's end.
+TEST(SegmentSearchProperty, EveryFamilyRepeatsItsSegmentInEveryTile) {
+    constexpr SearchReal kPi = 3.141592653589793238462643383279502884L;
+    std::mt19937_64 random(20240611);
+    std::uniform_int_distribution<int> side(1, 400);
+    std::uniform_int_distribution<int> level(-1, 2);
+    auto coordinate = [&](int limit) {
+        double v = std::uniform_real_distribution<double>(0, limit)(random);
+        return std::round(v * 1000) / 1000;  // as a grid cell holds it
+    };
+
+    int checked = 0;
+    for (int n = 0; n < 6000; ++n) {
+        const int width = side(random);
+        const int height = side(random);
+        const int accuracy = level(random);
+        double x1 = coordinate(width), y1 = coordinate(height);
+        double x2 = coordinate(width), y2 = coordinate(height);
+        auto family = SolveSegment(x1, y1, x2, y2, width, height, accuracy);
+        if (!family)
+            continue;
+        if (x1 > x2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const std::string where = "tile " + std::to_string(width) + "x" + std::to_string(height) +
+                                  " level " + std::to_string(accuracy) + " segment " +
+                                  std::to_string(x1) + "," + std::to_string(y1) + " " +
+                                  std::to_string(x2) + "," + std::to_string(y2);
+        ASSERT_EQ(family->x, x1) << where;
+        ASSERT_EQ(family->y, y1) << where;
+        ASSERT_NEAR(static_cast<double>(family->dash), std::hypot(x2 - x1, y2 - y1), 1e-9) << where;
+
+        // A segment longer than its repeat distance gets a second dash, not a
+        // gap: the family then does not repeat it (left as written).
+        if (family->gap > 0)
+            continue;
+        const SearchReal period = family->dash - family->gap;
+        const SearchReal alpha = family->angle * kPi / 180;
+        const SearchReal ux = std::cos(alpha), uy = std::sin(alpha);
+        const SearchReal vx = -uy, vy = ux;
+
+        // The dash from the origin along the family's direction ends near the
+        // segment's end; how near depends on the direction change.
+        SearchReal directionChange = 0;
+        switch (family->segmentCase) {
+            case SegmentCase::Diagonal:
+                break;
+            case SegmentCase::Horizontal:
+                directionChange = 0.0051L;
+                break;
+            case SegmentCase::Vertical:
+                directionChange = 0.0059L;
+                break;
+            case SegmentCase::Rising:
+            case SegmentCase::Falling: {
+                const SearchReal run = period * std::fabs(ux);
+                directionChange = ToleranceLadder(accuracy).back() / run;
+                break;
+            }
+        }
+        const SearchReal endX = family->x + family->dash * ux;
+        const SearchReal endY = family->y + family->dash * uy;
+        ASSERT_LE(std::hypot(endX - x2, endY - y2), family->dash * directionChange + 1e-9)
+            << where << ": family " << FormatFamily(*family);
+
+        // The diagonal case keeps the segment's own angle and repeats only
+        // approximately; its check is the closed form's own bound below.
+        SearchReal driftPerTile = 0;
+        if (family->segmentCase == SegmentCase::Diagonal) {
+            const SearchReal diagonalAngle = std::atan2(static_cast<SearchReal>(height), width);
+            const SearchReal ownAngle = std::atan2(uy, ux);
+            const SearchReal change =
+                std::min(std::fabs(std::remainder(ownAngle - diagonalAngle, kPi)),
+                         std::fabs(std::remainder(ownAngle + diagonalAngle, kPi)));
+            driftPerTile = std::hypot(width, height) * change * 2;
+        }
+        if (family->segmentCase == SegmentCase::Rising || family->segmentCase == SegmentCase::Falling) {
+            // The shift search accepts a lattice point within 0.1 (upwards) of
+            // the neighbouring line. When the lines lie closer than that
+            // upwards, the point found may belong to a line further out and
+            // the shift is not guaranteed; such families are left out here.
+            const SearchReal lineSpacingUpwards = std::fabs(family->offset / ux);
+            if (lineSpacingUpwards <= 0.11L)
+                continue;
+        }
+
+        for (int a = -3; a <= 3; ++a) {
+            for (int b = -3; b <= 3; ++b) {
+                const SearchReal dx = static_cast<SearchReal>(a) * width;
+                const SearchReal dy = static_cast<SearchReal>(b) * height;
+                const SearchReal across = dx * vx + dy * vy;
+                const SearchReal line = std::round(across / family->offset);
+                const SearchReal along = dx * ux + dy * uy - line * family->shift;
+                const SearchReal dash = std::round(along / period);
+                const SearchReal scale =
+                    std::fabs(dx) + std::fabs(dy) + period + std::fabs(line * family->shift);
+                const SearchReal allowed = 1e-12L * scale + driftPerTile * (std::abs(a) + std::abs(b) + 1);
+                if (std::fabs(across - line * family->offset) > allowed ||
+                    std::fabs(along - dash * period) > allowed) {
+                    FAIL() << where << ": the translate by " << a << "," << b
+                           << " misses the family by "
+                           << static_cast<double>(across - line * family->offset) << " across and "
+                           << static_cast<double>(along - dash * period) << " along; family "
+                           << FormatFamily(*family);
+                }
+            }
+        }
+        ++checked;
+    }
+    // Enough families of every kind were checked for the property to mean something.
+    EXPECT_GT(checked, 3000);
+}
+
+}  // namespace
+}  // namespace quiltmark

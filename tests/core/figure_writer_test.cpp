@@ -1,0 +1,110 @@
+#include "core/figure/figure_writer.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/file_io.h"
+#include "core/pat_layout.h"
+
+namespace quiltmark {
+namespace {
+
+std::string Fixture(const std::string& name) {
+    std::string bytes, error;
+    EXPECT_TRUE(ReadFileBytes(std::string(QUILTMARK_TEST_DATA) + "/figure/" + name, bytes, error))
+        << error;
+    return bytes;
+}
+
+FigureModel Figure(std::int32_t width, std::int32_t height, std::vector<FigureRow> rows) {
+    FigureModel figure;
+    figure.tileWidth = width;
+    figure.tileHeight = height;
+    figure.units = "MM";
+    figure.name = "bricks";
+    figure.type = "MODEL";
+    figure.rows = std::move(rows);
+    return figure;
+}
+
+TEST(FigureWriter, WritesTheBricksExampleByteForByte) {
+    FigureModel figure =
+        Figure(100, 100, {{"10", "20", "60", "20"}, {"0", "0", "100", "100"}});
+    FigureHatch hatch = WriteFigureHatch(figure, 0);
+    ASSERT_FALSE(hatch.refusal.has_value());
+    EXPECT_TRUE(hatch.errors.empty());
+    EXPECT_EQ(PatFileBytes(hatch.lines), Fixture("bricks.pat"));
+}
+
+TEST(FigureWriter, ANewFigureWritesTheDotFamily) {
+    FigureModel figure = Figure(300, 200, {FigureRow{}});
+    figure.units = "INCH";
+    figure.name = "";
+    figure.type = "DRAFTING";
+    FigureHatch hatch = WriteFigureHatch(figure, 0);
+    EXPECT_EQ(hatch.lines,
+              (std::vector<std::string>{
+                  ";%UNITS=INCH", ";", "*", ";%TYPE=DRAFTING", ";",
+                  "270.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 300.0000000000, "
+                  "0.0000000000, -200.0000000000",
+                  ";"}));
+    EXPECT_TRUE(hatch.errors.empty());
+}
+
+TEST(FigureWriter, ARowWithoutFamilyKeepsItsPlaceAndIsListed) {
+    FigureModel figure = Figure(100, 100,
+                                {{"10", "20", "60", "20"},
+                                 {"30", "20", "30.01", "10"},  // falls too steeply for any lattice point
+                                 {"30", "10", "30", "70"}});
+    FigureHatch hatch = WriteFigureHatch(figure, 0);
+    ASSERT_EQ(hatch.lines.size(), 9u);
+    EXPECT_EQ(hatch.lines[5].substr(0, 15), "0.0000000000, 1");
+    EXPECT_EQ(hatch.lines[6], "");
+    EXPECT_EQ(hatch.lines[7].substr(0, 15), "90.0000000000, ");
+    EXPECT_EQ(hatch.lines[8], ";");
+    EXPECT_EQ(hatch.errors, std::vector<std::string>{"No solutions found for line: 2"});
+}
+
+TEST(FigureWriter, ListsEveryFailedRowByItsNumber) {
+    const FigureRow steep{"30", "20", "30.01", "10"};
+    FigureModel figure = Figure(100, 100, {steep, {"0", "0", "50", "20"}, steep, steep});
+    FigureHatch hatch = WriteFigureHatch(figure, 2);
+    EXPECT_EQ(hatch.errors, (std::vector<std::string>{"No solutions found for line: 1",
+                                                      "No solutions found for line: 3",
+                                                      "No solutions found for line: 4"}));
+    EXPECT_EQ(hatch.lines[5], "");
+    EXPECT_NE(hatch.lines[6], "");
+}
+
+TEST(FigureWriter, TheHeaderIsWrittenAsTyped) {
+    FigureModel figure = Figure(100, 100, {{"10", "20", "60", "20"}});
+    figure.units = "mm";
+    figure.name = " a, b ";
+    figure.type = "Model";
+    FigureHatch hatch = WriteFigureHatch(figure, 0);
+    ASSERT_GE(hatch.lines.size(), 5u);
+    EXPECT_EQ(hatch.lines[0], ";%UNITS=mm");
+    EXPECT_EQ(hatch.lines[2], "* a, b ");
+    EXPECT_EQ(hatch.lines[3], ";%TYPE=Model");
+}
+
+TEST(FigureWriter, ATileWithoutWidthOrHeightIsRefusedBeforeAnyConversion) {
+    struct Tile {
+        std::int32_t width, height;
+    };
+    for (Tile tile : {Tile{0, 0}, Tile{0, 100}, Tile{100, 0}, Tile{-5, 100}, Tile{100, -1}}) {
+        FigureModel figure = Figure(tile.width, tile.height, {{"10", "20", "60", "20"}});
+        FigureHatch hatch = WriteFigureHatch(figure, 0);
+        ASSERT_TRUE(hatch.refusal.has_value()) << tile.width << " by " << tile.height;
+        EXPECT_EQ(*hatch.refusal, FigureTileRefusal(tile.width, tile.height));
+        EXPECT_NE(hatch.refusal->find(std::to_string(tile.width) + " by " + std::to_string(tile.height)),
+                  std::string::npos);
+        EXPECT_TRUE(hatch.lines.empty());
+        EXPECT_TRUE(hatch.errors.empty());
+    }
+    EXPECT_STREQ(kFigureRefusedCaption, "Error");
+}
+
+}  // namespace
+}  // namespace quiltmark
