@@ -1,11 +1,21 @@
+// Quiltmark: writes hatch pattern files (.pat) from brick bonds, typed line
+// families or a drawn figure.
+
 #include <QApplication>
-#include <QWidget>
+
+#include "app/cursors.h"
+#include "app/main_form.h"
+#include "app/qt_platform.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quiltmark"));
-    window.setFixedSize(652, 552);
-    window.show();
+    QApplication::setApplicationName(QStringLiteral("quiltmark"));
+    quiltmark::RegisterCursors();
+
+    quiltmark::QtPlatform platform;
+    quiltmark::TMainForm mainForm(platform);
+    QObject::connect(&mainForm, &quiltmark::TMainForm::closed, &application, &QApplication::quit,
+                     Qt::QueuedConnection);
+    mainForm.show();
     return application.exec();
 }

@@ -1,0 +1,114 @@
+#include "app/about_form.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "app/icons.h"
+#include "app/platform.h"
+#include "app/web_pages.h"
+#include "app/window_appearance.h"
+
+namespace quiltmark {
+
+HyperLabel::HyperLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setCursor(Qt::PointingHandCursor);
+    normalPalette_ = palette();
+}
+
+void HyperLabel::SetHovered(bool on) {
+    hovered_ = on;
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+    if (on) {
+        QPalette p = normalPalette_;
+        p.setColor(QPalette::WindowText, Qt::blue);
+        setPalette(p);
+    } else {
+        setPalette(normalPalette_);
+    }
+}
+
+void HyperLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    SetHovered(true);
+}
+
+void HyperLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    SetHovered(false);
+}
+
+void HyperLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+TAboutForm::TAboutForm(Platform& platform, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      platform_(platform) {
+    setObjectName(QStringLiteral("AboutForm"));
+    setFixedSize(260, 227);
+    setFont(DesignFont());
+
+    TitleLabel = new QLabel(QStringLiteral("Quiltmark Beta"), this);
+    TitleLabel->setObjectName(QStringLiteral("TitleLabel"));
+    TitleLabel->setGeometry(8, 8, 241, 33);
+    TitleLabel->setWordWrap(true);
+
+    Label2 = new QLabel(QStringLiteral("Version 1.1.0.1  (5 April 2011)"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(8, 56);
+
+    HyperLabel1 = new HyperLabel(QStringLiteral("Quiltmark home page"), this);
+    HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
+    HyperLabel1->move(8, 72);
+    connect(HyperLabel1, &HyperLabel::clicked, this, &TAboutForm::HyperLabel1Click);
+
+    Label4 = new QLabel(QStringLiteral("\u00A9 2011 The Quiltmark authors"),
+                        this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->move(8, 88);
+
+    BitBtn1 = new QPushButton(this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(88, 182, 75, 25);
+    BitBtn1->setIcon(MakeIcon(IconKind::Close));
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TAboutForm::BitBtn1Click);
+
+    FormCreate();
+}
+
+void TAboutForm::FormCreate() {
+    ApplyFontRule(*this);
+    QFont title = TitleLabel->font();
+    title.setFamily(font().family());
+    title.setPixelSize(19);
+    title.setBold(true);
+    title.setItalic(true);
+    TitleLabel->setFont(title);
+    BitBtn1->setText(QStringLiteral("Close"));
+    setWindowTitle(QStringLiteral("About"));
+    for (QLabel* label : {Label2, static_cast<QLabel*>(HyperLabel1), Label4})
+        label->adjustSize();
+}
+
+void TAboutForm::BitBtn1Click() {
+    close();
+}
+
+QUrl TAboutForm::LinkTarget() const {
+    return ShippedPageUrl(QString::fromLatin1(kAboutPage));
+}
+
+void TAboutForm::HyperLabel1Click() {
+    const QUrl target = LinkTarget();
+    if (!target.isEmpty())
+        platform_.OpenUrl(target);
+}
+
+}  // namespace quiltmark

@@ -1,0 +1,169 @@
+#include "app/brick_tab.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "app/bond_pictures.h"
+#include "app/main_form.h"
+#include "app/platform.h"
+#include "app/save_flow.h"
+#include "core/numbers.h"
+
+namespace quiltmark {
+namespace {
+
+// The bonds' Dutch names: the window definition's items and the last part of
+// the names of their explanation pictures.
+constexpr std::array<const char*, kBondCount> kDutchBondNames = {
+    "Halfsteensverband", "Tegelverband",   "Kruisverband", "Engelsverband",
+    "Kettingverband",    "Koppenverband",  "Klezoorverband", "Staandverband",
+    "Vlaamsverband",     "Wildverband"};
+
+constexpr int kPictureLeft = 306;
+constexpr int kPictureTop = 14;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(x, y);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int x, int y, int width) {
+    auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(x, y, width, 21);
+    return edit;
+}
+
+}  // namespace
+
+char LocaleDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 128)
+        return static_cast<char>(point.at(0).unicode());
+    return '.';
+}
+
+BrickTab::BrickTab(TMainForm& form) : QWidget(nullptr), form_(form) {
+    setObjectName(QStringLiteral("MetselverbandenTab"));
+
+    MainGroupBox = new QGroupBox(this);
+    MainGroupBox->setObjectName(QStringLiteral("MainGroupBox"));
+    MainGroupBox->setGeometry(8, 6, 288, 290);
+
+    QWidget* box = MainGroupBox;
+    constexpr int labelX = 12, editX = 152, editWidth = 122;
+    LabelMetselverband = MakeLabel(box, "LabelMetselverband", labelX, 24);
+    ComboBoxMetselverbanden = new QComboBox(box);
+    ComboBoxMetselverbanden->setObjectName(QStringLiteral("ComboBoxMetselverbanden"));
+    ComboBoxMetselverbanden->setGeometry(labelX, 40, 262, 21);
+    ComboBoxMetselverbanden->setEditable(true);
+    ComboBoxMetselverbanden->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxMetselverbanden->setMaxVisibleItems(15);
+    for (const char* name : kDutchBondNames)
+        ComboBoxMetselverbanden->addItem(QString::fromLatin1(name));
+
+    LabelSteenlengte = MakeLabel(box, "LabelSteenlengte", labelX, 79);
+    SteenlengteEdit = MakeEdit(box, "SteenlengteEdit", "210", editX, 76, editWidth);
+    LabelSteenlengteplusvoeg = MakeLabel(box, "LabelSteenlengteplusvoeg", labelX, 107);
+    SteenLengteVoegEdit = MakeEdit(box, "SteenLengteVoegEdit", "220", editX, 104, editWidth);
+    LabelSteenhoogte = MakeLabel(box, "LabelSteenhoogte", labelX, 135);
+    SteenhoogteEdit = MakeEdit(box, "SteenhoogteEdit", "50", editX, 132, editWidth);
+    LabelSteenhoogtePlusVoeg = MakeLabel(box, "LabelSteenhoogtePlusVoeg", labelX, 163);
+    SteenhoogteVoegEdit = MakeEdit(box, "SteenhoogteVoegEdit", "62.5", editX, 160, editWidth);
+    LabelHoekverdraaiing = MakeLabel(box, "LabelHoekverdraaiing", labelX, 191);
+    HoekverdraaiingEdit = MakeEdit(box, "HoekverdraaiingEdit", "0", editX, 188, editWidth);
+    LabelNameHatch = MakeLabel(box, "LabelNameHatch", labelX, 224);
+    NaamEdit = MakeEdit(box, "NaamEdit", "", labelX, 240, 262);
+
+    for (int i = 0; i < kBondCount; ++i) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("UitlegImage") + QString::fromLatin1(kDutchBondNames[i]));
+        picture->setGeometry(kPictureLeft, kPictureTop, kBondPictureWidth, kBondPictureHeight);
+        picture->setPixmap(QPixmap::fromImage(RenderBondPicture(i)));
+        picture->hide();
+        UitlegImages[static_cast<std::size_t>(i)] = picture;
+    }
+
+    CreateHatchButton = new QPushButton(this);
+    CreateHatchButton->setObjectName(QStringLiteral("CreateHatchButton"));
+    CreateHatchButton->setGeometry(541, 406, 85, 25);
+
+    connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
+            [this] { form_.RunGuarded([this] { ComboBoxMetselverbandenChange(); }); });
+    connect(CreateHatchButton, &QPushButton::clicked, this,
+            [this] { form_.RunGuarded([this] { CreateHatchButtonClick(); }); });
+}
+
+void BrickTab::SetTexts() {
+    MainGroupBox->setTitle(QStringLiteral("Parameters"));
+    {
+        // Replacing the items is no choice of the user: the bond choice
+        // handler does not run.
+        const QSignalBlocker quiet(ComboBoxMetselverbanden);
+        ComboBoxMetselverbanden->clear();
+        for (const char* name : kBondNames)
+            ComboBoxMetselverbanden->addItem(QString::fromLatin1(name));
+        ComboBoxMetselverbanden->setCurrentIndex(0);
+    }
+    LabelMetselverband->setText(QStringLiteral("Brickpatterns"));
+    LabelSteenlengte->setText(QStringLiteral("Stone length:"));
+    LabelSteenlengteplusvoeg->setText(QStringLiteral("Stone length + joint:"));
+    LabelSteenhoogte->setText(QStringLiteral("Stone thickness:"));
+    LabelSteenhoogtePlusVoeg->setText(QStringLiteral("Stone thickness + joint:"));
+    LabelNameHatch->setText(QStringLiteral("Name Hatch:"));
+    LabelHoekverdraaiing->setText(QStringLiteral("Angular distortion:"));
+    HoekverdraaiingEdit->setToolTip(QStringLiteral("-360 tot 360"));
+    CreateHatchButton->setText(QStringLiteral("Create Hatch"));
+    for (QLabel* label : {LabelMetselverband, LabelSteenlengte, LabelSteenlengteplusvoeg,
+                          LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
+                          LabelHoekverdraaiing})
+        label->adjustSize();
+}
+
+std::array<QLineEdit*, 4> BrickTab::StoneFields() const {
+    return {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit, SteenhoogteVoegEdit};
+}
+
+void BrickTab::ComboBoxMetselverbandenChange() {
+    for (QLabel* picture : UitlegImages)
+        picture->hide();
+    int index = ComboBoxMetselverbanden->currentIndex();
+    if (index == -1)
+        index = 0;
+    if (index < 0 || index >= kBondCount)
+        return;
+    UitlegImages[static_cast<std::size_t>(index)]->show();
+    NaamEdit->setText(QString::fromLatin1(kBondNames[static_cast<std::size_t>(index)]));
+}
+
+void BrickTab::CreateHatchButtonClick() {
+    const std::string angle = HoekverdraaiingEdit->text().toStdString();
+    const char separator = LocaleDecimalSeparator();
+    for (QLineEdit* field : StoneFields())
+        field->setText(QString::fromStdString(
+            NormaliseDecimalSeparator(field->text().toStdString(), separator)));
+    StoneTexts stones;
+    stones.length = SteenlengteEdit->text().toStdString();
+    stones.lengthPlusJoint = SteenLengteVoegEdit->text().toStdString();
+    stones.height = SteenhoogteEdit->text().toStdString();
+    stones.heightPlusJoint = SteenhoogteVoegEdit->text().toStdString();
+
+    const BrickResult pattern = GenerateBrickPattern(ComboBoxMetselverbanden->currentIndex(),
+                                                     NaamEdit->text().toStdString(), stones, angle);
+    if (pattern.error) {
+        form_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
+                                      QStringLiteral("Error"), &form_);
+        return;
+    }
+    SavePattern(form_.platform(), form_.SaveDialog, &form_, pattern.lines, BrickSaveMessages());
+}
+
+}  // namespace quiltmark

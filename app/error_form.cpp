@@ -1,0 +1,41 @@
+#include "app/error_form.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/window_appearance.h"
+
+namespace quiltmark {
+
+TErrorForm::TErrorForm(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("ErrorForm"));
+    setFixedSize(438, 312);
+    setFont(DesignFont());
+    setWindowTitle(QStringLiteral("Quiltmark"));
+
+    ErrorMemo = new QPlainTextEdit(this);
+    ErrorMemo->setObjectName(QStringLiteral("ErrorMemo"));
+    ErrorMemo->setGeometry(10, 8, 417, 263);
+    ErrorMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    OkButton = new QPushButton(QStringLiteral("Ok"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(354, 280, 75, 25);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QStringList TErrorForm::Lines() const {
+    const QString text = ErrorMemo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void TErrorForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Enter closes the list: the focus starts on the Ok button, not in the memo.
+    OkButton->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace quiltmark

@@ -1,0 +1,48 @@
+#pragma once
+
+// One file dialog of the main window: its title, filter, default extension and
+// options, and the file name chosen last, which it proposes the next time.
+// The dialog itself is shown by the platform.
+
+#include <QString>
+
+#include "app/platform.h"
+
+class QWidget;
+
+namespace quiltmark {
+
+class FileDialog {
+public:
+    FileDialog(QString name, FileDialogKind kind, QString title, QString filter,
+               QString defaultExtension);
+
+    const QString& Name() const { return name_; }
+    FileDialogKind Kind() const { return request_.kind; }
+    const QString& Title() const { return request_.title; }
+    const QString& Filter() const { return request_.filter; }
+    const QString& DefaultExtension() const { return request_.defaultExtension; }
+    void SetFilter(const QString& filter) { request_.filter = filter; }
+    void SetFileMustExist(bool on) { request_.fileMustExist = on; }
+    void SetPathMustExist(bool on) { request_.pathMustExist = on; }
+    bool FileMustExist() const { return request_.fileMustExist; }
+    bool PathMustExist() const { return request_.pathMustExist; }
+
+    // The file chosen last (or set by the program); proposed by Execute.
+    const QString& FileName() const { return request_.fileName; }
+    void SetFileName(const QString& fileName) { request_.fileName = fileName; }
+
+    // Shows the dialog. On OK the chosen name, with the default extension
+    // appended when it has none, becomes FileName() and true is returned.
+    bool Execute(Platform& platform, QWidget* owner);
+
+private:
+    QString name_;
+    FileDialogRequest request_;
+};
+
+// `fileName` with "." + extension appended when its last part has no
+// extension of its own.
+QString WithDefaultExtension(const QString& fileName, const QString& extension);
+
+}  // namespace quiltmark

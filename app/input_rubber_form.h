@@ -1,0 +1,47 @@
+#pragma once
+
+// The quick entry box for a typed length while drawing: a frameless window
+// holding one yellow edit field. Its caller sets position, size and text.
+// The box sees every key first: Enter closes it with OK (no line break is
+// typed), Esc with Cancel; all other keys go to the field. On showing and
+// whenever the field gets the focus, the caret stands after the first
+// character and nothing is selected.
+
+#include <QDialog>
+#include <QLineEdit>
+
+namespace quiltmark {
+
+class TInputRubberForm;
+
+class RubberEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    RubberEdit(TInputRubberForm& form, QWidget* parent);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    TInputRubberForm& form_;
+};
+
+class TInputRubberForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TInputRubberForm(QWidget* owner);
+
+    RubberEdit* InPutRubberEdit;
+
+    // Key preview; true when the key was used by the box.
+    bool FormKeyPress(QKeyEvent* event);
+    void FormShow();
+    void InPutRubberEditEnter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace quiltmark

@@ -1,0 +1,305 @@
+#include "app/main_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/about_form.h"
+#include "app/brick_tab.h"
+#include "app/error_form.h"
+#include "app/free_figure_tab.h"
+#include "app/free_lines_tab.h"
+#include "app/icons.h"
+#include "app/input_rubber_form.h"
+#include "app/new_vrij_hatch.h"
+#include "app/platform.h"
+#include "app/qt_platform.h"
+#include "app/string_grid.h"
+#include "app/window_appearance.h"
+
+namespace quiltmark {
+namespace {
+
+const QString kPatternFilter = QStringLiteral("hatchfiles|*.pat");
+const QString kTextFilter = QStringLiteral("Textfile|*.txt");
+const QString kPictureFilter =
+    QStringLiteral("All (*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)") +
+    QStringLiteral("|*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf") +
+    QStringLiteral("|PCX Image (*.pcx)|*.pcx|ANI Image (*.ani)|*.ani|JPEG Image File "
+                   "(*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
+                   "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
+
+void SetHint(QAction* action, const char* hint) {
+    action->setToolTip(QString::fromLatin1(hint));
+    action->setStatusTip(QString::fromLatin1(hint));
+}
+
+}  // namespace
+
+TMainForm::TMainForm(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      OpenDialogHatchfile(QStringLiteral("OpenDialogHatchfile"), FileDialogKind::Open,
+                          QStringLiteral("Open"), kPatternFilter, QStringLiteral("pat")),
+      SaveDialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, QStringLiteral("Save"),
+                 kPatternFilter, QStringLiteral("pat")),
+      SaveDialogVrijFiguur(QStringLiteral("SaveDialogVrijFiguur"), FileDialogKind::Save,
+                           QStringLiteral("Save"), QString(), QStringLiteral("txt")),
+      OpenDialogVrijFiguur(QStringLiteral("OpenDialogVrijFiguur"), FileDialogKind::Open,
+                           QStringLiteral("Open"), QString(), QStringLiteral("txt")),
+      OpenPictureDialog(QStringLiteral("OpenPictureDialog"), FileDialogKind::OpenPicture,
+                        QString(), QString(), QString()),
+      platform_(platform) {
+    setObjectName(QStringLiteral("MainForm"));
+    setFixedSize(652, 552);
+    setFont(DesignFont());
+    setWindowIcon(MakeIcon(IconKind::Program));
+
+    OpenDialogHatchfile.SetFileMustExist(true);
+    OpenDialogHatchfile.SetPathMustExist(true);
+    SaveDialogVrijFiguur.SetPathMustExist(true);
+    OpenDialogVrijFiguur.SetFileMustExist(true);
+    OpenDialogVrijFiguur.SetPathMustExist(true);
+    OpenPictureDialog.SetFileMustExist(true);
+
+    OpenHatchAction = MakeAction("OpenHatchAction");
+    OpenHatchAction->setIcon(MakeIcon(IconKind::OpenFile));
+    AboutAction = MakeAction("AboutAction");
+    AddfiguurLijn = MakeAction("AddfiguurLijn");
+    AddfiguurLijn->setIcon(MakeIcon(IconKind::AddLine));
+    DeleteFiguurLijnAction = MakeAction("DeleteFiguurLijnAction");
+    DeleteFiguurLijnAction->setIcon(MakeIcon(IconKind::DeleteLine));
+    SafeVrijFiguurlist = MakeAction("SafeVrijFiguurlist");
+    SafeVrijFiguurlist->setIcon(MakeIcon(IconKind::SaveFile));
+    OpenVrijfiguurList = MakeAction("OpenVrijfiguurList");
+    OpenVrijfiguurList->setIcon(MakeIcon(IconKind::OpenFile));
+    OpenPictureAction = MakeAction("OpenPictureAction");
+    OpenPictureAction->setIcon(MakeIcon(IconKind::OpenImage));
+    DeleteBackGroundImageAction = MakeAction("DeleteBackGroundImageAction");
+    DeleteBackGroundImageAction->setIcon(MakeIcon(IconKind::ClearImage));
+    HelpVrijeFiguurAction = MakeAction("HelpVrijeFiguurAction");
+    HelpVrijeFiguurAction->setIcon(MakeIcon(IconKind::Help));
+    for (QAction* action : {AddfiguurLijn, DeleteFiguurLijnAction, SafeVrijFiguurlist,
+                            OpenPictureAction, DeleteBackGroundImageAction})
+        action->setEnabled(false);
+
+    Label2 = new QLabel(QStringLiteral("Quiltmark Beta"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(6, 6, 317, 33);
+    QFont title(FamilyOrStandIn(QString::fromLatin1(kDesignFamily)));
+    title.setPixelSize(27);
+    title.setBold(true);
+    title.setItalic(true);
+    Label2->setFont(title);
+
+    AboutButton = new QPushButton(this);
+    AboutButton->setObjectName(QStringLiteral("AboutButton"));
+    AboutButton->setGeometry(568, 10, 75, 25);
+    AboutButton->setIcon(MakeIcon(IconKind::About));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(4, 46, 641, 469);
+    VrijFiguurTabSheet = new FreeFigureTab(*this);
+    TabSheetVrijeLijn = new FreeLinesTab(*this);
+    MetselverbandenTab = new BrickTab(*this);
+    PageControl1->addTab(VrijFiguurTabSheet, QStringLiteral("Vrije figuur"));
+    PageControl1->addTab(TabSheetVrijeLijn, QStringLiteral("Vrije lijnen"));
+    PageControl1->addTab(MetselverbandenTab, QStringLiteral("Metselverbanden"));
+
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setGeometry(572, 522, 75, 25);
+    CloseButton->setIcon(MakeIcon(IconKind::Close));
+
+    BottomPanel = new QFrame(this);
+    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+    BottomPanel->setFrameStyle(QFrame::NoFrame);
+    BottomPanel->setGeometry(0, height() - 2, width(), 2);
+
+    FormCreate();
+
+    NewVrijHatch = new TNewVrijHatch(this);
+    ErrorForm = new TErrorForm(this);
+    InputRubberForm = new TInputRubberForm(this);
+
+    connect(AboutButton, &QPushButton::clicked, AboutAction, &QAction::trigger);
+    connect(AboutAction, &QAction::triggered, this, [this] { RunGuarded([this] { AboutActionExecute(); }); });
+    connect(CloseButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { CloseButtonClick(); }); });
+    connect(OpenHatchAction, &QAction::triggered, this,
+            [this] { RunGuarded([this] { OpenHatchActionExecute(); }); });
+    FreeFigureTab* figure = VrijFiguurTabSheet;
+    const std::pair<QAction*, void (FreeFigureTab::*)()> figureCommands[] = {
+        {AddfiguurLijn, &FreeFigureTab::AddfiguurLijnExecute},
+        {DeleteFiguurLijnAction, &FreeFigureTab::DeleteFiguurLijnActionExecute},
+        {SafeVrijFiguurlist, &FreeFigureTab::SafeVrijFiguurlistExecute},
+        {OpenVrijfiguurList, &FreeFigureTab::OpenVrijfiguurListExecute},
+        {OpenPictureAction, &FreeFigureTab::OpenPictureActionExecute},
+        {DeleteBackGroundImageAction, &FreeFigureTab::DeleteBackGroundImageActionExecute},
+        {HelpVrijeFiguurAction, &FreeFigureTab::HelpVrijeFiguurActionExecute},
+    };
+    for (const auto& [action, handler] : figureCommands)
+        connect(action, &QAction::triggered, this,
+                [this, figure, handler = handler] { RunGuarded([figure, handler] { (figure->*handler)(); }); });
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    qApp->installEventFilter(this);
+}
+
+TMainForm::~TMainForm() {
+    qApp->removeEventFilter(this);
+}
+
+QAction* TMainForm::MakeAction(const char* name) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void TMainForm::FormCreate() {
+    ApplyFontRule(*this);
+    // One taskbar entry for the main window and minimise/restore acting on it
+    // come with the window being the program's only top-level window.
+    ColourBottomStrip(*BottomPanel);
+
+    TabSheetVrijeLijn->SetTexts();
+    VrijFiguurTabSheet->SetTexts();
+    VrijFiguurTabSheet->State.TypedEntryActive = false;
+    VrijFiguurTabSheet->State.SelectionMode = false;
+    MetselverbandenTab->SetTexts();
+    CloseButton->setText(QStringLiteral("Close"));
+
+    SetHint(OpenHatchAction, "Open Hatchfile");
+    AboutAction->setText(QStringLiteral("About"));
+    SetHint(AddfiguurLijn, "Add line");
+    SetHint(DeleteFiguurLijnAction, "Delete line");
+    SetHint(SafeVrijFiguurlist, "Save list with coordinations");
+    SetHint(OpenVrijfiguurList, "Open list with coordinations");
+    SetHint(OpenPictureAction, "Open background image");
+    SetHint(DeleteBackGroundImageAction, "Clear background image");
+    SetHint(HelpVrijeFiguurAction, "explanation how to use free figurepattern");
+    // The free-line button that runs OpenHatchAction keeps a hint of its own.
+    TabSheetVrijeLijn->VrijeLijnOpenHatch->setToolTip(QStringLiteral("Open an hatchfile"));
+    AboutButton->setText(QStringLiteral("About"));
+
+    SaveDialogVrijFiguur.SetFilter(kTextFilter);
+    OpenDialogVrijFiguur.SetFilter(kTextFilter);
+    OpenPictureDialog.SetFilter(kPictureFilter);
+
+    PageControl1->clear();
+    PageControl1->addTab(VrijFiguurTabSheet, QStringLiteral("Free figurepattern"));
+    PageControl1->addTab(TabSheetVrijeLijn, QStringLiteral("Free linespattern"));
+    PageControl1->addTab(MetselverbandenTab, QStringLiteral("Brick pattern"));
+
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    VrijFiguurTabSheet->State.SnapOn = true;
+    VrijFiguurTabSheet->State.PictureJustOpened = false;
+}
+
+void TMainForm::FormShow() {
+    MetselverbandenTab->ComboBoxMetselverbandenChange();
+    PageControl1->setCurrentWidget(VrijFiguurTabSheet);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        RunGuarded([this] { FormShow(); });
+    }
+}
+
+bool TMainForm::CommaBecomesPoint(const QWidget* receiver) const {
+    if (!receiver)
+        return false;
+    const BrickTab* brick = MetselverbandenTab;
+    for (const QLineEdit* field : brick->StoneFields())
+        if (receiver == field)
+            return true;
+    for (const StringGrid* grid : {TabSheetVrijeLijn->LijnGrid, VrijFiguurTabSheet->FiguurGrid})
+        if (receiver == grid || grid->isAncestorOf(receiver))
+            return true;
+    return false;
+}
+
+bool TMainForm::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
+    constexpr Qt::KeyboardModifiers kCommandKeys =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event->text() == QStringLiteral(",") && !(event->modifiers() & kCommandKeys) &&
+        CommaBecomesPoint(receiver)) {
+        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, event->modifiers(), QStringLiteral("."),
+                        event->isAutoRepeat(), event->count());
+        QCoreApplication::sendEvent(receiver, &point);
+        return true;
+    }
+    return false;
+}
+
+bool TMainForm::FormKeyDown(QWidget*, QKeyEvent*) {
+    return false;
+}
+
+bool TMainForm::FormKeyUp(QWidget*, QKeyEvent*) {
+    return false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()) {
+        auto* receiver = static_cast<QWidget*>(watched);
+        if (receiver->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (type == QEvent::KeyRelease)
+                return FormKeyUp(receiver, key);
+            if (FormKeyDown(receiver, key))
+                return true;
+            if (!key->text().isEmpty())
+                return FormKeyPress(receiver, key);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TMainForm::FormCloseQuery() {
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit closed();
+}
+
+void TMainForm::CloseButtonClick() {
+    close();
+}
+
+void TMainForm::AboutActionExecute() {
+    std::unique_ptr<TAboutForm> about = std::make_unique<TAboutForm>(platform_, this);
+    platform_.ExecModal(*about);
+}
+
+void TMainForm::OpenHatchActionExecute() {
+    // Reading a pattern file into the free-line grid follows in its own change.
+}
+
+void TMainForm::ReportFailure(const QString& message) {
+    platform_.ShowStandardError(message, this);
+}
+
+}  // namespace quiltmark

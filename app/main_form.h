@@ -1,0 +1,125 @@
+#pragma once
+
+// The main window: the title, the About and Close buttons, the three tabs
+// (free figure, free lines, brick pattern) and the commands, file dialogs and
+// small dialogs they share. Each tab is a class of its own that holds its
+// controls and handlers; the window holds what the tabs share.
+//
+// Key preview: the window sees every key typed into any of its controls
+// before the control does (FormKeyDown, FormKeyPress, FormKeyUp). A key that
+// a control does not use travels on to its parents and may be previewed once
+// more on the way; only keys the preview consumes change anything.
+
+#include <QAction>
+#include <QWidget>
+#include <memory>
+
+#include "app/file_dialog.h"
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace quiltmark {
+
+class BrickTab;
+class FreeFigureTab;
+class FreeLinesTab;
+class Platform;
+class TErrorForm;
+class TInputRubberForm;
+class TNewVrijHatch;
+
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    Platform& platform() { return platform_; }
+
+    // Window level.
+    QLabel* Label2;
+    QPushButton* AboutButton;
+    QTabWidget* PageControl1;
+    QPushButton* CloseButton;
+    QFrame* BottomPanel;
+
+    // The tabs, in their order.
+    FreeFigureTab* VrijFiguurTabSheet;
+    FreeLinesTab* TabSheetVrijeLijn;
+    BrickTab* MetselverbandenTab;
+
+    // Commands (ActionList).
+    QAction* OpenHatchAction;
+    QAction* AboutAction;
+    QAction* AddfiguurLijn;
+    QAction* DeleteFiguurLijnAction;
+    QAction* SafeVrijFiguurlist;
+    QAction* OpenVrijfiguurList;
+    QAction* OpenPictureAction;
+    QAction* DeleteBackGroundImageAction;
+    QAction* HelpVrijeFiguurAction;
+
+    // File dialogs; each proposes the file name chosen last.
+    FileDialog OpenDialogHatchfile;
+    FileDialog SaveDialog;
+    FileDialog SaveDialogVrijFiguur;
+    FileDialog OpenDialogVrijFiguur;
+    FileDialog OpenPictureDialog;
+
+    // The small dialogs that live as long as the window.
+    TNewVrijHatch* NewVrijHatch;
+    TErrorForm* ErrorForm;
+    TInputRubberForm* InputRubberForm;
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    // Key preview; true when the key was consumed.
+    bool FormKeyPress(QWidget* receiver, QKeyEvent* event);
+    bool FormKeyDown(QWidget* receiver, QKeyEvent* event);
+    bool FormKeyUp(QWidget* receiver, QKeyEvent* event);
+    bool FormCloseQuery();
+    void CloseButtonClick();
+    void AboutActionExecute();
+    void OpenHatchActionExecute();
+
+    // The comma rule: true when a "," typed into `receiver` enters a ".".
+    bool CommaBecomesPoint(const QWidget* receiver) const;
+
+    // Runs a command and reports a failure that escapes it with the
+    // standard error report.
+    template <typename Handler>
+    void RunGuarded(Handler&& handler);
+
+signals:
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ReportFailure(const QString& message);
+    QAction* MakeAction(const char* name);
+
+    Platform& platform_;
+    bool shown_ = false;
+};
+
+template <typename Handler>
+void TMainForm::RunGuarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ReportFailure(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ReportFailure(QStringLiteral("Unknown error"));
+    }
+}
+
+}  // namespace quiltmark

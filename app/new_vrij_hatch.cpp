@@ -1,0 +1,69 @@
+#include "app/new_vrij_hatch.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/window_appearance.h"
+
+namespace quiltmark {
+
+TNewVrijHatch::TNewVrijHatch(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("NewVrijHatch"));
+    setFixedSize(226, 106);
+    setFont(DesignFont());
+
+    // The window definition holds Dutch texts; FormCreate puts the English ones.
+    LabelSize = new QLabel(QStringLiteral("Afmeting figuur:"), this);
+    LabelSize->setObjectName(QStringLiteral("LabelSize"));
+    LabelSize->move(6, 8);
+
+    LabelBreedte = new QLabel(QStringLiteral("Breedte:"), this);
+    LabelBreedte->setObjectName(QStringLiteral("LabelBreedte"));
+    LabelBreedte->setGeometry(4, 26, 54, 17);
+    LabelBreedte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    BreedteEdit = new QLineEdit(QStringLiteral("0"), this);
+    BreedteEdit->setObjectName(QStringLiteral("BreedteEdit"));
+    BreedteEdit->setGeometry(62, 22, 121, 21);
+    connect(BreedteEdit, &QLineEdit::textChanged, this, &TNewVrijHatch::BreedteEditChange);
+
+    LabelHoogte = new QLabel(QStringLiteral("Hoogte:"), this);
+    LabelHoogte->setObjectName(QStringLiteral("LabelHoogte"));
+    LabelHoogte->setGeometry(4, 50, 54, 17);
+    LabelHoogte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HoogteEdit = new QLineEdit(QStringLiteral("0"), this);
+    HoogteEdit->setObjectName(QStringLiteral("HoogteEdit"));
+    HoogteEdit->setGeometry(62, 46, 121, 21);
+
+    ButtonCancel = new QPushButton(QStringLiteral("Annuleren"), this);
+    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
+    ButtonCancel->setGeometry(64, 74, 75, 25);
+    ButtonCancel->setAutoDefault(false);
+    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
+    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
+    ButtonOk->setGeometry(144, 74, 75, 25);
+    ButtonOk->setDefault(true);
+    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    FormCreate();
+}
+
+void TNewVrijHatch::FormCreate() {
+    setWindowTitle(QStringLiteral("Create a new figure pattern"));
+    LabelSize->setText(QStringLiteral("Size figure:"));
+    LabelSize->adjustSize();
+    LabelBreedte->setText(QStringLiteral("Width:"));
+    LabelHoogte->setText(QStringLiteral("Height:"));
+    ButtonCancel->setText(QStringLiteral("Cancel"));
+    ButtonOk->setText(QStringLiteral("Ok"));
+}
+
+void TNewVrijHatch::BreedteEditChange() {
+    // Nothing happens while the width is typed.
+}
+
+}  // namespace quiltmark

@@ -1,0 +1,33 @@
+#pragma once
+
+// The figure size dialog: width and height of a new figure. One instance
+// lives as long as the main window, so the fields keep their texts between
+// uses. Enter accepts (the Ok button is the default), Esc cancels. The dialog
+// does not check the fields; its caller does.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quiltmark {
+
+class TNewVrijHatch : public QDialog {
+    Q_OBJECT
+public:
+    explicit TNewVrijHatch(QWidget* owner);
+
+    QLabel* LabelSize;
+    QLabel* LabelBreedte;
+    QLineEdit* BreedteEdit;
+    QLabel* LabelHoogte;
+    QLineEdit* HoogteEdit;
+    QPushButton* ButtonCancel;
+    QPushButton* ButtonOk;
+
+    void FormCreate();
+    void BreedteEditChange();
+};
+
+}  // namespace quiltmark

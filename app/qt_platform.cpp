@@ -1,0 +1,155 @@
+#include "app/qt_platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace quiltmark {
+namespace {
+
+bool ShowBox(QMessageBox::Icon icon, const QString& text, const QString& caption,
+             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+             QWidget* owner) {
+    QMessageBox box(icon, caption, text, buttons, owner);
+    box.setDefaultButton(defaultButton);
+    if (buttons & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+QString RunFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(mode);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    const QStringList filters = QtNameFilters(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (mode == QFileDialog::AcceptSave) {
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    } else {
+        dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    }
+    if (!request.fileName.isEmpty()) {
+        QFileInfo proposed(request.fileName);
+        if (proposed.isAbsolute())
+            dialog.setDirectory(proposed.absolutePath());
+        dialog.selectFile(proposed.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+// Qt 6.4 moves a file into "./files" of the current folder when it cannot set
+// up the trash of the home folder (for instance when ~/.local/share does not
+// exist yet). Setting that trash up first avoids it. Empty when impossible.
+QString EnsureHomeTrash() {
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (dataHome.isEmpty() || !QDir().mkpath(dataHome))
+        return {};
+    const QString trash = QDir(dataHome).filePath(QStringLiteral("Trash"));
+    if (!QFileInfo(trash).isDir()) {
+        if (!QDir().mkdir(trash))
+            return {};
+        QFile::setPermissions(trash, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner);
+    }
+    for (const char* sub : {"files", "info"}) {
+        const QString folder = QDir(trash).filePath(QString::fromLatin1(sub));
+        if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+            return {};
+    }
+    return trash;
+}
+
+}  // namespace
+
+QStringList QtNameFilters(const QString& filter) {
+    QStringList result;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            pattern = pattern.trimmed();
+        result << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')');
+    }
+    return result;
+}
+
+bool MoveFileToTrash(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    if (info.isDir() && !info.isSymLink())
+        return false;
+    if (EnsureHomeTrash().isEmpty())
+        return QFile::remove(path);  // no trash on this system
+    return QFile::moveToTrash(path);
+}
+
+bool QtPlatform::ShowWarningBox(const QString& text, const QString& caption, QWidget* owner) {
+    return ShowBox(QMessageBox::Warning, text, caption, QMessageBox::Ok, QMessageBox::Ok, owner);
+}
+
+bool QtPlatform::ShowErrorBox(const QString& text, const QString& caption, QWidget* owner) {
+    return ShowBox(QMessageBox::Critical, text, caption, QMessageBox::Ok, QMessageBox::Ok, owner);
+}
+
+bool QtPlatform::AskOkCancel(const QString& text, const QString& caption, int mode,
+                             QWidget* owner) {
+    return ShowBox(QMessageBox::Question, text, caption, QMessageBox::Ok | QMessageBox::Cancel,
+                   mode == 2 ? QMessageBox::Cancel : QMessageBox::Ok, owner);
+}
+
+void QtPlatform::ShowStandardError(const QString& message, QWidget* owner) {
+    ShowBox(QMessageBox::Critical, message, QString::fromLatin1(kProgramTitle), QMessageBox::Ok,
+            QMessageBox::Ok, owner);
+}
+
+QString QtPlatform::getSaveFileName(QWidget* owner, const FileDialogRequest& request) {
+    return RunFileDialog(owner, request, QFileDialog::AcceptSave);
+}
+
+QString QtPlatform::getOpenFileName(QWidget* owner, const FileDialogRequest& request) {
+    return RunFileDialog(owner, request, QFileDialog::AcceptOpen);
+}
+
+int QtPlatform::ExecModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
+bool QtPlatform::RemoveFileToRecycleBin(const QString& path, bool recycle) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    bool removed = false;
+    try {
+        if (recycle) {
+            removed = MoveFileToTrash(path);
+        } else {
+            const QFileInfo info(path);
+            removed = (info.exists() || info.isSymLink()) && !(info.isDir() && !info.isSymLink()) &&
+                      QFile::remove(path);
+        }
+    } catch (...) {
+        removed = false;
+    }
+    QApplication::restoreOverrideCursor();
+    QApplication::processEvents();
+    return removed;
+}
+
+bool QtPlatform::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace quiltmark

@@ -1,0 +1,50 @@
+#pragma once
+
+// A grid of free texts with one fixed header row and one fixed number column,
+// addressed like a classic string grid: Cell(col, row).
+//
+// - Row 0 is the header row; it is shown as the table's horizontal header, so
+//   Cell(c, 0) is the header text of column c (Cell(0, 0) is "Nr.").
+// - Column 0 is a real table column that cannot be selected or edited and is
+//   drawn in the button colour; it holds the row numbers.
+// - Data row r (1 .. RowCount() - 1) is table row r - 1; column c is table
+//   column c. RowCount() and ColCount() count the fixed row and column.
+// - Row() and Col() give the selected cell in the same addressing (Row() is 0
+//   when no data row is selected).
+
+#include <QTableWidget>
+
+namespace quiltmark {
+
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // `colCount` counts the fixed column; the grid starts with one data row.
+    StringGrid(int colCount, QWidget* parent = nullptr);
+
+    int ColCount() const { return columnCount(); }
+    int RowCount() const { return rowCount() + 1; }
+    // At least 2 (the header row and one data row). New rows are empty.
+    void SetRowCount(int rows);
+
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString& text);
+
+    int Row() const;
+    int Col() const;
+    // Selects the cell (col, row); col 0 counts as column 1.
+    void SetSelectedCell(int col, int row);
+    // Selects data row `row`, keeping the selected column (column 1 when none).
+    void SetRow(int row);
+
+    void SetColWidth(int col, int pixels);
+    int ColWidth(int col) const;
+    void SetDefaultColWidth(int pixels);
+    void SetDefaultRowHeight(int pixels);
+
+private:
+    QTableWidgetItem* FixedItem(const QString& text) const;
+    int defaultColWidth_ = 64;
+};
+
+}  // namespace quiltmark

@@ -1,0 +1,42 @@
+#include "app/web_pages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+// The resources live in a static library: they must be registered by hand.
+static void RegisterShippedPages() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(quiltmark);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace quiltmark {
+
+QUrl ShippedPageUrl(const QString& name) {
+    RegisterShippedPages();
+    QFile page(QStringLiteral(":/pages/") + name);
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray content = page.readAll();
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    folder += QStringLiteral("/quiltmark/pages");
+    if (!QDir().mkpath(folder))
+        return {};
+    const QString path = QDir(folder).filePath(name);
+    QFile existing(path);
+    if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != content) {
+        existing.close();
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+            return {};
+    }
+    return QUrl::fromLocalFile(path);
+}
+
+}  // namespace quiltmark

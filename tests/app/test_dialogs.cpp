@@ -1,0 +1,266 @@
+// The small dialogs that live as long as the main window: the figure size
+// dialog, the error list and the quick entry box.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/error_form.h"
+#include "app/input_rubber_form.h"
+#include "app/main_form.h"
+#include "app/new_vrij_hatch.h"
+#include "app/qt_platform.h"
+#include "fresh_home.h"
+#include "scripted_platform.h"
+
+using namespace quiltmark;
+using quiltmark::testing::ScriptedPlatform;
+
+namespace {
+
+// Shows `dialog` modally through the real platform and runs `inside` once it
+// is up; a safety timer closes it should `inside` fail to.
+int RunModal(QDialog& dialog, std::function<void(QDialog&)> inside) {
+    QTimer::singleShot(0, &dialog, [&dialog, inside] {
+        if (QApplication::activeModalWidget() == &dialog)
+            inside(dialog);
+    });
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, &dialog, [&dialog] { dialog.done(-1); });
+    safety.start(5000);
+    QtPlatform platform;
+    return platform.ExecModal(dialog);
+}
+
+}  // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void sizeDialogTexts();
+    void sizeDialogCloses_data();
+    void sizeDialogCloses();
+    void sizeDialogKeepsItsTextsAndOpensAgain();
+
+    void errorListTexts();
+    void errorListShowsEveryLineAndClosesWithEnter();
+
+    void quickEntryBoxLooks();
+    void quickEntryCaretStandsAfterTheFirstCharacter_data();
+    void quickEntryCaretStandsAfterTheFirstCharacter();
+    void quickEntryEnterGivesOkWithoutLineBreak();
+    void quickEntryEscapeGivesCancel();
+    void quickEntryOtherKeysReachTheField();
+
+private:
+    std::unique_ptr<ScriptedPlatform> platform_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+void TestDialogs::init() {
+    platform_ = std::make_unique<ScriptedPlatform>();
+    form_ = std::make_unique<TMainForm>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TestDialogs::cleanup() {
+    form_.reset();
+    platform_.reset();
+}
+
+void TestDialogs::sizeDialogTexts() {
+    TNewVrijHatch* dialog = form_->NewVrijHatch;
+    QCOMPARE(dialog->parentWidget(), form_.get());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Create a new figure pattern"));
+    QCOMPARE(dialog->size(), QSize(226, 106));
+    QCOMPARE(dialog->LabelSize->text(), QStringLiteral("Size figure:"));
+    QCOMPARE(dialog->LabelBreedte->text(), QStringLiteral("Width:"));
+    QCOMPARE(dialog->LabelHoogte->text(), QStringLiteral("Height:"));
+    QVERIFY(dialog->LabelBreedte->alignment() & Qt::AlignRight);
+    QCOMPARE(dialog->BreedteEdit->text(), QStringLiteral("0"));
+    QCOMPARE(dialog->HoogteEdit->text(), QStringLiteral("0"));
+    QCOMPARE(dialog->BreedteEdit->geometry(), QRect(62, 22, 121, 21));
+    QCOMPARE(dialog->HoogteEdit->geometry(), QRect(62, 46, 121, 21));
+    QCOMPARE(dialog->ButtonCancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog->ButtonCancel->geometry(), QRect(64, 74, 75, 25));
+    QCOMPARE(dialog->ButtonOk->text(), QStringLiteral("Ok"));
+    QCOMPARE(dialog->ButtonOk->geometry(), QRect(144, 74, 75, 25));
+    QVERIFY(dialog->ButtonOk->isDefault());
+}
+
+void TestDialogs::sizeDialogCloses_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << QString() << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QString() << int(QDialog::Accepted);
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << QString() << int(QDialog::Rejected);
+    QTest::newRow("Ok button") << 0 << QStringLiteral("ButtonOk") << int(QDialog::Accepted);
+    QTest::newRow("Cancel button") << 0 << QStringLiteral("ButtonCancel") << int(QDialog::Rejected);
+}
+
+void TestDialogs::sizeDialogCloses() {
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(int, result);
+    TNewVrijHatch* dialog = form_->NewVrijHatch;
+    const int got = RunModal(*dialog, [key, button](QDialog& shown) {
+        auto* size = static_cast<TNewVrijHatch*>(&shown);
+        size->BreedteEdit->setFocus();
+        QTest::keyClicks(size->BreedteEdit, QStringLiteral("5"));
+        if (key != 0)
+            QTest::keyClick(size->BreedteEdit, Qt::Key(key));
+        else
+            QTest::mouseClick(size->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    QCOMPARE(got, result);
+    QVERIFY(dialog->isHidden());
+    // The typed text stays, whichever way the dialog closed.
+    QCOMPARE(dialog->BreedteEdit->text(), QStringLiteral("05"));
+}
+
+void TestDialogs::sizeDialogKeepsItsTextsAndOpensAgain() {
+    TNewVrijHatch* dialog = form_->NewVrijHatch;
+    int first = RunModal(*dialog, [](QDialog& shown) {
+        auto* size = static_cast<TNewVrijHatch*>(&shown);
+        size->BreedteEdit->setText(QStringLiteral("300"));
+        size->HoogteEdit->setText(QStringLiteral("150"));
+        QTest::keyClick(size->HoogteEdit, Qt::Key_Return);
+    });
+    QCOMPARE(first, int(QDialog::Accepted));
+    QString widthShown, heightShown;
+    int second = RunModal(*dialog, [&widthShown, &heightShown](QDialog& shown) {
+        auto* size = static_cast<TNewVrijHatch*>(&shown);
+        widthShown = size->BreedteEdit->text();
+        heightShown = size->HoogteEdit->text();
+        QTest::keyClick(size->HoogteEdit, Qt::Key_Escape);
+    });
+    QCOMPARE(second, int(QDialog::Rejected));
+    QCOMPARE(widthShown, QStringLiteral("300"));
+    QCOMPARE(heightShown, QStringLiteral("150"));
+    // No check of the values: the dialog takes any text.
+    dialog->BreedteEdit->setText(QStringLiteral("12.5x"));
+    int third = RunModal(*dialog, [](QDialog& shown) {
+        QTest::mouseClick(static_cast<TNewVrijHatch*>(&shown)->ButtonOk, Qt::LeftButton);
+    });
+    QCOMPARE(third, int(QDialog::Accepted));
+    QCOMPARE(dialog->BreedteEdit->text(), QStringLiteral("12.5x"));
+}
+
+void TestDialogs::errorListTexts() {
+    TErrorForm* list = form_->ErrorForm;
+    QCOMPARE(list->windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(list->size(), QSize(438, 312));
+    QCOMPARE(list->ErrorMemo->geometry(), QRect(10, 8, 417, 263));
+    QCOMPARE(list->OkButton->text(), QStringLiteral("Ok"));
+    QCOMPARE(list->OkButton->geometry(), QRect(354, 280, 75, 25));
+    QVERIFY(list->OkButton->isDefault());
+    QVERIFY(list->Lines().isEmpty());
+}
+
+void TestDialogs::errorListShowsEveryLineAndClosesWithEnter() {
+    TErrorForm* list = form_->ErrorForm;
+    const QStringList lines = {QStringLiteral("Line 2: no line family found"),
+                               QStringLiteral("Line 5: no line family found"),
+                               QStringLiteral("Line 7: no line family found")};
+    for (int run = 0; run < 2; ++run) {
+        list->ErrorMemo->clear();
+        for (const QString& line : lines)
+            list->ErrorMemo->appendPlainText(line);
+        QStringList shown;
+        QWidget* focus = nullptr;
+        const int result = RunModal(*list, [&shown, &focus](QDialog& dialog) {
+            auto* errors = static_cast<TErrorForm*>(&dialog);
+            shown = errors->Lines();
+            focus = errors->focusWidget();
+            QTest::keyClick(focus ? focus : errors, Qt::Key_Return);
+        });
+        QCOMPARE(focus, static_cast<QWidget*>(list->OkButton));
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(shown, lines);
+        QCOMPARE(list->Lines(), lines);  // Enter went to the button, not into the memo
+    }
+}
+
+void TestDialogs::quickEntryBoxLooks() {
+    TInputRubberForm* box = form_->InputRubberForm;
+    QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(box->InPutRubberEdit->geometry(), QRect(0, 0, 120, 21));
+    QCOMPARE(box->InPutRubberEdit->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+void TestDialogs::quickEntryCaretStandsAfterTheFirstCharacter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("one digit") << "7" << 1;
+    QTest::newRow("longer text") << "75" << 1;
+    QTest::newRow("empty") << "" << 0;
+}
+
+void TestDialogs::quickEntryCaretStandsAfterTheFirstCharacter() {
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    TInputRubberForm* box = form_->InputRubberForm;
+    box->InPutRubberEdit->setText(text);
+    box->InPutRubberEdit->selectAll();
+    box->setGeometry(form_->x() + 40, form_->y() + 160, 122, 22);
+    int caretShown = -1;
+    bool selectionShown = true;
+    RunModal(*box, [&](QDialog&) {
+        caretShown = box->InPutRubberEdit->cursorPosition();
+        selectionShown = box->InPutRubberEdit->hasSelectedText();
+        box->reject();
+    });
+    QCOMPARE(caretShown, caret);
+    QVERIFY(!selectionShown);
+    // Getting the focus again puts the caret back the same way.
+    box->InPutRubberEdit->selectAll();
+    box->InPutRubberEdit->setCursorPosition(0);
+    box->InPutRubberEditEnter();
+    QCOMPARE(box->InPutRubberEdit->cursorPosition(), caret);
+    QVERIFY(!box->InPutRubberEdit->hasSelectedText());
+}
+
+void TestDialogs::quickEntryEnterGivesOkWithoutLineBreak() {
+    TInputRubberForm* box = form_->InputRubberForm;
+    box->InPutRubberEdit->setText(QStringLiteral("5"));
+    const int result = RunModal(*box, [box](QDialog&) {
+        QTest::keyClicks(box->InPutRubberEdit, QStringLiteral("0"));
+        QTest::keyClick(box->InPutRubberEdit, Qt::Key_Return);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(box->InPutRubberEdit->text(), QStringLiteral("50"));
+}
+
+void TestDialogs::quickEntryEscapeGivesCancel() {
+    TInputRubberForm* box = form_->InputRubberForm;
+    box->InPutRubberEdit->setText(QStringLiteral("3"));
+    const int result = RunModal(*box, [box](QDialog&) {
+        QTest::keyClick(box->InPutRubberEdit, Qt::Key_Escape);
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(box->InPutRubberEdit->text(), QStringLiteral("3"));
+}
+
+void TestDialogs::quickEntryOtherKeysReachTheField() {
+    TInputRubberForm* box = form_->InputRubberForm;
+    box->InPutRubberEdit->setText(QStringLiteral("1"));
+    box->InPutRubberEdit->setCursorPosition(1);
+    QTest::keyClicks(box->InPutRubberEdit, QStringLiteral("2,5"));
+    QCOMPARE(box->InPutRubberEdit->text(), QStringLiteral("12,5"));
+    QVERIFY(box->isHidden());
+}
+
+QUILTMARK_TEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"
