@@ -15,6 +15,7 @@ inline constexpr int kExitUsage = 2;    // bad arguments or bad values
 int RunBrick(const std::vector<std::string>& arguments);
 int RunRender(const std::vector<std::string>& arguments);
 int RunLines(const std::vector<std::string>& arguments);
+int RunFigure(const std::vector<std::string>& arguments);
 
 // Prints "quiltmark-cli: MESSAGE" and the pointer to --help; returns kExitUsage.
 int UsageError(const std::string& message);

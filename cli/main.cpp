@@ -15,6 +15,7 @@ const char* const kUsage =
     "  brick    write a brick bond pattern\n"
     "  render   draw the first pattern of a .pat file to a PNG or SVG image\n"
     "  lines    take the first pattern out of a .pat file, as free lines\n"
+    "  figure   turn a coordinate list of segments into a pattern\n"
     "\n"
     "Run 'quiltmark-cli COMMAND --help' for the options of a command.\n"
     "\n"
@@ -22,7 +23,8 @@ const char* const kUsage =
     "      --version  show the version and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written,\n"
-    "2 on bad arguments or bad values.\n";
+    "2 on bad arguments or bad values, 3 when some segments of a figure found\n"
+    "no line family.\n";
 
 }  // namespace
 
@@ -47,6 +49,8 @@ int main(int argc, char* argv[]) {
         return quiltmark::cli::RunRender(arguments);
     if (command == "lines")
         return quiltmark::cli::RunLines(arguments);
+    if (command == "figure")
+        return quiltmark::cli::RunFigure(arguments);
     if (!command.empty() && command[0] == '-')
         return quiltmark::cli::UsageError("unknown option '" + command + "'");
     return quiltmark::cli::UsageError("unknown command '" + command + "'");

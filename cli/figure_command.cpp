@@ -1,0 +1,80 @@
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "core/figure/coordinate_list.h"
+#include "core/figure/figure_model.h"
+#include "core/figure/figure_writer.h"
+#include "core/pat_layout.h"
+
+namespace quiltmark::cli {
+namespace {
+
+const char* const kFigureUsage =
+    "Usage: quiltmark-cli figure LIST.txt [--accuracy 0|1|2] [-o OUT.pat]\n"
+    "Open a coordinate list as the Free figurepattern tab does and write the\n"
+    "pattern its Create Hatch writes: one line family per segment.\n"
+    "\n"
+    "      --accuracy N  0 accurate (default), 1 middel, 2 low: how far a\n"
+    "                    segment's direction may be corrected to find a repeat\n"
+    "  -o, --output FILE write to FILE instead of standard output\n"
+    "  -h, --help        show this help and exit\n"
+    "\n"
+    "Where the list sets no units, type or name, the tab's start values\n"
+    "\"INCH\", \"MODEL\" and \"Name Hatch\" are written. Each segment without a\n"
+    "line family is named on standard error (\"No solutions found for line: N\")\n"
+    "and written as an empty line; the exit status is then 3.\n";
+
+constexpr int kExitSomeRowsFailed = 3;
+
+}  // namespace
+
+int RunFigure(const std::vector<std::string>& arguments) {
+    ParsedOptions options =
+        ParseOptions(arguments, {{"accuracy"}, {"output", 'o'}, {"help", 'h', false}});
+    if (!options.error.empty())
+        return UsageError(options.error);
+    if (options.has("help")) {
+        std::cout << kFigureUsage;
+        return kExitOk;
+    }
+    if (options.positional.empty())
+        return UsageError("missing coordinate list");
+    if (options.positional.size() > 1)
+        return UsageError("unexpected argument '" + options.positional[1] + "'");
+    int accuracy = 0;
+    if (auto text = options.get("accuracy")) {
+        if (*text != "0" && *text != "1" && *text != "2")
+            return UsageError("bad accuracy '" + *text + "' (0, 1 or 2)");
+        accuracy = (*text)[0] - '0';
+    }
+
+    std::string bytes;
+    if (!ReadInput(options.positional.front(), bytes))
+        return kExitFailure;
+
+    FigureModel figure;
+    figure.units = "INCH";
+    figure.type = "MODEL";
+    figure.name = "Name Hatch";
+    CoordinateListRead read = ReadCoordinateList(bytes, figure);
+    if (read.outcome == CoordinateListRead::Outcome::Failed) {
+        std::cerr << (read.message ? read.message->text : std::string("Cannot read the list")) << '\n';
+        return kExitFailure;
+    }
+    if (read.message)
+        std::cerr << read.message->text << '\n';
+
+    FigureHatch hatch = WriteFigureHatch(figure, accuracy);
+    if (hatch.refusal) {
+        std::cerr << *hatch.refusal << '\n';
+        return kExitFailure;
+    }
+    for (const std::string& error : hatch.errors)
+        std::cerr << error << '\n';
+    if (!WriteOutput(options.get("output"), PatFileBytes(hatch.lines)))
+        return kExitFailure;
+    return hatch.errors.empty() ? kExitOk : kExitSomeRowsFailed;
+}
+
+}  // namespace quiltmark::cli

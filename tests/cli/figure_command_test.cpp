@@ -1,0 +1,98 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli_runner.h"
+
+namespace quiltmark {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::RunCli;
+using testing::TempFolder;
+using testing::WriteWholeFile;
+
+const std::string kBricksList =
+    ";%SIZE=100,100\r\n;%UNITS=MM\r\n*bricks\r\n;%TYPE=MODEL\r\n"
+    "10.000,20.000,60.000,20.000\r\n0,0,100,100\r\n";
+
+TEST(FigureCommand, WritesTheFigureAsTheTabDoes) {
+    TempFolder folder;
+    WriteWholeFile(folder / "bricks.txt", kBricksList);
+    auto run = RunCli({"figure", (folder / "bricks.txt").string(), "-o", (folder / "bricks.pat").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadWholeFile(folder / "bricks.pat"),
+              ReadWholeFile(std::string(QUILTMARK_TEST_DATA) + "/figure/bricks.pat"));
+}
+
+TEST(FigureCommand, ARowWithoutFamilyIsNamedAndLeftEmpty) {
+    auto run = RunCli({"figure", "-"}, ";%SIZE=100,100\n10,20,60,20\n0,10,0.01,0\n0,0,100,100\n");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "No solutions found for line: 2\n");
+    EXPECT_NE(run.out.find("-50.0000000000\r\n\r\n45.0000000000"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.rfind(";%UNITS=INCH\r\n;\r\n*Name Hatch\r\n;%TYPE=MODEL\r\n;\r\n0.0", 0), 0u);
+}
+
+TEST(FigureCommand, AccuracyTradesDirectionForRepeat) {
+    const std::string list = ";%SIZE=100,100\n0,0,100,31.4159\n";
+    auto accurate = RunCli({"figure", "-"}, list);
+    auto low = RunCli({"figure", "-", "--accuracy", "2"}, list);
+    EXPECT_NE(accurate.out.find("\r\n17.4405958817, 0.0000000000, 0.0000000000, 3668.7872412830, "
+                                "0.4221363757, 104.8186947677, -23584.2083008689\r\n"),
+              std::string::npos)
+        << accurate.out;
+    EXPECT_NE(low.out.find("\r\n17.4471884233, 0.0000000000, 0.0000000000, 1992.4840201566, "
+                           "2.7256963340, 104.8186947677, -3563.9685708011\r\n"),
+              std::string::npos)
+        << low.out;
+}
+
+TEST(FigureCommand, ASecondPatternIsDroppedWithTheWarning) {
+    auto run = RunCli({"figure", "-"}, ";%SIZE=100,100\n10,20,60,20\n*second\n0,0,100,100\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "Dit bestand bevat meerdere arceringen, alleen de eerste wordt gelezen de rest gaat "
+              "verloren!\n");
+    EXPECT_EQ(run.out.find("45.0000000000"), std::string::npos);
+}
+
+struct RefusedList {
+    const char* text;
+    const char* message;
+};
+
+TEST(FigureCommand, AListWithoutUsableSizeWritesNothing) {
+    const RefusedList cases[] = {
+        {";%SIZE=abc,100\n10,20,60,20\n", "Incorrect X-SIZE in file\n"},
+        {";%SIZE=100,\n10,20,60,20\n", "Incorrect Y-SIZE in file\n"},
+        {"10,20,60,20\n", nullptr},
+        {"", nullptr},
+    };
+    for (const RefusedList& c : cases) {
+        TempFolder folder;
+        WriteWholeFile(folder / "list.txt", c.text);
+        auto run = RunCli({"figure", (folder / "list.txt").string(), "-o", (folder / "out.pat").string()});
+        EXPECT_EQ(run.status, 1) << c.text;
+        if (c.message != nullptr)
+            EXPECT_EQ(run.err, c.message);
+        else
+            EXPECT_NE(run.err.find("tile"), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(folder / "out.pat")) << c.text;
+    }
+}
+
+TEST(FigureCommand, UsageErrorsExitWithTwo) {
+    const std::initializer_list<std::string> cases[] = {
+        {"figure"},
+        {"figure", "a.txt", "--accuracy", "3"},
+        {"figure", "a.txt", "--accuracy"},
+        {"figure", "a.txt", "b.txt"},
+    };
+    for (const auto& arguments : cases)
+        EXPECT_EQ(RunCli(arguments).status, 2);
+    EXPECT_EQ(RunCli({"figure", "/nonexistent/list.txt"}).status, 1);
+}
+
+}  // namespace
+}  // namespace quiltmark
