@@ -116,11 +116,15 @@ bool ClipToTile(ClipSegment& s, std::int32_t tileWidth, std::int32_t tileHeight)
         }
     }
 
-    if (endOutside)
-        return endFixed;
-    if (startOutside)
-        return startFixed;
-    return true;
+    if (endOutside && !endFixed)
+        return false;
+    if (startOutside && !startFixed && !endOutside)
+        return false;
+    // A segment beside the tile can have one end "fixed" onto the border line
+    // extended, or by a rounding step, while its other end stays outside:
+    // what is left is no part of the tile, so it counts as outside.
+    return IsInsideTile(s.x1, s.y1, tileWidth, tileHeight) &&
+           IsInsideTile(s.x2, s.y2, tileWidth, tileHeight);
 }
 
 RowClip ClipFigureRow(FigureRow& row, std::int32_t tileWidth, std::int32_t tileHeight) {

@@ -23,8 +23,8 @@ bool IsInsideTile(double x, double y, std::int32_t tileWidth, std::int32_t tileH
 // Puts the left point first, then moves each end that lies outside the tile
 // onto the tile border where the segment crosses it. Returns false when an
 // outside end could not be brought onto the border (the segment lies wholly
-// beside the tile, or meets it only in a corner); the segment may then have
-// been changed partly. A segment with both ends inside is only reordered and
+// beside the tile, or meets it only in a corner) or when an end is still
+// outside afterwards; the segment may then have been changed partly. A segment with both ends inside is only reordered and
 // gives true.
 bool ClipToTile(ClipSegment& segment, std::int32_t tileWidth, std::int32_t tileHeight);
 

@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The border test is strict (0 < y' < H): a segment along the bottom
         // border that starts left of the tile cannot be fixed.
         ClipCase{"AlongTheBottomBorderFromTheLeft", {-10, 0, 50, 0}, false, {}},
+        // Beside the tile, but one end meets the border's extension: still outside.
+        ClipCase{"BesideWithAnEndOnTheBordersExtension", {150, 150, 200, 250}, false, {}},
+        ClipCase{"BeyondTheCornerOnTheDiagonal", {200, 200, 300, 300}, false, {}},
         ClipCase{"BothInside", {80, 10, 20, 90}, true, {20, 90, 80, 10}},
         ClipCase{"OnTheBorderIsInside", {0, 0, 100, 100}, true, {0, 0, 100, 100}}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
