@@ -11,19 +11,12 @@
 namespace quiltmark {
 namespace {
 
-// Widens the window (keeping its lower left corner) to the picture's shape,
-// so that the lines fill the whole picture.
-Rect FitToShape(Rect window, int width, int height) {
-    const double w = window.x1 - window.x0;
-    const double h = window.y1 - window.y0;
-    if (w <= 0 || h <= 0 || width <= 0 || height <= 0)
-        return window;
-    const double shape = static_cast<double>(width) / height;
-    if (w / h < shape)
-        window.x1 = window.x0 + h * shape;
-    else
-        window.y1 = window.y0 + w / shape;
-    return window;
+// Every picture shows the same piece of the plane, 960 by 600 drawing units
+// from the origin: with the start values about nine and a half courses of
+// stones 70 pixels long, so that the bonds can be told apart at a glance.
+Rect PictureWindow(int width, int height) {
+    constexpr double kUnitsPerPixel = 3.0;
+    return Rect{0.0, 0.0, width * kUnitsPerPixel, height * kUnitsPerPixel};
 }
 
 }  // namespace
@@ -41,7 +34,7 @@ QImage RenderBondPicture(int bondIndex, int width, int height) {
     if (library.patterns.empty())
         return image;
     const std::vector<LineFamily>& families = library.patterns.front().families;
-    const Rect window = FitToShape(DefaultWindow(families), width, height);
+    const Rect window = PictureWindow(width, height);
     const RenderResult drawn = RenderFamilies(families, window);
     if (!drawn.error.empty())
         return image;
