@@ -1,6 +1,10 @@
 #include "app/free_lines_tab.h"
 
+#include <QByteArrayView>
 #include <QComboBox>
+#include <QStringDecoder>
+#include <QUrl>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,7 +12,9 @@
 
 #include "app/icons.h"
 #include "app/main_form.h"
+#include "app/save_flow.h"
 #include "app/string_grid.h"
+#include "app/web_pages.h"
 
 namespace quiltmark {
 namespace {
@@ -94,11 +100,118 @@ void FreeLinesTab::SetTexts() {
     VrijeLijnMaakHatch->setText(QStringLiteral("Create Hatch"));
 }
 
-// The row commands, the writer and the help page follow in their own changes;
-// until then the buttons do nothing.
-void FreeLinesTab::VrijLijnPlusClick() {}
-void FreeLinesTab::VrijLijnMinClick() {}
-void FreeLinesTab::VrijeLijnMaakHatchClick() {}
-void FreeLinesTab::VrijeLijnHelpClick() {}
+namespace {
+
+constexpr int kFieldColumns = 7;
+
+// File texts are bytes; the grid shows them as UTF-8 when they are, and
+// byte for byte (Latin-1) otherwise, so that nothing is lost on screen.
+QString TextFromFile(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return text;
+}
+
+void SelectItem(QComboBox* box, const std::string& text) {
+    const int index = box->findText(QString::fromStdString(text));
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+void CopyFields(StringGrid* grid, int fromRow, int toRow) {
+    for (int c = 1; c <= kFieldColumns; ++c)
+        grid->SetCell(c, toRow, grid->Cell(c, fromRow));
+}
+
+void EmptyFields(StringGrid* grid, int row) {
+    for (int c = 1; c <= kFieldColumns; ++c)
+        grid->SetCell(c, row, QString());
+}
+
+}  // namespace
+
+void FreeLinesTab::VrijLijnPlusClick() {
+    const int n = LijnGrid->RowCount() - 1;
+    const int k = LijnGrid->Row();
+    LijnGrid->SetRowCount(n + 2);
+    LijnGrid->SetCell(0, n + 1, QString::number(n + 1));
+    // No current row counts as the last one: the new row goes to the end.
+    if (k >= n || k < 1)
+        return;
+    for (int r = n + 1; r >= k + 1; --r)
+        CopyFields(LijnGrid, r - 1, r);
+    EmptyFields(LijnGrid, k);
+    LijnGrid->SetRow(k);
+}
+
+void FreeLinesTab::VrijLijnMinClick() {
+    const int n = LijnGrid->RowCount() - 1;
+    const int k = LijnGrid->Row();
+    if (n <= 1 || k < 1)
+        return;
+    for (int r = k; r <= n - 1; ++r)
+        CopyFields(LijnGrid, r + 1, r);
+    EmptyFields(LijnGrid, n);
+    LijnGrid->SetRowCount(n);
+    LijnGrid->SetRow(k == n ? n - 1 : k);
+}
+
+std::vector<FreeLineRow> FreeLinesTab::Rows() const {
+    std::vector<FreeLineRow> rows(static_cast<std::size_t>(LijnGrid->RowCount() - 1));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 1; c <= kFieldColumns; ++c)
+            rows[r][static_cast<std::size_t>(c - 1)] =
+                LijnGrid->Cell(c, static_cast<int>(r) + 1).toStdString();
+    return rows;
+}
+
+void FreeLinesTab::VrijeLijnMaakHatchClick() {
+    const auto lines = FreeLinePatternLines(VrijeLijnUnits->currentText().toStdString(),
+                                            NaamVrijeLijnArcering->text().toStdString(),
+                                            VrijeLijnType->currentText().toStdString(), Rows());
+    SavePattern(form_.platform(), form_.SaveDialog, &form_, lines, PatternSaveMessages());
+}
+
+void FreeLinesTab::VrijeLijnHelpClick() {
+    const QUrl page = ShippedPageUrl(QString::fromLatin1(kPatFormatPage));
+    if (!page.isEmpty())
+        form_.platform().OpenUrl(page);
+}
+
+void FreeLinesTab::LoadPattern(const std::string& bytes) {
+    const FreeLineFile file = ReadFreeLineFile(bytes);
+
+    // Adding one row per family and removing the spare one at the end leaves
+    // one row per family, or one empty row when there is none; the grid is
+    // sized once so that a file of many families loads in one go.
+    LijnGrid->setUpdatesEnabled(false);
+    LijnGrid->SetRowCount(2);
+    const int rows = std::max<int>(1, static_cast<int>(file.rows.size()));
+    LijnGrid->SetRowCount(rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        LijnGrid->SetCell(0, r, QString::number(r));
+        if (static_cast<std::size_t>(r) <= file.rows.size()) {
+            const FreeLineRow& row = file.rows[static_cast<std::size_t>(r - 1)];
+            for (int c = 1; c <= kFieldColumns; ++c)
+                LijnGrid->SetCell(c, r, TextFromFile(row[static_cast<std::size_t>(c - 1)]));
+        } else {
+            EmptyFields(LijnGrid, r);
+        }
+    }
+    LijnGrid->SetRow(rows);
+    LijnGrid->setUpdatesEnabled(true);
+
+    if (file.name)
+        NaamVrijeLijnArcering->setText(TextFromFile(*file.name));
+    if (file.units)
+        SelectItem(VrijeLijnUnits, *file.units);
+    if (file.type)
+        SelectItem(VrijeLijnType, *file.type);
+    if (file.secondPatternMet)
+        form_.platform().ShowErrorBox(QString::fromLatin1(kSecondHatchWarning),
+                                      QString::fromLatin1(kSecondHatchCaption), nullptr);
+}
 
 }  // namespace quiltmark

@@ -4,6 +4,10 @@
 // commands, the header fields and the writer.
 
 #include <QWidget>
+#include <string>
+#include <vector>
+
+#include "core/freelines/free_line_file.h"
 
 class QComboBox;
 class QLabel;
@@ -40,6 +44,13 @@ public:
     void VrijLijnMinClick();
     void VrijeLijnMaakHatchClick();
     void VrijeLijnHelpClick();
+
+    // Loads the first pattern of a file's bytes into the grid and the three
+    // fields; shows the second-pattern warning when the file holds more.
+    void LoadPattern(const std::string& bytes);
+
+    // The data rows' cells, columns 1 to 7, as file texts.
+    std::vector<FreeLineRow> Rows() const;
 
 private:
     TMainForm& form_;

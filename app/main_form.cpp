@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,8 @@
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
 #include "app/window_appearance.h"
+#include "core/file_io.h"
+#include "core/freelines/free_line_file.h"
 
 namespace quiltmark {
 namespace {
@@ -295,7 +298,18 @@ void TMainForm::AboutActionExecute() {
 }
 
 void TMainForm::OpenHatchActionExecute() {
-    // Reading a pattern file into the free-line grid follows in its own change.
+    if (!OpenDialogHatchfile.Execute(platform_, this))
+        return;
+    const QString path = OpenDialogHatchfile.FileName();
+    // The whole file is read before the grid is touched: a file that cannot
+    // be read leaves the grid and the fields as they were.
+    std::string bytes, error;
+    if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error)) {
+        platform_.ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile), QStringLiteral("Error"),
+                               nullptr);
+        return;
+    }
+    TabSheetVrijeLijn->LoadPattern(bytes);
 }
 
 void TMainForm::ReportFailure(const QString& message) {

@@ -12,6 +12,9 @@ namespace quiltmark {
 // The project's own page, behind the About box's link.
 inline constexpr const char* kAboutPage = "about.html";
 
+// How a pattern file is built, behind the free-line tab's help button.
+inline constexpr const char* kPatFormatPage = "pat-format.html";
+
 // A file URL of the shipped page `name` (a file of the resource folder
 // ":/pages"); empty when the page does not exist or cannot be written out.
 QUrl ShippedPageUrl(const QString& name);

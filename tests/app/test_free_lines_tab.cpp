@@ -1,0 +1,353 @@
+// The free-line tab: the grid's row commands, the writer through the save
+// flow, loading the first pattern of a file, and the help page.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/free_lines_tab.h"
+#include "app/main_form.h"
+#include "app/string_grid.h"
+#include "fresh_home.h"
+#include "scripted_platform.h"
+
+using namespace quiltmark;
+using quiltmark::testing::BoxKind;
+using quiltmark::testing::ScriptedPlatform;
+
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<missing>");
+    return file.readAll();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString Fixture(const char* name) {
+    return QStringLiteral(QUILTMARK_TEST_DATA "/app/") + QString::fromLatin1(name);
+}
+
+}  // namespace
+
+class TestFreeLinesTab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void addRow_data();
+    void addRow();
+    void removeRow_data();
+    void removeRow();
+
+    void writesTheJoinedRows();
+    void existingFileAsksTheFreeLineQuestion();
+
+    void loadsTheFirstPattern();
+    void warnsOfASecondPattern();
+    void loadingReplacesEveryRow();
+    void fileWithoutFamiliesLeavesOneEmptyRow();
+    void unreadableFileChangesNothing();
+    void cancelledOpenChangesNothing();
+    void loadsAndWritesBackUnchanged();
+    void loadsManyFamilies();
+
+    void helpOpensTheShippedPage();
+
+private:
+    // Fills the grid with one row per text, each text going into "Angle".
+    void FillAngles(const QStringList& angles);
+    QStringList Angles() const;
+    QStringList Numbers() const;
+    QString NewFolder();
+
+    std::unique_ptr<ScriptedPlatform> platform_;
+    std::unique_ptr<TMainForm> form_;
+    FreeLinesTab* tab_ = nullptr;
+    StringGrid* grid_ = nullptr;
+    int folders_ = 0;
+};
+
+void TestFreeLinesTab::init() {
+    platform_ = std::make_unique<ScriptedPlatform>();
+    form_ = std::make_unique<TMainForm>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    tab_ = form_->TabSheetVrijeLijn;
+    grid_ = tab_->LijnGrid;
+    form_->PageControl1->setCurrentWidget(tab_);
+}
+
+void TestFreeLinesTab::cleanup() {
+    form_.reset();
+    platform_.reset();
+}
+
+void TestFreeLinesTab::FillAngles(const QStringList& angles) {
+    grid_->SetRowCount(static_cast<int>(angles.size()) + 1);
+    for (int r = 1; r <= angles.size(); ++r) {
+        grid_->SetCell(0, r, QString::number(r));
+        grid_->SetCell(1, r, angles[r - 1]);
+        grid_->SetCell(7, r, QStringLiteral("-") + angles[r - 1]);
+    }
+}
+
+QStringList TestFreeLinesTab::Angles() const {
+    QStringList angles;
+    for (int r = 1; r < grid_->RowCount(); ++r) {
+        angles << grid_->Cell(1, r);
+        // The last field moves with its row.
+        const QString penUp = grid_->Cell(7, r);
+        if (penUp != (angles.last().isEmpty() ? QString() : QStringLiteral("-") + angles.last()))
+            angles.last() += QStringLiteral("?") + penUp;
+    }
+    return angles;
+}
+
+QStringList TestFreeLinesTab::Numbers() const {
+    QStringList numbers;
+    for (int r = 1; r < grid_->RowCount(); ++r)
+        numbers << grid_->Cell(0, r);
+    return numbers;
+}
+
+QString TestFreeLinesTab::NewFolder() {
+    const QString folder = QDir::temp().filePath(QStringLiteral("lines-%1").arg(++folders_));
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void TestFreeLinesTab::addRow_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("currentAfter");
+    QTest::newRow("last row current appends") << QStringList{"10", "20", "30"} << 3
+                                              << QStringList{"10", "20", "30", ""} << 3;
+    QTest::newRow("middle row current inserts there") << QStringList{"10", "20", "30"} << 2
+                                                      << QStringList{"10", "", "20", "30"} << 2;
+    QTest::newRow("first row current") << QStringList{"10", "20"} << 1 << QStringList{"", "10", "20"} << 1;
+    QTest::newRow("single row") << QStringList{"10"} << 1 << QStringList{"10", ""} << 1;
+}
+
+void TestFreeLinesTab::addRow() {
+    QFETCH(QStringList, before);
+    QFETCH(int, current);
+    QFETCH(QStringList, after);
+    QFETCH(int, currentAfter);
+    FillAngles(before);
+    grid_->SetRow(current);
+    tab_->VrijLijnPlus->click();
+    QCOMPARE(Angles(), after);
+    QCOMPARE(grid_->Row(), currentAfter);
+    QStringList numbers;
+    for (int r = 1; r <= after.size(); ++r)
+        numbers << QString::number(r);
+    QCOMPARE(Numbers(), numbers);
+}
+
+void TestFreeLinesTab::removeRow_data() {
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("currentAfter");
+    QTest::newRow("middle row") << QStringList{"10", "20", "30"} << 2 << QStringList{"10", "30"} << 2;
+    QTest::newRow("last row") << QStringList{"10", "20", "30"} << 3 << QStringList{"10", "20"} << 2;
+    QTest::newRow("first row") << QStringList{"10", "20"} << 1 << QStringList{"20"} << 1;
+    QTest::newRow("the only row stays") << QStringList{"10"} << 1 << QStringList{"10"} << 1;
+}
+
+void TestFreeLinesTab::removeRow() {
+    QFETCH(QStringList, before);
+    QFETCH(int, current);
+    QFETCH(QStringList, after);
+    QFETCH(int, currentAfter);
+    FillAngles(before);
+    grid_->SetRow(current);
+    tab_->VrijLijnMin->click();
+    QCOMPARE(Angles(), after);
+    QCOMPARE(grid_->Row(), currentAfter);
+    QCOMPARE(Numbers().size(), after.size());
+    QCOMPARE(Numbers().last(), QString::number(after.size()));
+}
+
+void TestFreeLinesTab::writesTheJoinedRows() {
+    grid_->SetRowCount(4);
+    const QStringList rows[] = {{"0", "0", "0", "0", "3.175", "", ""},
+                                {"45", "", "0", "0", "5", "2", "-1"},
+                                {"", "1", "2", "3", "4", "5", "-6"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 7; ++c)
+            grid_->SetCell(c, r, rows[r - 1][c - 1]);
+    tab_->VrijeLijnUnits->setCurrentText(QStringLiteral("INCH"));
+    tab_->VrijeLijnType->setCurrentText(QStringLiteral("DRAFTING"));
+    tab_->NaamVrijeLijnArcering->setText(QStringLiteral(" Tegels één "));
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("tiles"));
+    platform_->fileNames.push_back(path);
+    tab_->VrijeLijnMaakHatch->click();
+
+    QVERIFY(platform_->boxes.empty());
+    QCOMPARE(Contents(path + QStringLiteral(".pat")),
+             QByteArray(";%UNITS=INCH\r\n;\r\n* Tegels \xc3\xa9\xc3\xa9n \r\n;%TYPE=DRAFTING\r\n"
+                        "0, 0, 0, 0, 3.175\r\n45, 0, 0, 5, 2, -1\r\n\r\n;\r\n"));
+    // Writing leaves the grid as it was.
+    QCOMPARE(grid_->Cell(2, 2), QString());
+    QCOMPARE(grid_->RowCount(), 4);
+}
+
+void TestFreeLinesTab::existingFileAsksTheFreeLineQuestion() {
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("old.pat"));
+    Put(path, "old\r\n");
+    platform_->fileNames.push_back(path);
+    platform_->okCancelAnswers.push_back(true);
+    platform_->removalAnswers.push_back(false);
+    tab_->VrijeLijnMaakHatch->click();
+    QCOMPARE(platform_->boxes.size(), std::size_t(2));
+    QCOMPARE(platform_->boxes[0].text, QStringLiteral("Hachfile exist. Delete thid one?"));
+    QCOMPARE(platform_->boxes[0].mode, 2);
+    QCOMPARE(platform_->boxes[1].kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes[1].text, QStringLiteral("An error occurred while deleting the hatchfile"));
+    QCOMPARE(platform_->boxes[1].caption, QStringLiteral("Error"));
+    QCOMPARE(Contents(path), QByteArray("old\r\n"));
+}
+
+void TestFreeLinesTab::loadsTheFirstPattern() {
+    platform_->fileNames.push_back(Fixture("two_families.pat"));
+    form_->OpenHatchAction->trigger();
+
+    QCOMPARE(platform_->fileDialogs.size(), std::size_t(1));
+    const auto& request = platform_->fileDialogs.front().request;
+    QCOMPARE(request.title, QStringLiteral("Open"));
+    QCOMPARE(request.filter, QStringLiteral("hatchfiles|*.pat"));
+    QVERIFY(request.fileMustExist);
+    QVERIFY(platform_->boxes.empty());
+    QCOMPARE(tab_->NaamVrijeLijnArcering->text(), QStringLiteral("Halfstone pattern"));
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
+    QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("MODEL"));
+    QCOMPARE(grid_->RowCount(), 3);
+    const QStringList first = {"0.000", "0", "0", "0", "125.000", "210.000", "-10.000"};
+    for (int c = 1; c <= 7; ++c)
+        QCOMPARE(grid_->Cell(c, 1), first[c - 1]);
+    QCOMPARE(grid_->Cell(3, 2), QStringLiteral("50.000"));
+    QCOMPARE(Numbers(), (QStringList{"1", "2"}));
+    QCOMPARE(grid_->Row(), 2);
+}
+
+void TestFreeLinesTab::warnsOfASecondPattern() {
+    platform_->fileNames.push_back(Fixture("library.pat"));
+    form_->OpenHatchAction->trigger();
+    QCOMPARE(platform_->boxes.size(), std::size_t(1));
+    QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes[0].text,
+             QStringLiteral("This file contans more than one hatch, only the first is loaded others are lost!"));
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Attention!"));
+    QCOMPARE(tab_->NaamVrijeLijnArcering->text(), QStringLiteral("ANSI31, ANSI Iron, Brick, Stone masonry"));
+    // Units and type were not in the file: the selectors keep theirs.
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(grid_->RowCount(), 2);
+    QCOMPARE(grid_->Cell(5, 1), QStringLiteral("3.175"));
+    QCOMPARE(grid_->Cell(6, 1), QString());
+}
+
+void TestFreeLinesTab::loadingReplacesEveryRow() {
+    FillAngles({"1", "2", "3", "4", "5"});
+    grid_->SetRow(2);
+    platform_->fileNames.push_back(Fixture("two_families.pat"));
+    form_->OpenHatchAction->trigger();
+    QCOMPARE(grid_->RowCount(), 3);
+    QCOMPARE(grid_->Cell(7, 2), QStringLiteral("-10.000"));
+    QCOMPARE(Numbers(), (QStringList{"1", "2"}));
+}
+
+void TestFreeLinesTab::fileWithoutFamiliesLeavesOneEmptyRow() {
+    FillAngles({"1", "2"});
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("header.pat"));
+    Put(path, ";%UNITS=MM\n*Only a name\n;%TYPE=drafting\n");
+    platform_->fileNames.push_back(path);
+    form_->OpenHatchAction->trigger();
+    QCOMPARE(grid_->RowCount(), 2);
+    for (int c = 1; c <= 7; ++c)
+        QCOMPARE(grid_->Cell(c, 1), QString());
+    QCOMPARE(grid_->Cell(0, 1), QStringLiteral("1"));
+    QCOMPARE(tab_->NaamVrijeLijnArcering->text(), QStringLiteral("Only a name"));
+    QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("DRAFTING"));
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
+}
+
+void TestFreeLinesTab::unreadableFileChangesNothing() {
+    FillAngles({"1", "2"});
+    const QString folder = NewFolder();
+    // A folder chosen as the file cannot be read.
+    platform_->fileNames.push_back(folder);
+    form_->OpenHatchAction->trigger();
+    QCOMPARE(platform_->boxes.size(), std::size_t(1));
+    QCOMPARE(platform_->boxes[0].text, QStringLiteral("Error reading hatchfile"));
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
+    QCOMPARE(platform_->boxes[0].owner, nullptr);
+    QCOMPARE(Angles(), (QStringList{"1", "2"}));
+    QCOMPARE(tab_->NaamVrijeLijnArcering->text(), QStringLiteral("Name hatch"));
+}
+
+void TestFreeLinesTab::cancelledOpenChangesNothing() {
+    FillAngles({"7"});
+    form_->OpenHatchAction->trigger();
+    QCOMPARE(platform_->fileDialogs.size(), std::size_t(1));
+    QVERIFY(platform_->boxes.empty());
+    QCOMPARE(Angles(), QStringList{"7"});
+}
+
+void TestFreeLinesTab::loadsAndWritesBackUnchanged() {
+    const QByteArray original =
+        ";%UNITS=MM\r\n;\r\n*Tegels \xc3\xa9\xc3\xa9n, met voeg\r\n;%TYPE=MODEL\r\n"
+        "0, 0, 0, 0, 3.175\r\n45, 1.5, -2, 0, 5, 2, -1\r\n;\r\n";
+    const QString folder = NewFolder();
+    Put(QDir(folder).filePath(QStringLiteral("in.pat")), original);
+    platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("in.pat")));
+    form_->OpenHatchAction->trigger();
+    platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("out.pat")));
+    tab_->VrijeLijnMaakHatch->click();
+    QCOMPARE(Contents(QDir(folder).filePath(QStringLiteral("out.pat"))), original);
+}
+
+void TestFreeLinesTab::loadsManyFamilies() {
+    QByteArray big = "*BIG\n";
+    for (int i = 0; i < 50000; ++i)
+        big += QByteArray::number(i % 360) + ", 0, 0, 0, 1\n";
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("big.pat"));
+    Put(path, big);
+    platform_->fileNames.push_back(path);
+    form_->OpenHatchAction->trigger();
+    QCOMPARE(grid_->RowCount(), 50001);
+    QCOMPARE(grid_->Cell(0, 50000), QStringLiteral("50000"));
+    QCOMPARE(grid_->Cell(1, 50000), QStringLiteral("319"));
+    QCOMPARE(grid_->Row(), 50000);
+}
+
+void TestFreeLinesTab::helpOpensTheShippedPage() {
+    tab_->VrijeLijnHelp->click();
+    QCOMPARE(platform_->openedUrls.size(), std::size_t(1));
+    const QUrl page = platform_->openedUrls.front();
+    QVERIFY(page.isLocalFile());
+    const QByteArray html = Contents(page.toLocalFile());
+    QVERIFY(html.contains("How is a PAT file built?"));
+    QVERIFY(html.contains("Pen Down"));
+}
+
+QUILTMARK_TEST_MAIN(TestFreeLinesTab)
+
+#include "test_free_lines_tab.moc"
