@@ -203,8 +203,10 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
     LijnGrid->SetRow(rows);
     LijnGrid->setUpdatesEnabled(true);
 
-    if (file.name)
+    if (file.name) {
         NaamVrijeLijnArcering->setText(TextFromFile(*file.name));
+        NaamVrijeLijnArcering->setCursorPosition(0);
+    }
     if (file.units)
         SelectItem(VrijeLijnUnits, *file.units);
     if (file.type)
