@@ -42,24 +42,5 @@ enum class SaveOutcome {
 SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* owner,
                         const std::vector<std::string>& lines, const SaveMessages& messages);
 
-// A new file being written next to its target. Write() puts all bytes into a
-// temporary file in the target's folder; Commit() renames it over the target;
-// a PendingFile that is not committed removes its temporary file.
-class PendingFile {
-public:
-    PendingFile() = default;
-    PendingFile(const PendingFile&) = delete;
-    PendingFile& operator=(const PendingFile&) = delete;
-    ~PendingFile();
-
-    bool Write(const QString& target, std::string_view bytes, QString& error);
-    bool Commit(QString& error);
-    void Discard();
-    const QString& TemporaryPath() const { return temporary_; }
-
-private:
-    QString target_;
-    QString temporary_;
-};
 
 }  // namespace quiltmark

@@ -9,8 +9,12 @@
 namespace quiltmark {
 namespace {
 
-std::string Reason(const std::string& what, const std::string& path, int error) {
-    return what + " \"" + path + "\": " + std::strerror(error);
+std::string ReadError(const std::string& path, int error) {
+    return "Cannot read file \"" + path + "\". " + std::strerror(error);
+}
+
+std::string CreateError(const std::string& path, int error) {
+    return "Cannot create file \"" + path + "\". " + std::strerror(error);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -27,10 +31,25 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-mode_t CurrentUmask() {
+mode_t NewFileMode(const std::string& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return existing.st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
-    return mask;
+    return 0666 & ~mask;
+}
+
+std::string FolderOf(const std::string& path) {
+    std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
@@ -38,13 +57,13 @@ mode_t CurrentUmask() {
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        error = Reason("Cannot open", path, errno);
+        error = ReadError(path, errno);
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
-        error = Reason("Cannot read", path, EISDIR);
+        error = ReadError(path, EISDIR);
         return false;
     }
     std::string result;
@@ -56,7 +75,7 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
                 continue;
             int saved = errno;
             ::close(fd);
-            error = Reason("Cannot read", path, saved);
+            error = ReadError(path, saved);
             return false;
         }
         if (n == 0)
@@ -68,63 +87,78 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-    std::string folder = ".";
-    std::string::size_type slash = path.rfind('/');
-    if (slash != std::string::npos)
-        folder = slash == 0 ? "/" : path.substr(0, slash);
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temporary = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
+PendingFile::~PendingFile() { Discard(); }
 
-    // Devices and pipes (/dev/stdout, /dev/null) cannot be replaced by a
-    // rename: they are written in place.
+bool PendingFile::Write(const std::string& target, std::string_view bytes, std::string& error) {
+    Discard();
+    const std::string folder = FolderOf(target);
+    std::string pattern = (folder == "/" ? "" : folder) + "/." + NameOf(target) + ".XXXXXX";
+    int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = CreateError(target, errno);
+        return false;
+    }
+    temporary_ = pattern;
+    target_ = target;
+    // mkostemp creates the file private; give it the mode it will keep.
+    bool ok = ::fchmod(fd, NewFileMode(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int saved = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    if (!ok) {
+        error = CreateError(target, saved);
+        Discard();
+        return false;
+    }
+    return true;
+}
+
+bool PendingFile::Commit(std::string& error) {
+    if (temporary_.empty()) {
+        error = CreateError(target_, ENOENT);
+        return false;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        error = CreateError(target_, errno);
+        Discard();
+        return false;
+    }
+    temporary_.clear();
+    return true;
+}
+
+void PendingFile::Discard() {
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     struct stat target {};
     if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
         if (S_ISDIR(target.st_mode)) {
-            error = Reason("Cannot write", path, EISDIR);
+            error = CreateError(path, EISDIR);
             return false;
         }
         int out = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
         if (out < 0) {
-            error = Reason("Cannot write", path, errno);
+            error = CreateError(path, errno);
             return false;
         }
         bool written = WriteAll(out, bytes);
         int saved = errno;
         ::close(out);
         if (!written) {
-            error = Reason("Cannot write", path, saved);
+            error = CreateError(path, saved);
             return false;
         }
         return true;
     }
-
-    int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = Reason("Cannot write", path, errno);
-        return false;
-    }
-    // mkostemp creates the file private; give it the mode a plain create would.
-    mode_t mode = 0666 & ~CurrentUmask();
-    struct stat existing {};
-    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        mode = existing.st_mode & 07777;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int saved = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        saved = errno;
-    }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ok = false;
-        saved = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        error = Reason("Cannot write", path, saved);
-        return false;
-    }
-    return true;
+    PendingFile file;
+    return file.Write(path, bytes, error) && file.Commit(error);
 }
 
 }  // namespace quiltmark

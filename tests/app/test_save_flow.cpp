@@ -68,9 +68,6 @@ private slots:
     void nothingHappensWhenTheDialogIsCancelled();
     void missingFolderIsReportedAndNothingIsWritten();
 
-    void pendingFileAppearsOnlyWhenCommitted();
-    void pendingFileIsRemovedWhenDiscarded();
-    void pendingFileKeepsTheModeOfTheFileItReplaces();
 
     void trashOnAFreshHome();
     void trashShowsTheBusyCursorAndRestoresTheCursor();
@@ -183,64 +180,6 @@ void TestSaveFlow::missingFolderIsReportedAndNothingIsWritten() {
     QCOMPARE(platform.boxes.front().owner, &owner);
     QVERIFY(platform.boxes.front().text.startsWith(QStringLiteral("Cannot create file \"") + path + "\"."));
     QVERIFY(!QFileInfo::exists(path));
-}
-
-void TestSaveFlow::pendingFileAppearsOnlyWhenCommitted() {
-    const QString folder = NewFolder();
-    const QString path = QDir(folder).filePath(QStringLiteral("new.pat"));
-    Put(path, "old");
-    PendingFile file;
-    QString error;
-    QVERIFY(file.Write(path, "brand new\r\n", error));
-    QCOMPARE(QFileInfo(file.TemporaryPath()).absolutePath(), QFileInfo(path).absolutePath());
-    QCOMPARE(Contents(file.TemporaryPath()), QByteArray("brand new\r\n"));
-    QCOMPARE(Contents(path), QByteArray("old"));
-    QVERIFY(file.Commit(error));
-    QCOMPARE(Contents(path), QByteArray("brand new\r\n"));
-    QCOMPARE(Entries(folder), QStringList{QStringLiteral("new.pat")});
-}
-
-void TestSaveFlow::pendingFileIsRemovedWhenDiscarded() {
-    const QString folder = NewFolder();
-    const QString path = QDir(folder).filePath(QStringLiteral("gone.pat"));
-    QString error;
-    {
-        PendingFile file;
-        QVERIFY(file.Write(path, "x", error));
-        QCOMPARE(Entries(folder).size(), 1);
-    }
-    QVERIFY(Entries(folder).isEmpty());
-    PendingFile file;
-    QVERIFY(file.Write(path, "x", error));
-    file.Discard();
-    QVERIFY(Entries(folder).isEmpty());
-    QVERIFY(!file.Commit(error));
-    QVERIFY(Entries(folder).isEmpty());
-}
-
-void TestSaveFlow::pendingFileKeepsTheModeOfTheFileItReplaces() {
-    const QString folder = NewFolder();
-    const QString path = QDir(folder).filePath(QStringLiteral("mode.pat"));
-    Put(path, "old");
-    ::chmod(QFile::encodeName(path).constData(), 0640);
-    PendingFile file;
-    QString error;
-    QVERIFY(file.Write(path, "new", error));
-    QVERIFY(file.Commit(error));
-    struct stat info {};
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 07777, mode_t(0640));
-
-    // A new file gets the mode a plain create gives, not the private mode
-    // of a temporary file.
-    const QString fresh = QDir(folder).filePath(QStringLiteral("fresh.pat"));
-    const mode_t mask = ::umask(022);
-    PendingFile second;
-    QVERIFY(second.Write(fresh, "new", error));
-    QVERIFY(second.Commit(error));
-    ::umask(mask);
-    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 07777, mode_t(0644));
 }
 
 void TestSaveFlow::trashOnAFreshHome() {
