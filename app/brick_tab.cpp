@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 
 #include "app/bond_pictures.h"
+#include "app/control_factory.h"
 #include "app/main_form.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
@@ -27,20 +28,6 @@ constexpr std::array<const char*, kBondCount> kDutchBondNames = {
 
 constexpr int kPictureLeft = 306;
 constexpr int kPictureTop = 14;
-
-QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int x, int y, int width) {
-    auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(x, y, width, 21);
-    return edit;
-}
 
 }  // namespace
 

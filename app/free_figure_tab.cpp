@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/control_factory.h"
 #include "app/cursors.h"
 #include "app/icons.h"
 #include "app/main_form.h"
@@ -16,37 +17,6 @@
 #include "app/window_appearance.h"
 
 namespace quiltmark {
-namespace {
-
-QToolButton* MakeToolButton(QWidget* parent, const char* name, int x, int y, QAction* action) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoRaise(true);
-    if (action)
-        button->setDefaultAction(action);
-    button->setGeometry(x, y, 25, 25);
-    return button;
-}
-
-QComboBox* MakeSelector(QWidget* parent, const char* name, QStringList items, int x, int y,
-                        int width) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setGeometry(x, y, width, 21);
-    return box;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->move(x, y);
-    return label;
-}
-
-}  // namespace
 
 FreeFigureTab::FreeFigureTab(TMainForm& form) : QWidget(nullptr), form_(form) {
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
@@ -106,10 +76,10 @@ FreeFigureTab::FreeFigureTab(TMainForm& form) : QWidget(nullptr), form_(form) {
     DikkePen->setObjectName(QStringLiteral("DikkePen"));
     DikkePen->setChecked(true);
     DikkePen->move(318, 366);
-    SpeedButtonSelectieMode = MakeToolButton(this, "SpeedButtonSelectieMode", 576, 36, nullptr);
+    SpeedButtonSelectieMode = MakeToolButton(this, "SpeedButtonSelectieMode", 576, 36);
     SpeedButtonSelectieMode->setCheckable(true);
     SpeedButtonSelectieMode->setIcon(MakeIcon(IconKind::SelectMode));
-    SpeedButtonTekenmode = MakeToolButton(this, "SpeedButtonTekenmode", 576, 62, nullptr);
+    SpeedButtonTekenmode = MakeToolButton(this, "SpeedButtonTekenmode", 576, 62);
     SpeedButtonTekenmode->setCheckable(true);
     SpeedButtonTekenmode->setIcon(MakeIcon(IconKind::DrawMode));
     SpeedButtonTekenmode->setChecked(true);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/control_factory.h"
 #include "app/icons.h"
 #include "app/main_form.h"
 #include "app/save_flow.h"
@@ -17,38 +18,19 @@
 #include "app/web_pages.h"
 
 namespace quiltmark {
-namespace {
-
-QToolButton* MakeToolButton(QWidget* parent, const char* name, IconKind icon, int x, int y) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(x, y, 25, 25);
-    button->setAutoRaise(true);
-    button->setIcon(MakeIcon(icon));
-    return button;
-}
-
-QComboBox* MakeSelector(QWidget* parent, const char* name, QStringList items, int x, int y,
-                        int width) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setGeometry(x, y, width, 21);
-    return box;
-}
-
-}  // namespace
 
 FreeLinesTab::FreeLinesTab(TMainForm& form) : QWidget(nullptr), form_(form) {
     setObjectName(QStringLiteral("TabSheetVrijeLijn"));
 
-    VrijLijnPlus = MakeToolButton(this, "VrijLijnPlus", IconKind::AddLine, 6, 5);
-    VrijLijnMin = MakeToolButton(this, "VrijLijnMin", IconKind::DeleteLine, 32, 5);
-    VrijeLijnOpenHatch = MakeToolButton(this, "VrijeLijnOpenHatch", IconKind::OpenFile, 66, 5);
+    VrijLijnPlus = MakeToolButton(this, "VrijLijnPlus", 6, 5);
+    VrijLijnPlus->setIcon(MakeIcon(IconKind::AddLine));
+    VrijLijnMin = MakeToolButton(this, "VrijLijnMin", 32, 5);
+    VrijLijnMin->setIcon(MakeIcon(IconKind::DeleteLine));
+    VrijeLijnOpenHatch = MakeToolButton(this, "VrijeLijnOpenHatch", 66, 5);
+    VrijeLijnOpenHatch->setIcon(MakeIcon(IconKind::OpenFile));
     VrijeLijnOpenHatch->setDefaultAction(form.OpenHatchAction);
-    VrijeLijnHelp = MakeToolButton(this, "VrijeLijnHelp", IconKind::Help, 100, 5);
+    VrijeLijnHelp = MakeToolButton(this, "VrijeLijnHelp", 100, 5);
+    VrijeLijnHelp->setIcon(MakeIcon(IconKind::Help));
 
     LijnGrid = new StringGrid(8, this);
     LijnGrid->setObjectName(QStringLiteral("LijnGrid"));

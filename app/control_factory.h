@@ -1,0 +1,30 @@
+#pragma once
+
+// Small makers for the tabs' controls: each gets its object name (the name
+// the program knows it by) and its place in pixels.
+
+#include <QStringList>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace quiltmark {
+
+// A flat 25 x 25 tool button; with an action it runs that action and shows
+// its icon and hint.
+QToolButton* MakeToolButton(QWidget* parent, const char* name, int x, int y,
+                            QAction* action = nullptr);
+
+// An editable drop-down list whose typed text is not added to its items.
+QComboBox* MakeSelector(QWidget* parent, const char* name, const QStringList& items, int x, int y,
+                        int width);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y);
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int x, int y, int width);
+
+}  // namespace quiltmark
