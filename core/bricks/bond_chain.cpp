@@ -6,12 +6,7 @@
 namespace quiltmark {
 namespace {
 
-constexpr Direction Along = Direction::Along;
-constexpr Direction Across = Direction::Across;
-constexpr LineForm O = LineForm::Origin;
-constexpr LineForm Os = LineForm::OriginSpaced;
-constexpr LineForm R = LineForm::Placed;
-constexpr LineForm Rs = LineForm::PlacedSpaced;
+using namespace bond_marks;
 
 constexpr FamilyRow kChain[] = {
     // direction origin x                  origin y   offset            dash gap            form

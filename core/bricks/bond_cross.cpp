@@ -7,11 +7,7 @@
 namespace quiltmark {
 namespace {
 
-constexpr Direction Along = Direction::Along;
-constexpr Direction Across = Direction::Across;
-constexpr LineForm O = LineForm::Origin;
-constexpr LineForm R = LineForm::Placed;
-constexpr LineForm Rr = LineForm::PlacedRounded;
+using namespace bond_marks;
 
 constexpr FamilyRow kCross[] = {
     // direction origin x                origin y      offset             dash gap                  form

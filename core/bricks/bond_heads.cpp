@@ -7,12 +7,7 @@
 namespace quiltmark {
 namespace {
 
-constexpr Direction Along = Direction::Along;
-constexpr Direction Across = Direction::Across;
-constexpr LineForm O = LineForm::Origin;
-constexpr LineForm Os = LineForm::OriginSpaced;
-constexpr LineForm R = LineForm::Placed;
-constexpr LineForm Rs = LineForm::PlacedSpaced;
+using namespace bond_marks;
 
 constexpr FamilyRow kHeads[] = {
     // direction origin x         origin y   offset   dash gap       form

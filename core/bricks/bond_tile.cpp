@@ -5,10 +5,7 @@
 namespace quiltmark {
 namespace {
 
-constexpr Direction Along = Direction::Along;
-constexpr Direction Across = Direction::Across;
-constexpr LineForm O = LineForm::Origin;
-constexpr LineForm Rr = LineForm::PlacedRounded;
+using namespace bond_marks;
 
 constexpr FamilyRow kTile[] = {
     // direction origin x  origin y  offset dash gap  form
