@@ -24,11 +24,13 @@
 #include "core/pat_layout.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "test_files.h"
 
 using namespace quiltmark;
 using quiltmark::testing::BoxKind;
 using quiltmark::testing::FreshHome;
 using quiltmark::testing::ScriptedPlatform;
+using namespace quiltmark::testing;
 
 namespace {
 
@@ -37,23 +39,6 @@ QByteArray Fixture(const char* name) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray GeneratorBytes(int bond, const QString& name, const QStringList& stones, const QString& angle) {

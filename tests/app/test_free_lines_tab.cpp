@@ -16,31 +16,12 @@
 #include "app/string_grid.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "test_files.h"
 
 using namespace quiltmark;
 using quiltmark::testing::BoxKind;
 using quiltmark::testing::ScriptedPlatform;
-
-namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString Fixture(const char* name) {
-    return QStringLiteral(QUILTMARK_TEST_DATA "/app/") + QString::fromLatin1(name);
-}
-
-}  // namespace
+using namespace quiltmark::testing;
 
 class TestFreeLinesTab : public QObject {
     Q_OBJECT
@@ -227,7 +208,7 @@ void TestFreeLinesTab::existingFileAsksTheFreeLineQuestion() {
 }
 
 void TestFreeLinesTab::loadsTheFirstPattern() {
-    platform_->fileNames.push_back(Fixture("two_families.pat"));
+    platform_->fileNames.push_back(FixturePath("two_families.pat"));
     form_->OpenHatchAction->trigger();
 
     QCOMPARE(platform_->fileDialogs.size(), std::size_t(1));
@@ -249,7 +230,7 @@ void TestFreeLinesTab::loadsTheFirstPattern() {
 }
 
 void TestFreeLinesTab::warnsOfASecondPattern() {
-    platform_->fileNames.push_back(Fixture("library.pat"));
+    platform_->fileNames.push_back(FixturePath("library.pat"));
     form_->OpenHatchAction->trigger();
     QCOMPARE(platform_->boxes.size(), std::size_t(1));
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
@@ -267,7 +248,7 @@ void TestFreeLinesTab::warnsOfASecondPattern() {
 void TestFreeLinesTab::loadingReplacesEveryRow() {
     FillAngles({"1", "2", "3", "4", "5"});
     grid_->SetRow(2);
-    platform_->fileNames.push_back(Fixture("two_families.pat"));
+    platform_->fileNames.push_back(FixturePath("two_families.pat"));
     form_->OpenHatchAction->trigger();
     QCOMPARE(grid_->RowCount(), 3);
     QCOMPARE(grid_->Cell(7, 2), QStringLiteral("-10.000"));

@@ -14,31 +14,16 @@
 #include "app/save_flow.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "test_files.h"
 
 using namespace quiltmark;
 using quiltmark::testing::BoxKind;
 using quiltmark::testing::ScriptedPlatform;
+using namespace quiltmark::testing;
 
 Q_DECLARE_METATYPE(quiltmark::SaveOutcome)
 
 namespace {
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArrayLiteral("<missing>");
-    return file.readAll();
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // A home folder of its own, empty as on a new machine, for one test.
 class NewHome {
