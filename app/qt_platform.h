@@ -29,7 +29,7 @@ public:
 // "Textfile (*.txt *.text)"}. A pair whose pattern is missing is dropped.
 QStringList QtNameFilters(const QString& filter);
 
-// Moves a file into the desktop's trash (freedesktop trash specification);
+// Moves a file into the desktop's trash (the freedesktop trash layout);
 // where no trash can be set up at all, the file is removed for good. False
 // for a missing file, a folder, or when the move fails; the file then stays.
 bool MoveFileToTrash(const QString& path);

@@ -13,15 +13,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments,
                            const std::vector<OptionSpec>& specs) {
     ParsedOptions result;
     auto findLong = [&](const std::string& name) -> const OptionSpec* {
-        for (const OptionSpec& spec : specs)
-            if (spec.longName == name)
-                return &spec;
+        for (const OptionSpec& option : specs)
+            if (option.longName == name)
+                return &option;
         return nullptr;
     };
     auto findShort = [&](char name) -> const OptionSpec* {
-        for (const OptionSpec& spec : specs)
-            if (spec.shortName != 0 && spec.shortName == name)
-                return &spec;
+        for (const OptionSpec& option : specs)
+            if (option.shortName != 0 && option.shortName == name)
+                return &option;
         return nullptr;
     };
 
@@ -36,7 +36,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments,
             optionsEnded = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         std::optional<std::string> inlineValue;
         std::string shown;
         if (argument.rfind("--", 0) == 0) {
@@ -46,24 +46,24 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments,
                 inlineValue = name.substr(equals + 1);
                 name = name.substr(0, equals);
             }
-            spec = findLong(name);
+            option = findLong(name);
             shown = "--" + name;
         } else {
-            spec = findShort(argument[1]);
+            option = findShort(argument[1]);
             shown = argument.substr(0, 2);
             if (argument.size() > 2)
                 inlineValue = argument.substr(2);
         }
-        if (spec == nullptr) {
+        if (option == nullptr) {
             result.error = "unknown option '" + shown + "'";
             return result;
         }
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (inlineValue) {
                 result.error = "option '" + shown + "' takes no value";
                 return result;
             }
-            result.values[spec->longName] = "";
+            result.values[option->longName] = "";
             continue;
         }
         if (!inlineValue) {
@@ -73,7 +73,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments,
             }
             inlineValue = arguments[++i];
         }
-        result.values[spec->longName] = *inlineValue;
+        result.values[option->longName] = *inlineValue;
     }
     return result;
 }
