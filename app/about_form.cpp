@@ -81,6 +81,7 @@ TAboutForm::TAboutForm(Platform& platform, QWidget* owner)
     connect(BitBtn1, &QPushButton::clicked, this, &TAboutForm::BitBtn1Click);
 
     FormCreate();
+    CentreOnScreen(*this);
 }
 
 void TAboutForm::FormCreate() {

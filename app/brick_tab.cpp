@@ -53,6 +53,7 @@ BrickTab::BrickTab(TMainForm& form) : QWidget(nullptr), form_(form) {
     ComboBoxMetselverbanden->setGeometry(labelX, 40, 262, 21);
     ComboBoxMetselverbanden->setEditable(true);
     ComboBoxMetselverbanden->setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedCase(*ComboBoxMetselverbanden);
     ComboBoxMetselverbanden->setMaxVisibleItems(15);
     for (const char* name : kDutchBondNames)
         ComboBoxMetselverbanden->addItem(QString::fromLatin1(name));
@@ -85,6 +86,9 @@ BrickTab::BrickTab(TMainForm& form) : QWidget(nullptr), form_(form) {
 
     connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
             [this] { form_.RunGuarded([this] { ComboBoxMetselverbandenChange(); }); });
+    // Typing into the list is a change too: text that is no item selects no bond.
+    connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this,
+            [this] { form_.RunGuarded([this] { ComboBoxMetselverbandenChange(); }); });
     connect(CreateHatchButton, &QPushButton::clicked, this,
             [this] { form_.RunGuarded([this] { CreateHatchButtonClick(); }); });
 }
@@ -115,6 +119,14 @@ void BrickTab::SetTexts() {
         label->adjustSize();
 }
 
+int BrickTab::BondIndex() const {
+    const int index = ComboBoxMetselverbanden->currentIndex();
+    const QString shown = ComboBoxMetselverbanden->currentText();
+    if (index >= 0 && ComboBoxMetselverbanden->itemText(index) == shown)
+        return index;
+    return ComboBoxMetselverbanden->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 std::array<QLineEdit*, 4> BrickTab::StoneFields() const {
     return {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit, SteenhoogteVoegEdit};
 }
@@ -122,7 +134,7 @@ std::array<QLineEdit*, 4> BrickTab::StoneFields() const {
 void BrickTab::ComboBoxMetselverbandenChange() {
     for (QLabel* picture : UitlegImages)
         picture->hide();
-    int index = ComboBoxMetselverbanden->currentIndex();
+    int index = BondIndex();
     if (index == -1)
         index = 0;
     if (index < 0 || index >= kBondCount)
@@ -143,7 +155,7 @@ void BrickTab::CreateHatchButtonClick() {
     stones.height = SteenhoogteEdit->text().toStdString();
     stones.heightPlusJoint = SteenhoogteVoegEdit->text().toStdString();
 
-    const BrickResult pattern = GenerateBrickPattern(ComboBoxMetselverbanden->currentIndex(),
+    const BrickResult pattern = GenerateBrickPattern(BondIndex(),
                                                      NaamEdit->text().toStdString(), stones, angle);
     if (pattern.error) {
         form_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),

@@ -46,6 +46,10 @@ public:
     // The four stone fields in reading order: L, LJ, H, HJ.
     std::array<QLineEdit*, 4> StoneFields() const;
 
+    // The chosen bond: the item the list shows, or -1 when its text (typed
+    // by the user) is no item.
+    int BondIndex() const;
+
     // Sets the English texts over the window definition's Dutch ones.
     void SetTexts();
 

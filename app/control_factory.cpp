@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -24,9 +25,15 @@ QComboBox* MakeSelector(QWidget* parent, const char* name, const QStringList& it
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedCase(*box);
     box->addItems(items);
     box->setGeometry(x, y, width, 21);
     return box;
+}
+
+void KeepTypedCase(QComboBox& box) {
+    if (QCompleter* completer = box.completer())
+        completer->setCaseSensitivity(Qt::CaseSensitive);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {

@@ -19,9 +19,14 @@ namespace quiltmark {
 QToolButton* MakeToolButton(QWidget* parent, const char* name, int x, int y,
                             QAction* action = nullptr);
 
-// An editable drop-down list whose typed text is not added to its items.
+// An editable drop-down list whose typed text is not added to its items and
+// keeps its case.
 QComboBox* MakeSelector(QWidget* parent, const char* name, const QStringList& items, int x, int y,
                         int width);
+
+// The list's completion no longer turns typed text into an item that differs
+// only in case: a typed "mm" must be written as "mm", not as "MM".
+void KeepTypedCase(QComboBox& box);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y);
 

@@ -12,6 +12,7 @@ TErrorForm::TErrorForm(QWidget* owner)
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("ErrorForm"));
     setFixedSize(438, 312);
+    CentreOnScreen(*this);
     setFont(DesignFont());
     setWindowTitle(QStringLiteral("Quiltmark"));
 

@@ -154,10 +154,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
         connect(action, &QAction::triggered, this,
                 [this, figure, handler = handler] { RunGuarded([figure, handler] { (figure->*handler)(); }); });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    CentreOnScreen(*this);
     qApp->installEventFilter(this);
 }
 
@@ -309,7 +306,12 @@ void TMainForm::OpenHatchActionExecute() {
                                nullptr);
         return;
     }
-    TabSheetVrijeLijn->LoadPattern(bytes);
+    try {
+        TabSheetVrijeLijn->LoadPattern(bytes);
+    } catch (...) {
+        platform_.ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile), QStringLiteral("Error"),
+                               nullptr);
+    }
 }
 
 void TMainForm::ReportFailure(const QString& message) {

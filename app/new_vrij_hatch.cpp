@@ -40,16 +40,19 @@ TNewVrijHatch::TNewVrijHatch(QWidget* owner)
     ButtonCancel = new QPushButton(QStringLiteral("Annuleren"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setGeometry(64, 74, 75, 25);
-    ButtonCancel->setAutoDefault(false);
+    // Enter presses the focused button; from the fields it presses Ok.
+    ButtonCancel->setAutoDefault(true);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(144, 74, 75, 25);
+    ButtonOk->setAutoDefault(true);
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
 
     FormCreate();
+    CentreOnScreen(*this);
 }
 
 void TNewVrijHatch::FormCreate() {

@@ -1,5 +1,8 @@
 #include "app/window_appearance.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
@@ -83,6 +86,13 @@ void ColourBottomStrip(QWidget& bottomPanel) {
     palette.setColor(QPalette::Window, face);
     bottomPanel.setPalette(palette);
     bottomPanel.setAutoFillBackground(true);
+}
+
+void CentreOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    }
 }
 
 }  // namespace quiltmark

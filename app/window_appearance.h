@@ -40,6 +40,10 @@ QFont DesignFont();
 // Applies the font rule to a window's base font.
 void ApplyFontRule(QWidget& window);
 
+// Puts a window in the middle of the primary screen's free area. Dialogs are
+// centred on the screen, not on the window that owns them.
+void CentreOnScreen(QWidget& window);
+
 // This platform has no frame glass: the strip simply gets the window colour
 // (the button face colour), so that it cannot be seen.
 bool DesktopCompositionOn();

@@ -84,6 +84,7 @@ private slots:
     void bondSelectorShowsPictureAndName();
     void bondSelectorByKeyboard();
     void noSelectionCountsAsTheFirstBond();
+    void typedTextThatIsNoBondCountsAsTheFirst();
     void picturesShowWhatEachBondWrites();
 
     void savesWhatTheGeneratorWrites_data();
@@ -185,6 +186,30 @@ void TestBrickTab::noSelectionCountsAsTheFirstBond() {
     QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
     QVERIFY(tab_->UitlegImages[0]->isVisible());
     QVERIFY(!tab_->UitlegImages[3]->isVisible());
+}
+
+void TestBrickTab::typedTextThatIsNoBondCountsAsTheFirst() {
+    ChooseBond(3);
+    QComboBox* bonds = tab_->ComboBoxMetselverbanden;
+    bonds->setFocus();
+    bonds->lineEdit()->selectAll();
+    QTest::keyClicks(bonds, QStringLiteral("xyz"));
+    QCOMPARE(bonds->currentText(), QStringLiteral("xyz"));
+    QCOMPARE(tab_->BondIndex(), -1);
+    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
+    QVERIFY(tab_->UitlegImages[0]->isVisible());
+    QVERIFY(!tab_->UitlegImages[3]->isVisible());
+
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("typed.pat"));
+    platform_->fileNames.push_back(path);
+    tab_->CreateHatchButton->click();
+    QCOMPARE(Contents(path), Fixture("halfstone_start.pat"));
+
+    // Typing a bond's name exactly chooses that bond.
+    bonds->lineEdit()->selectAll();
+    QTest::keyClicks(bonds, QStringLiteral("Tile pattern"));
+    QCOMPARE(tab_->BondIndex(), 1);
+    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Tile pattern"));
 }
 
 void TestBrickTab::picturesShowWhatEachBondWrites() {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 
@@ -51,6 +53,8 @@ private slots:
     void sizeDialogCloses_data();
     void sizeDialogCloses();
     void sizeDialogKeepsItsTextsAndOpensAgain();
+    void enterOnTheFocusedCancelButtonCancels();
+    void dialogsAreCentredOnTheScreen();
 
     void errorListTexts();
     void errorListShowsEveryLineAndClosesWithEnter();
@@ -128,6 +132,29 @@ void TestDialogs::sizeDialogCloses() {
     QVERIFY(dialog->isHidden());
     // The typed text stays, whichever way the dialog closed.
     QCOMPARE(dialog->BreedteEdit->text(), QStringLiteral("05"));
+}
+
+void TestDialogs::enterOnTheFocusedCancelButtonCancels() {
+    TNewVrijHatch* dialog = form_->NewVrijHatch;
+    const int got = RunModal(*dialog, [](QDialog& shown) {
+        auto* size = static_cast<TNewVrijHatch*>(&shown);
+        size->ButtonCancel->setFocus();
+        QTest::keyClick(size->ButtonCancel, Qt::Key_Return);
+    });
+    QCOMPARE(got, int(QDialog::Rejected));
+}
+
+void TestDialogs::dialogsAreCentredOnTheScreen() {
+    // Even when the main window stands elsewhere.
+    form_->move(0, 0);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    for (QDialog* dialog : std::initializer_list<QDialog*>{form_->NewVrijHatch, form_->ErrorForm}) {
+        RunModal(*dialog, [centre](QDialog& shown) {
+            QVERIFY2((shown.geometry().center() - centre).manhattanLength() <= 2,
+                     qPrintable(shown.objectName()));
+            shown.reject();
+        });
+    }
 }
 
 void TestDialogs::sizeDialogKeepsItsTextsAndOpensAgain() {

@@ -37,6 +37,7 @@ private slots:
 
     void writesTheJoinedRows();
     void existingFileAsksTheFreeLineQuestion();
+    void typedUnitsAndTypeKeepTheirCase();
 
     void loadsTheFirstPattern();
     void warnsOfASecondPattern();
@@ -205,6 +206,23 @@ void TestFreeLinesTab::existingFileAsksTheFreeLineQuestion() {
     QCOMPARE(platform_->boxes[1].text, QStringLiteral("An error occurred while deleting the hatchfile"));
     QCOMPARE(platform_->boxes[1].caption, QStringLiteral("Error"));
     QCOMPARE(Contents(path), QByteArray("old\r\n"));
+}
+
+void TestFreeLinesTab::typedUnitsAndTypeKeepTheirCase() {
+    tab_->VrijeLijnUnits->setFocus();
+    tab_->VrijeLijnUnits->lineEdit()->selectAll();
+    QTest::keyClicks(tab_->VrijeLijnUnits, QStringLiteral("mm"));
+    QTest::keyClick(tab_->VrijeLijnUnits, Qt::Key_Return);
+    tab_->VrijeLijnType->setFocus();
+    tab_->VrijeLijnType->lineEdit()->selectAll();
+    QTest::keyClicks(tab_->VrijeLijnType, QStringLiteral("drafting"));
+    tab_->NaamVrijeLijnArcering->setFocus();
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("typed.pat"));
+    platform_->fileNames.push_back(path);
+    tab_->VrijeLijnMaakHatch->click();
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("mm"));
+    QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("drafting"));
+    QVERIFY(Contents(path).startsWith(";%UNITS=mm\r\n;\r\n*Name hatch\r\n;%TYPE=drafting\r\n"));
 }
 
 void TestFreeLinesTab::loadsTheFirstPattern() {
