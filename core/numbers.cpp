@@ -165,8 +165,6 @@ std::int64_t RoundHalfUp(double value) {
 }
 
 double SafeTan(double radians) {
-    constexpr double kHalfPi = 1.5707963267948966;
-    constexpr double kThreeHalfPi = 4.7123889803846897;
     if (radians == kHalfPi || radians == kThreeHalfPi)
         return 0.0;
     return std::sin(radians) / std::cos(radians);

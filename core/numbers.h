@@ -39,6 +39,10 @@ std::string NormaliseDecimalSeparator(std::string_view text, char localeSeparato
 // the 64-bit range are clamped to it, NaN gives 0.
 std::int64_t RoundHalfUp(double value);
 
+// The right angles as the program compares with them, in double precision.
+inline constexpr double kHalfPi = 1.5707963267948966;
+inline constexpr double kThreeHalfPi = 4.7123889803846897;
+
 // Tangent that gives 0 at exactly pi/2 and 3pi/2 instead of a huge value.
 double SafeTan(double radians);
 

@@ -6,34 +6,13 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/text/text_lines.h"
 
 namespace quiltmark {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i];
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        if (c != prefix[i])
-            return false;
-    }
-    return true;
-}
+// Lines and fields lose blanks and tabs at both ends.
+std::string_view TrimBlanks(std::string_view text) { return Trim(text, TrimSet::SpacesAndTabs); }
 
 std::string LinePrefix(std::size_t lineNumber) {
     return "Line " + std::to_string(lineNumber) + ": ";
@@ -47,10 +26,10 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     for (;;) {
         std::size_t comma = line.find(',', start);
         if (comma == std::string_view::npos) {
-            fields.push_back(Trim(line.substr(start)));
+            fields.push_back(TrimBlanks(line.substr(start)));
             break;
         }
-        fields.push_back(Trim(line.substr(start, comma - start)));
+        fields.push_back(TrimBlanks(line.substr(start, comma - start)));
         start = comma + 1;
     }
     if (fields.size() > 1 && fields.back().empty())
@@ -109,25 +88,13 @@ std::string ReadFamily(std::string_view line, LineFamily& family) {
 PatLibrary ReadPatLibrary(std::string_view bytes) {
     PatLibrary library;
     std::size_t lineNumber = 0;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        std::string_view raw;
-        std::size_t next;
-        if (end == std::string_view::npos) {
-            raw = bytes.substr(pos);
-            next = bytes.size();
-        } else {
-            raw = bytes.substr(pos, end - pos);
-            next = end + 1;
-            if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n')
-                ++next;
-        }
-        pos = next;
+    LineReader lines(bytes);
+    std::string_view raw;
+    while (lines.Next(raw)) {
         ++lineNumber;
 
-        std::string_view line = Trim(raw);
-        if (line.empty() || line.front() == ';' || StartsWithNoCase(line, "%VERSION="))
+        std::string_view line = TrimBlanks(raw);
+        if (line.empty() || line.front() == ';' || StartsWithUpper(line, "%VERSION="))
             continue;
 
         if (line.front() == '*') {
@@ -136,10 +103,10 @@ PatLibrary ReadPatLibrary(std::string_view bytes) {
             PatPattern pattern;
             pattern.line = lineNumber;
             if (comma == std::string_view::npos) {
-                pattern.name = std::string(Trim(rest));
+                pattern.name = std::string(TrimBlanks(rest));
             } else {
-                pattern.name = std::string(Trim(rest.substr(0, comma)));
-                pattern.description = std::string(Trim(rest.substr(comma + 1)));
+                pattern.name = std::string(TrimBlanks(rest.substr(0, comma)));
+                pattern.description = std::string(TrimBlanks(rest.substr(comma + 1)));
             }
             library.patterns.push_back(std::move(pattern));
             continue;

@@ -6,57 +6,21 @@
 #include "core/figure/tile_clip.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
+#include "core/text/text_lines.h"
 
 namespace quiltmark {
 namespace {
-
-std::string UpperCase(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
-bool StartsWithUpper(std::string_view line, std::string_view prefix) {
-    return line.size() >= prefix.size() && UpperCase(line.substr(0, prefix.size())) == prefix;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-// Lines end at CR, LF or CR LF; a last line without an end still counts.
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        lines.push_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.push_back(bytes.substr(start));
-    return lines;
-}
 
 enum class LineKind { Size, Units, Name, Type, Comment, Data, Other };
 
 LineKind Classify(std::string_view line) {
     if (line.size() >= 8 && StartsWithUpper(line, ";%SIZE="))
         return LineKind::Size;
-    if (line.size() >= 9 && StartsWithUpper(line, ";%UNITS="))
+    if (IsUnitsLine(line))
         return LineKind::Units;
     if (line.size() >= 2 && line[0] == '*')
         return LineKind::Name;
-    if (line.size() >= 8 && StartsWithUpper(line, ";%TYPE="))
+    if (IsTypeLine(line))
         return LineKind::Type;
     if (line.size() >= 2 && line[0] == ';' && line[1] == ';')
         return LineKind::Comment;
@@ -79,7 +43,7 @@ std::string_view CommaItem(std::string_view text, std::size_t index) {
 // One size of a size line as a tile side: a number that rounds to 1 or more
 // and fits the tile's 32-bit sides.
 std::optional<std::int32_t> ReadTileSide(std::string_view item) {
-    ParsedNumber number = ParseNumber(TrimBlanks(item));
+    ParsedNumber number = ParseNumber(Trim(item, TrimSet::Spaces));
     if (!number.ok)
         return std::nullopt;
     std::int64_t side = RoundHalfUp(number.value);
@@ -130,11 +94,13 @@ CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figur
         ResetFigureRows(figure);
 
     bool dataStarted = false;
-    for (std::string_view line : SplitLines(bytes)) {
+    LineReader lines(bytes);
+    std::string_view line;
+    while (lines.Next(line)) {
         const LineKind kind = Classify(line);
         if (!dataStarted) {
             if (kind == LineKind::Size) {
-                const std::string sizes = UpperCase(line.substr(7));
+                const std::string sizes = UpperAscii(line.substr(7));
                 const auto width = ReadTileSide(CommaItem(sizes, 0));
                 if (!width) {
                     result.outcome = CoordinateListRead::Outcome::Failed;
@@ -154,9 +120,8 @@ CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figur
                 continue;
             }
             if (kind == LineKind::Units) {
-                const std::string units = UpperCase(line.substr(8));
-                if (units == "MM" || units == "INCH")
-                    figure.units = units;
+                if (auto units = UnitsValue(line))
+                    figure.units = std::move(*units);
                 continue;
             }
             if (kind == LineKind::Name) {
@@ -164,16 +129,15 @@ CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figur
                 continue;
             }
             if (kind == LineKind::Type) {
-                const std::string type = UpperCase(line.substr(7));
-                if (type == "MODEL" || type == "DRAFTING")
-                    figure.type = type;
+                if (auto type = TypeValue(line))
+                    figure.type = std::move(*type);
                 continue;
             }
         }
         if (kind == LineKind::Data) {
             FigureRow& row = figure.rows.back();
             for (std::size_t i = 0; i < 4; ++i)
-                row[i] = std::string(TrimBlanks(CommaItem(line, i)));
+                row[i] = std::string(Trim(CommaItem(line, i), TrimSet::Spaces));
             figure.rows.emplace_back();
             dataStarted = true;
             ++result.dataLines;

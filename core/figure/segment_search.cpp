@@ -9,8 +9,10 @@
 namespace quiltmark {
 namespace {
 
-constexpr SearchReal kHalfPi = 1.5707963267948966L;
-constexpr SearchReal kThreeHalfPi = 4.7123889803846897L;
+// The search keeps its own right angles in its own, wider precision: its
+// results depend on that width.
+constexpr SearchReal kWideHalfPi = 1.5707963267948966L;
+constexpr SearchReal kWideThreeHalfPi = 4.7123889803846897L;
 constexpr SearchReal kTwoPi = 6.283185307179586476925286766559L;
 
 // Tolerance of the second search, the one for the shift.
@@ -34,7 +36,7 @@ SearchReal RoundEven(SearchReal value) { return std::nearbyint(value); }
 
 // The tangent with 0 at exactly a right angle and three right angles.
 SearchReal TanOrZero(SearchReal theta) {
-    if (theta == kHalfPi || theta == kThreeHalfPi)
+    if (theta == kWideHalfPi || theta == kWideThreeHalfPi)
         return 0;
     return std::sin(theta) / std::cos(theta);
 }
@@ -175,7 +177,7 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
     if (dx != 0)
         theta = std::atan(dy / dx);
     else
-        theta = y1 < y2 ? kHalfPi : kThreeHalfPi;
+        theta = y1 < y2 ? kWideHalfPi : kWideThreeHalfPi;
 
     const SearchReal width = tileWidth;
     const SearchReal height = tileHeight;

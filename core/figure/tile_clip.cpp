@@ -6,12 +6,6 @@
 #include "core/numbers.h"
 
 namespace quiltmark {
-namespace {
-
-constexpr double kHalfPi = 1.5707963267948966;
-
-}  // namespace
-
 bool IsInsideTile(double x, double y, std::int32_t tileWidth, std::int32_t tileHeight) {
     return 0 <= x && x <= tileWidth && 0 <= y && y <= tileHeight;
 }

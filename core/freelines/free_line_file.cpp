@@ -2,26 +2,10 @@
 
 #include "core/numbers.h"
 #include "core/pat_layout.h"
+#include "core/text/text_lines.h"
 
 namespace quiltmark {
 namespace {
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-// Leading and trailing blanks and control characters off.
-std::string TrimField(std::string_view text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return std::string(text.substr(begin, end - begin));
-}
 
 // The text after the first `prefixLength` characters, examined as the first
 // 255 characters only: a longer line has no value.
@@ -29,9 +13,8 @@ std::string RestAfter(std::string_view line, std::size_t prefixLength) {
     return CopyStrict(line, prefixLength + 1, line.size() - prefixLength);
 }
 
-bool StartsWithUpper(std::string_view line, std::string_view prefix, std::size_t minimumLength) {
-    return line.size() >= minimumLength &&
-           UpperAscii(CopyStrict(line, 1, prefix.size())) == prefix;
+std::string TrimField(std::string_view text) {
+    return std::string(Trim(text, TrimSet::SpacesAndControl));
 }
 
 FreeLineRow SplitFamily(std::string_view line) {
@@ -48,24 +31,6 @@ FreeLineRow SplitFamily(std::string_view line) {
         }
     }
     return row;
-}
-
-template <typename Visit>
-void ForEachLine(std::string_view bytes, Visit visit) {
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) {
-            if (!visit(bytes.substr(start)))
-                return;
-            break;
-        }
-        if (!visit(bytes.substr(start, end - start)))
-            return;
-        start = end + 1;
-        if (bytes[end] == '\r' && start < bytes.size() && bytes[start] == '\n')
-            ++start;
-    }
 }
 
 }  // namespace
@@ -91,40 +56,39 @@ std::vector<std::string> FreeLinePatternLines(const std::string& units, const st
 FreeLineFile ReadFreeLineFile(std::string_view bytes) {
     FreeLineFile file;
     bool inHeader = true;
-    ForEachLine(bytes, [&](std::string_view line) {
+    LineReader lines(bytes);
+    std::string_view line;
+    while (lines.Next(line)) {
         if (inHeader) {
-            if (StartsWithUpper(line, ";%UNITS=", 9)) {
-                std::string units = UpperAscii(RestAfter(line, 8));
-                if (units == "MM" || units == "INCH")
-                    file.units = units;
-                return true;
+            if (IsUnitsLine(line)) {
+                if (auto units = UnitsValue(line))
+                    file.units = std::move(units);
+                continue;
             }
             if (line.size() >= 2 && line[0] == '*') {
                 file.name = RestAfter(line, 1);
-                return true;
+                continue;
             }
-            if (StartsWithUpper(line, ";%TYPE=", 8)) {
-                std::string type = UpperAscii(RestAfter(line, 7));
-                if (type == "MODEL" || type == "DRAFTING")
-                    file.type = type;
-                return true;
+            if (IsTypeLine(line)) {
+                if (auto type = TypeValue(line))
+                    file.type = std::move(type);
+                continue;
             }
-            if (StartsWithUpper(line, "%VERSION=", 9))
-                return true;
+            if (line.size() >= 9 && StartsWithUpper(line, "%VERSION="))
+                continue;
         }
         if (!line.empty() && line[0] == ';')
-            return true;
+            continue;
         if (!line.empty() && line[0] != '*') {
             file.rows.push_back(SplitFamily(line));
             inHeader = false;
-            return true;
+            continue;
         }
         if (!inHeader && line.size() >= 2 && line[0] == '*') {
             file.secondPatternMet = true;
-            return false;
+            break;
         }
-        return true;
-    });
+    }
     return file;
 }
 
