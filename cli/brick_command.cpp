@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -9,16 +10,13 @@
 namespace quiltmark::cli {
 namespace {
 
-const char* const kBrickUsage =
+const char* const kBrickUsageHead =
     "Usage: quiltmark-cli brick [OPTION]...\n"
     "Write a brick bond pattern, exactly as the Brick pattern tab writes it.\n"
     "\n"
-    "  -b, --bond N|NAME        bond index 0-9 or its name (default 0):\n"
-    "                             0 Halfstone pattern   5 Heads pattern\n"
-    "                             1 Tile pattern        6 Three kwartstone pattern\n"
-    "                             2 Cross pattern       7 Standing pattern\n"
-    "                             3 Englisch pattern    8 Flemish pattern\n"
-    "                             4 Chain pattern       9 Wild pattern\n"
+    "  -b, --bond N|NAME        bond index 0-9 or its name (default 0):\n";
+
+const char* const kBrickUsageOptions =
     "      --length T           stone length (default 210)\n"
     "      --length-joint T     stone length + joint (default 220)\n"
     "      --height T           stone thickness (default 50)\n"
@@ -31,6 +29,23 @@ const char* const kBrickUsage =
     "Values are read as the tab reads its fields: a comma or a point as the\n"
     "decimal separator. A stone value that is not a number prints\n"
     "\"Wrong value input\" and exits with status 2; nothing is written.\n";
+
+// The bonds in two columns, as the selector lists them.
+std::string BondList() {
+    std::string list;
+    constexpr int kRows = (kBondCount + 1) / 2;
+    for (int row = 0; row < kRows; ++row) {
+        std::string line = "                             " + std::to_string(row) + " " +
+                           kBonds[static_cast<std::size_t>(row)].englishName;
+        const int right = row + kRows;
+        if (right < kBondCount) {
+            line.resize(std::max<std::size_t>(line.size() + 3, 51), ' ');
+            line += std::to_string(right) + " " + kBonds[static_cast<std::size_t>(right)].englishName;
+        }
+        list += line + "\n";
+    }
+    return list;
+}
 
 // The bond given as an index or as its English name; -1 when it is neither.
 int BondFromText(const std::string& text) {
@@ -61,7 +76,7 @@ int RunBrick(const std::vector<std::string>& arguments) {
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
-        std::cout << kBrickUsage;
+        std::cout << kBrickUsageHead << BondList() << kBrickUsageOptions;
         return kExitOk;
     }
     if (!options.positional.empty())

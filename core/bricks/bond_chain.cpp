@@ -37,6 +37,7 @@ constexpr FamilyRow kChain[] = {
     {Across,    "T3/3 + K + 2*L + 4*J",   "HJ",      "K + 2*L + 3*J",  "H", "HJ + B",      R},
     {Across,    "T3/3 + K + 3*L + 4*J",   "HJ",      "K + 2*L + 3*J",  "H", "HJ + B",      R},
 };
+static_assert(IsBondTable(kChain));
 
 }  // namespace
 

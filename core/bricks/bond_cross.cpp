@@ -47,6 +47,7 @@ constexpr FamilyRow kCross[] = {
     {Across,    "T3 + K + 4*L + 6*J",   "3*HJ",       "K + 5*L + 6*J",   "H", "3*HJ + B",          R},
     {Across,    "T3 + K + 5*L + 6*J",   "3*HJ",       "K + 5*L + 6*J",   "H", "3*HJ + B",          R},
 };
+static_assert(IsBondTable(kCross));
 
 }  // namespace
 

@@ -45,6 +45,7 @@ constexpr FamilyRow kEnglish[] = {
     {Across,    "T3 + K + 3*L + 5*J",   "HJ",      "K + 3*L + 4*J",  "H", "HJ + B",         R},
     {Across,    "T3 + K + 4*L + 5*J",   "HJ",      "K + 3*L + 4*J",  "H", "HJ + B",         R},
 };
+static_assert(IsBondTable(kEnglish));
 
 }  // namespace
 

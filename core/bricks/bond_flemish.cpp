@@ -29,6 +29,7 @@ constexpr FamilyRow kFlemish[] = {
     {Across,    "T3 + K + J",     "HJ",      "K + L + 2*J", "H", "HJ + B", R},
     {Across,    "T3 + K + L + J", "HJ",      "K + L + 2*J", "H", "HJ + B", R},
 };
+static_assert(IsBondTable(kFlemish));
 
 }  // namespace
 

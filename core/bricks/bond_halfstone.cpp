@@ -19,6 +19,7 @@ constexpr FamilyRow kHalfstone[] = {
     {Across,    "K + J",    "HJ",       "LJ",   "H", "HJ + B", Rr},
     {Across,    "K + LJ",   "HJ",       "LJ",   "H", "HJ + B", Rr},
 };
+static_assert(IsBondTable(kHalfstone));
 
 }  // namespace
 

@@ -20,6 +20,7 @@ constexpr FamilyRow kHeads[] = {
     {Across,    "T3/3 + J",      "HJ",      "K + J", "H", "HJ + B", R},
     {Across,    "T3/3 + K + J",  "HJ",      "K + J", "H", "HJ + B", R},
 };
+static_assert(IsBondTable(kHeads));
 
 constexpr FamilyRow kThreeQuarter[] = {
     // direction origin x      origin y   offset   dash gap       form
@@ -32,6 +33,7 @@ constexpr FamilyRow kThreeQuarter[] = {
     {Across,    "T3/3",       "HJ",      "L + J", "H", "HJ + B", R},
     {Across,    "T3/3 + L",   "HJ",      "L + J", "H", "HJ + B", R},
 };
+static_assert(IsBondTable(kThreeQuarter));
 
 // The header bond's first course under the three-quarter-stone bond's second.
 constexpr FamilyRow kStanding[] = {
@@ -45,6 +47,7 @@ constexpr FamilyRow kStanding[] = {
     {Across,    "T3/3",       "HJ",      "L + J", "H", "HJ + B", R},
     {Across,    "T3/3 + L",   "HJ",      "L + J", "H", "HJ + B", R},
 };
+static_assert(IsBondTable(kStanding));
 
 }  // namespace
 

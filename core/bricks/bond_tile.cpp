@@ -14,6 +14,7 @@ constexpr FamilyRow kTile[] = {
     {Across,    "0",      "0",      "LJ",  "H", "B", O},
     {Across,    "L",      "0",      "LJ",  "H", "B", Rr},
 };
+static_assert(IsBondTable(kTile));
 
 }  // namespace
 

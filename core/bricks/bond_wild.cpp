@@ -3,6 +3,7 @@
 // stones (L) follow each other without a short rhythm. 85 stones, four line
 // families each.
 
+#include <span>
 #include <string_view>
 
 #include "core/bricks/bond_tables.h"
@@ -25,6 +26,25 @@ constexpr Course kCourses[] = {
     {"K + J",      "T3 L K L T3 K L L K T3 T3"},
     {"T3 + J",     "L T3 T3 L L K T3 T3 T3 T3 K"},
 };
+
+// Every course starts at an expression and lists only headers (K),
+// three-quarter stones (T3) and whole stones (L), one blank apart.
+constexpr bool IsCourseTable(std::span<const Course> courses) {
+    for (const Course& course : courses) {
+        if (!IsBrickExpression(course.start))
+            return false;
+        std::string_view rest = course.stones;
+        while (!rest.empty()) {
+            const std::size_t blank = rest.find(' ');
+            const std::string_view stone = rest.substr(0, blank);
+            if (stone != "K" && stone != "T3" && stone != "L")
+                return false;
+            rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+        }
+    }
+    return true;
+}
+static_assert(IsCourseTable(kCourses));
 
 }  // namespace
 

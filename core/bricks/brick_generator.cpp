@@ -1,31 +1,10 @@
 #include "core/bricks/brick_generator.h"
 
-#include "core/bricks/bond_tables.h"
 #include "core/bricks/brick_lines.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 
 namespace quiltmark {
-
-namespace {
-
-void AppendBond(int bondIndex, std::vector<std::string>& families, const BrickMeasures& m) {
-    switch (bondIndex) {
-    case 0: AppendFamilies(families, m, HalfstoneFamilies()); break;
-    case 1: AppendFamilies(families, m, TileFamilies()); break;
-    case 2: AppendFamilies(families, m, CrossFamilies()); break;
-    case 3: AppendFamilies(families, m, EnglishFamilies()); break;
-    case 4: AppendFamilies(families, m, ChainFamilies()); break;
-    case 5: AppendFamilies(families, m, HeadsFamilies()); break;
-    case 6: AppendFamilies(families, m, ThreeQuarterFamilies()); break;
-    case 7: AppendFamilies(families, m, StandingFamilies()); break;
-    case 8: AppendFamilies(families, m, FlemishFamilies()); break;
-    case 9: AppendWildBond(families, m); break;
-    default: break;  // no families: header and closing line only
-    }
-}
-
-}  // namespace
 
 BrickResult GenerateBrickPattern(int bondIndex, std::string_view name, const StoneTexts& stones,
                                  std::string_view angleText) {
@@ -50,16 +29,19 @@ BrickResult GenerateBrickPattern(int bondIndex, std::string_view name, const Sto
     pattern.units = "MM";
     pattern.name = std::string(name);
     pattern.type = "MODEL";
-    AppendBond(bondIndex == -1 ? 0 : bondIndex, pattern.lines, m);
+    if (bondIndex == -1)
+        bondIndex = 0;
+    // Any other index outside the list: no families, header and closing line only.
+    if (bondIndex >= 0 && bondIndex < kBondCount)
+        kBonds[static_cast<std::size_t>(bondIndex)].append(pattern.lines, m);
     result.lines = LayoutPattern(pattern, HeaderStyle::Plain);
     return result;
 }
 
 int BondIndexFromName(std::string_view name) {
-    for (int i = 0; i < kBondCount; ++i) {
-        if (name == kBondNames[static_cast<std::size_t>(i)])
-            return i;
-    }
+    for (const Bond& bond : kBonds)
+        if (name == bond.englishName)
+            return bond.index;
     return -1;
 }
 

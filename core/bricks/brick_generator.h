@@ -10,17 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bricks/bonds.h"
+
 namespace quiltmark {
 
-inline constexpr int kBondCount = 10;
 inline constexpr const char* kWrongValueInput = "Wrong value input";
-
-// The bond selector's items, which are also the default pattern names.
-inline constexpr std::array<const char*, kBondCount> kBondNames = {
-    "Halfstone pattern", "Tile pattern",  "Cross pattern",
-    "Englisch pattern",  "Chain pattern", "Heads pattern",
-    "Three kwartstone pattern", "Standing pattern", "Flemish pattern",
-    "Wild pattern"};
 
 // The four stone fields as typed (before or after normalising the decimal
 // separator: both read the same).

@@ -1,10 +1,10 @@
 #include "core/bricks/brick_lines.h"
 
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
 
+#include "core/bricks/brick_expression.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
@@ -98,88 +98,29 @@ void AddStoneOutline(std::vector<std::string>& lines, const BrickMeasures& m, do
 
 namespace {
 
-bool IsBlank(char c) { return c == ' '; }
-
-void SkipBlanks(std::string_view text, std::size_t& pos) {
-    while (pos < text.size() && IsBlank(text[pos]))
-        ++pos;
-}
-
-// The symbol starting at `pos`, longest name first ("T3/3" before "T3",
-// "LJ" before "L").
-bool ReadSymbol(std::string_view text, std::size_t& pos, const BrickMeasures& m, double& value) {
-    struct Symbol {
-        std::string_view name;
-        double BrickMeasures::*field;
-    };
-    static constexpr Symbol kSymbols[] = {
-        {"T3/3", &BrickMeasures::threeQuarterThird},
-        {"T3", &BrickMeasures::threeQuarterLength},
-        {"LJ", &BrickMeasures::stoneLengthPlusJoint},
-        {"HJ", &BrickMeasures::stoneHeightPlusJoint},
-        {"L", &BrickMeasures::stoneLength},
-        {"H", &BrickMeasures::stoneHeight},
-        {"B", &BrickMeasures::bedJoint},
-        {"J", &BrickMeasures::headJoint},
-        {"K", &BrickMeasures::headerLength},
-    };
-    const std::string_view rest = text.substr(pos);
-    for (const Symbol& symbol : kSymbols) {
-        if (!rest.starts_with(symbol.name))
-            continue;
-        const std::size_t end = symbol.name.size();
-        if (end < rest.size() && std::isalnum(static_cast<unsigned char>(rest[end])))
-            continue;
-        pos += end;
-        value = m.*symbol.field;
-        return true;
+double MeasureOf(BrickSymbol symbol, const BrickMeasures& m) {
+    switch (symbol) {
+    case BrickSymbol::L: return m.stoneLength;
+    case BrickSymbol::LJ: return m.stoneLengthPlusJoint;
+    case BrickSymbol::H: return m.stoneHeight;
+    case BrickSymbol::HJ: return m.stoneHeightPlusJoint;
+    case BrickSymbol::B: return m.bedJoint;
+    case BrickSymbol::J: return m.headJoint;
+    case BrickSymbol::K: return m.headerLength;
+    case BrickSymbol::T3: return m.threeQuarterLength;
+    case BrickSymbol::T3Third: return m.threeQuarterThird;
     }
-    return false;
-}
-
-[[noreturn]] void Reject(std::string_view expression) {
-    throw std::invalid_argument("bad brick expression: \"" + std::string(expression) + "\"");
-}
-
-double ReadTerm(std::string_view text, std::size_t& pos, const BrickMeasures& m) {
-    SkipBlanks(text, pos);
-    if (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
-        int factor = 0;
-        while (pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])))
-            factor = factor * 10 + (text[pos++] - '0');
-        SkipBlanks(text, pos);
-        if (pos >= text.size() || text[pos] != '*') {
-            if (factor == 0)
-                return 0;
-            Reject(text);
-        }
-        ++pos;
-        SkipBlanks(text, pos);
-        double value = 0;
-        if (!ReadSymbol(text, pos, m, value))
-            Reject(text);
-        return factor * value;
-    }
-    double value = 0;
-    if (!ReadSymbol(text, pos, m, value))
-        Reject(text);
-    return value;
+    return 0;
 }
 
 }  // namespace
 
 double EvaluateBrickExpression(std::string_view expression, const BrickMeasures& m) {
-    std::size_t pos = 0;
-    double sum = ReadTerm(expression, pos, m);
-    for (;;) {
-        SkipBlanks(expression, pos);
-        if (pos == expression.size())
-            return sum;
-        if (expression[pos] != '+')
-            Reject(expression);
-        ++pos;
-        sum += ReadTerm(expression, pos, m);
-    }
+    const std::optional<double> value =
+        ParseBrickExpression(expression, [&m](BrickSymbol symbol) { return MeasureOf(symbol, m); });
+    if (!value)
+        throw std::invalid_argument("bad brick expression: \"" + std::string(expression) + "\"");
+    return *value;
 }
 
 void AppendFamilies(std::vector<std::string>& lines, const BrickMeasures& m,

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/bricks/brick_expression.h"
+
 namespace quiltmark {
 
 // The five inputs and the measures derived from them, in drawing units.
@@ -67,9 +69,9 @@ void AddStoneOutline(std::vector<std::string>& lines, const BrickMeasures& m, do
                      double stoneY, double pieceLength, double tileWidth, double tileHeight,
                      bool spacedAlong = false);
 
-// Value of a table expression: a sum ("+") of terms, each "0", a symbol, or a
-// whole factor times a symbol ("3*HJ"). Symbols: L LJ H HJ B J K T3 T3/3.
-// Terms are added left to right. Throws std::invalid_argument on anything else.
+// Value of a table expression (see brick_expression.h). Throws
+// std::invalid_argument on a text that is no expression; the tables are
+// checked when the program is built, so they never do.
 double EvaluateBrickExpression(std::string_view expression, const BrickMeasures& m);
 
 // One line family of a bond table, its numbers as expressions.
@@ -85,5 +87,15 @@ struct FamilyRow {
 
 void AppendFamilies(std::vector<std::string>& lines, const BrickMeasures& m,
                     std::span<const FamilyRow> rows);
+
+// True when every number of the table is an expression of the language. Each
+// table asserts it of itself, so a typo stops the build.
+constexpr bool IsBondTable(std::span<const FamilyRow> rows) {
+    for (const FamilyRow& row : rows)
+        for (const char* text : {row.originX, row.originY, row.offset, row.dash, row.gap})
+            if (!IsBrickExpression(text))
+                return false;
+    return true;
+}
 
 }  // namespace quiltmark
