@@ -11,20 +11,13 @@
 
 #include "app/bond_pictures.h"
 #include "app/control_factory.h"
-#include "app/main_form.h"
+#include "app/tab_context.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
 namespace {
-
-// The bonds' Dutch names: the window definition's items and the last part of
-// the names of their explanation pictures.
-constexpr std::array<const char*, kBondCount> kDutchBondNames = {
-    "Halfsteensverband", "Tegelverband",   "Kruisverband", "Engelsverband",
-    "Kettingverband",    "Koppenverband",  "Klezoorverband", "Staandverband",
-    "Vlaamsverband",     "Wildverband"};
 
 constexpr int kPictureLeft = 306;
 constexpr int kPictureTop = 14;
@@ -38,7 +31,7 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
-BrickTab::BrickTab(TMainForm& form) : QWidget(nullptr), form_(form) {
+BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(context) {
     setObjectName(QStringLiteral("MetselverbandenTab"));
 
     MainGroupBox = new QGroupBox(this);
@@ -55,17 +48,20 @@ BrickTab::BrickTab(TMainForm& form) : QWidget(nullptr), form_(form) {
     ComboBoxMetselverbanden->setInsertPolicy(QComboBox::NoInsert);
     KeepTypedCase(*ComboBoxMetselverbanden);
     ComboBoxMetselverbanden->setMaxVisibleItems(15);
-    for (const char* name : kDutchBondNames)
-        ComboBoxMetselverbanden->addItem(QString::fromLatin1(name));
+    for (const Bond& bond : kBonds)
+        ComboBoxMetselverbanden->addItem(QString::fromLatin1(bond.dutchName));
 
+    const StoneTexts start;
     LabelSteenlengte = MakeLabel(box, "LabelSteenlengte", labelX, 79);
-    SteenlengteEdit = MakeEdit(box, "SteenlengteEdit", "210", editX, 76, editWidth);
+    SteenlengteEdit = MakeEdit(box, "SteenlengteEdit", start.length.c_str(), editX, 76, editWidth);
     LabelSteenlengteplusvoeg = MakeLabel(box, "LabelSteenlengteplusvoeg", labelX, 107);
-    SteenLengteVoegEdit = MakeEdit(box, "SteenLengteVoegEdit", "220", editX, 104, editWidth);
+    SteenLengteVoegEdit =
+        MakeEdit(box, "SteenLengteVoegEdit", start.lengthPlusJoint.c_str(), editX, 104, editWidth);
     LabelSteenhoogte = MakeLabel(box, "LabelSteenhoogte", labelX, 135);
-    SteenhoogteEdit = MakeEdit(box, "SteenhoogteEdit", "50", editX, 132, editWidth);
+    SteenhoogteEdit = MakeEdit(box, "SteenhoogteEdit", start.height.c_str(), editX, 132, editWidth);
     LabelSteenhoogtePlusVoeg = MakeLabel(box, "LabelSteenhoogtePlusVoeg", labelX, 163);
-    SteenhoogteVoegEdit = MakeEdit(box, "SteenhoogteVoegEdit", "62.5", editX, 160, editWidth);
+    SteenhoogteVoegEdit =
+        MakeEdit(box, "SteenhoogteVoegEdit", start.heightPlusJoint.c_str(), editX, 160, editWidth);
     LabelHoekverdraaiing = MakeLabel(box, "LabelHoekverdraaiing", labelX, 191);
     HoekverdraaiingEdit = MakeEdit(box, "HoekverdraaiingEdit", "0", editX, 188, editWidth);
     LabelNameHatch = MakeLabel(box, "LabelNameHatch", labelX, 224);
@@ -73,7 +69,8 @@ BrickTab::BrickTab(TMainForm& form) : QWidget(nullptr), form_(form) {
 
     for (int i = 0; i < kBondCount; ++i) {
         auto* picture = new QLabel(this);
-        picture->setObjectName(QStringLiteral("UitlegImage") + QString::fromLatin1(kDutchBondNames[i]));
+        picture->setObjectName(QStringLiteral("UitlegImage") +
+                               QString::fromLatin1(kBonds[static_cast<std::size_t>(i)].dutchName));
         picture->setGeometry(kPictureLeft, kPictureTop, kBondPictureWidth, kBondPictureHeight);
         picture->setPixmap(QPixmap::fromImage(RenderBondPicture(i)));
         picture->hide();
@@ -84,13 +81,12 @@ BrickTab::BrickTab(TMainForm& form) : QWidget(nullptr), form_(form) {
     CreateHatchButton->setObjectName(QStringLiteral("CreateHatchButton"));
     CreateHatchButton->setGeometry(541, 406, 85, 25);
 
-    connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
-            [this] { form_.RunGuarded([this] { ComboBoxMetselverbandenChange(); }); });
+    context_.Connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
+                     &BrickTab::ComboBoxMetselverbandenChange);
     // Typing into the list is a change too: text that is no item selects no bond.
-    connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this,
-            [this] { form_.RunGuarded([this] { ComboBoxMetselverbandenChange(); }); });
-    connect(CreateHatchButton, &QPushButton::clicked, this,
-            [this] { form_.RunGuarded([this] { CreateHatchButtonClick(); }); });
+    context_.Connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this,
+                     &BrickTab::ComboBoxMetselverbandenChange);
+    context_.Connect(CreateHatchButton, &QPushButton::clicked, this, &BrickTab::CreateHatchButtonClick);
 }
 
 void BrickTab::SetTexts() {
@@ -100,8 +96,8 @@ void BrickTab::SetTexts() {
         // handler does not run.
         const QSignalBlocker quiet(ComboBoxMetselverbanden);
         ComboBoxMetselverbanden->clear();
-        for (const char* name : kBondNames)
-            ComboBoxMetselverbanden->addItem(QString::fromLatin1(name));
+        for (const Bond& bond : kBonds)
+            ComboBoxMetselverbanden->addItem(QString::fromLatin1(bond.englishName));
         ComboBoxMetselverbanden->setCurrentIndex(0);
     }
     LabelMetselverband->setText(QStringLiteral("Brickpatterns"));
@@ -131,6 +127,13 @@ std::array<QLineEdit*, 4> BrickTab::StoneFields() const {
     return {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit, SteenhoogteVoegEdit};
 }
 
+bool BrickTab::TakesCommaRule(const QWidget* receiver) const {
+    for (const QLineEdit* field : StoneFields())
+        if (receiver == field)
+            return true;
+    return false;
+}
+
 void BrickTab::ComboBoxMetselverbandenChange() {
     for (QLabel* picture : UitlegImages)
         picture->hide();
@@ -140,7 +143,7 @@ void BrickTab::ComboBoxMetselverbandenChange() {
     if (index < 0 || index >= kBondCount)
         return;
     UitlegImages[static_cast<std::size_t>(index)]->show();
-    NaamEdit->setText(QString::fromLatin1(kBondNames[static_cast<std::size_t>(index)]));
+    NaamEdit->setText(QString::fromLatin1(kBonds[static_cast<std::size_t>(index)].englishName));
 }
 
 void BrickTab::CreateHatchButtonClick() {
@@ -158,11 +161,12 @@ void BrickTab::CreateHatchButtonClick() {
     const BrickResult pattern = GenerateBrickPattern(BondIndex(),
                                                      NaamEdit->text().toStdString(), stones, angle);
     if (pattern.error) {
-        form_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
-                                      QStringLiteral("Error"), &form_);
+        context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
+                                         QStringLiteral("Error"), context_.window());
         return;
     }
-    SavePattern(form_.platform(), form_.SaveDialog, &form_, pattern.lines, BrickSaveMessages());
+    SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
+                BrickSaveMessages());
 }
 
 }  // namespace quiltmark

@@ -17,12 +17,12 @@ class QPushButton;
 
 namespace quiltmark {
 
-class TMainForm;
+class TabContext;
 
 class BrickTab : public QWidget {
     Q_OBJECT
 public:
-    explicit BrickTab(TMainForm& form);
+    explicit BrickTab(const TabContext& context);
 
     QGroupBox* MainGroupBox;
     QLabel* LabelMetselverband;
@@ -40,11 +40,15 @@ public:
     QLabel* LabelHoekverdraaiing;
     QLineEdit* HoekverdraaiingEdit;
     QPushButton* CreateHatchButton;
-    // UitlegImageHalfsteensverband ... UitlegImageWildverband, in bond order.
+    // The explanation pictures in bond order, each named "UitlegImage" and the
+    // bond's Dutch name.
     std::array<QLabel*, kBondCount> UitlegImages{};
 
     // The four stone fields in reading order: L, LJ, H, HJ.
     std::array<QLineEdit*, 4> StoneFields() const;
+
+    // True when a "," typed into `receiver` enters a "." (the stone fields).
+    bool TakesCommaRule(const QWidget* receiver) const;
 
     // The chosen bond: the item the list shows, or -1 when its text (typed
     // by the user) is no item.
@@ -57,7 +61,7 @@ public:
     void ComboBoxMetselverbandenChange();
 
 private:
-    TMainForm& form_;
+    const TabContext& context_;
 };
 
 // The decimal separator of the user's locale ("." when it is not one

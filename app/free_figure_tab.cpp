@@ -1,5 +1,7 @@
 #include "app/free_figure_tab.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,13 +14,16 @@
 #include "app/control_factory.h"
 #include "app/cursors.h"
 #include "app/icons.h"
-#include "app/main_form.h"
 #include "app/string_grid.h"
+#include "app/tab_context.h"
 #include "app/window_appearance.h"
+#include "core/figure/figure_model.h"
 
 namespace quiltmark {
 
-FreeFigureTab::FreeFigureTab(TMainForm& form) : QWidget(nullptr), form_(form) {
+FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& commands)
+    : QWidget(nullptr), context_(context), commands_(commands) {
+    const FigureCommands& form = commands_;
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
 
     // Top row: new figure and background picture, position read-out, grid rows and lists.
@@ -112,20 +117,28 @@ FreeFigureTab::FreeFigureTab(TMainForm& form) : QWidget(nullptr), form_(form) {
 
     HatchImage->setCursor(ScreenCursor(crTekenCursor));
 
-    connect(NieuwFiguur, &QPushButton::clicked, this,
-            [this] { form_.RunGuarded([this] { NieuwFiguurClick(); }); });
-    connect(ButtonCreateHatch, &QPushButton::clicked, this,
-            [this] { form_.RunGuarded([this] { ButtonCreateHatchClick(); }); });
-    connect(RefreschButton, &QPushButton::clicked, this,
-            [this] { form_.RunGuarded([this] { RefreschButtonClick(); }); });
-    connect(DikkePen, &QCheckBox::clicked, this,
-            [this] { form_.RunGuarded([this] { DikkePenClick(); }); });
-    connect(CheckBoxSnap, &QCheckBox::clicked, this,
-            [this] { form_.RunGuarded([this] { CheckBoxSnapClick(); }); });
-    connect(SpeedButtonSelectieMode, &QToolButton::clicked, this,
-            [this] { form_.RunGuarded([this] { SpeedButtonSelectieModeClick(); }); });
-    connect(SpeedButtonTekenmode, &QToolButton::clicked, this,
-            [this] { form_.RunGuarded([this] { SpeedButtonTekenmodeClick(); }); });
+    const std::pair<QAbstractButton*, void (FreeFigureTab::*)()> buttons[] = {
+        {NieuwFiguur, &FreeFigureTab::NieuwFiguurClick},
+        {ButtonCreateHatch, &FreeFigureTab::ButtonCreateHatchClick},
+        {RefreschButton, &FreeFigureTab::RefreschButtonClick},
+        {DikkePen, &FreeFigureTab::DikkePenClick},
+        {CheckBoxSnap, &FreeFigureTab::CheckBoxSnapClick},
+        {SpeedButtonSelectieMode, &FreeFigureTab::SpeedButtonSelectieModeClick},
+        {SpeedButtonTekenmode, &FreeFigureTab::SpeedButtonTekenmodeClick},
+    };
+    for (const auto& [button, handler] : buttons)
+        context_.Connect(button, &QAbstractButton::clicked, this, handler);
+    const std::pair<QAction*, void (FreeFigureTab::*)()> actions[] = {
+        {commands_.AddfiguurLijn, &FreeFigureTab::AddfiguurLijnExecute},
+        {commands_.DeleteFiguurLijnAction, &FreeFigureTab::DeleteFiguurLijnActionExecute},
+        {commands_.SafeVrijFiguurlist, &FreeFigureTab::SafeVrijFiguurlistExecute},
+        {commands_.OpenVrijfiguurList, &FreeFigureTab::OpenVrijfiguurListExecute},
+        {commands_.OpenPictureAction, &FreeFigureTab::OpenPictureActionExecute},
+        {commands_.DeleteBackGroundImageAction, &FreeFigureTab::DeleteBackGroundImageActionExecute},
+        {commands_.HelpVrijeFiguurAction, &FreeFigureTab::HelpVrijeFiguurActionExecute},
+    };
+    for (const auto& [action, handler] : actions)
+        context_.Connect(action, &QAction::triggered, this, handler);
 }
 
 void FreeFigureTab::SetTexts() {
@@ -134,8 +147,8 @@ void FreeFigureTab::SetTexts() {
     for (int c = 0; c < 5; ++c)
         FiguurGrid->SetCell(c, 0, QString::fromLatin1(headers[c]));
     FiguurGrid->SetCell(0, 1, QStringLiteral("1"));
-    VrijeFiguurUnits->setCurrentIndex(1);
-    NaamEditVrij->setText(QStringLiteral("Name Hatch"));
+    VrijeFiguurUnits->setCurrentIndex(VrijeFiguurUnits->findText(QString::fromLatin1(kStartFigureUnits)));
+    NaamEditVrij->setText(QString::fromLatin1(kStartFigureName));
     ComboBoxNaukeurigheid->clear();
     ComboBoxNaukeurigheid->addItems(
         {QStringLiteral("accurate"), QStringLiteral("middel"), QStringLiteral("low")});
@@ -157,6 +170,17 @@ void FreeFigureTab::SetTexts() {
     LabelNauwkeurigheid->setText(QStringLiteral("accuracy:"));
     LabelNauwkeurigheid->adjustSize();
     ButtonCreateHatch->setText(QStringLiteral("Create Hatch"));
+}
+
+void FreeFigureTab::ResetEditorFlags() {
+    State.TypedEntryActive = false;
+    State.SelectionMode = false;
+    State.SnapOn = true;
+    State.PictureJustOpened = false;
+}
+
+bool FreeFigureTab::TakesCommaRule(const QWidget* receiver) const {
+    return receiver && (receiver == FiguurGrid || FiguurGrid->isAncestorOf(receiver));
 }
 
 // The figure editor's commands follow in their own changes; until then they

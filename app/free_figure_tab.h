@@ -8,6 +8,7 @@
 
 #include "app/figure_editor_state.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -19,12 +20,24 @@ class QToolButton;
 namespace quiltmark {
 
 class StringGrid;
-class TMainForm;
+class TabContext;
+
+// The window's commands that the figure tab shows on its tool buttons and
+// runs; the window owns them (they share its command list).
+struct FigureCommands {
+    QAction* AddfiguurLijn = nullptr;
+    QAction* DeleteFiguurLijnAction = nullptr;
+    QAction* SafeVrijFiguurlist = nullptr;
+    QAction* OpenVrijfiguurList = nullptr;
+    QAction* OpenPictureAction = nullptr;
+    QAction* DeleteBackGroundImageAction = nullptr;
+    QAction* HelpVrijeFiguurAction = nullptr;
+};
 
 class FreeFigureTab : public QWidget {
     Q_OBJECT
 public:
-    explicit FreeFigureTab(TMainForm& form);
+    FreeFigureTab(const TabContext& context, const FigureCommands& commands);
 
     QPushButton* NieuwFiguur;
     QToolButton* SpeedbuttonLoadImage;
@@ -57,6 +70,12 @@ public:
     FigureEditorState State;
 
     void SetTexts();
+    // The editor's flags as the window sets them when it is created.
+    void ResetEditorFlags();
+
+    // True when a "," typed into `receiver` enters a "." (the grid and its
+    // cell editor).
+    bool TakesCommaRule(const QWidget* receiver) const;
 
     void NieuwFiguurClick();
     void AddfiguurLijnExecute();
@@ -74,7 +93,8 @@ public:
     void SpeedButtonTekenmodeClick();
 
 private:
-    TMainForm& form_;
+    const TabContext& context_;
+    FigureCommands commands_;
 };
 
 }  // namespace quiltmark

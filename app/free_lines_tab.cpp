@@ -1,7 +1,9 @@
 #include "app/free_lines_tab.h"
 
 #include <QByteArrayView>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
 #include <QStringDecoder>
 #include <QUrl>
 #include <algorithm>
@@ -12,14 +14,18 @@
 
 #include "app/control_factory.h"
 #include "app/icons.h"
-#include "app/main_form.h"
+#include "app/platform.h"
 #include "app/save_flow.h"
 #include "app/string_grid.h"
+#include "app/tab_context.h"
 #include "app/web_pages.h"
+#include "core/file_io.h"
+#include "core/grid/grid_rows.h"
 
 namespace quiltmark {
 
-FreeLinesTab::FreeLinesTab(TMainForm& form) : QWidget(nullptr), form_(form) {
+FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
+    : QWidget(nullptr), context_(context) {
     setObjectName(QStringLiteral("TabSheetVrijeLijn"));
 
     VrijLijnPlus = MakeToolButton(this, "VrijLijnPlus", 6, 5);
@@ -28,7 +34,7 @@ FreeLinesTab::FreeLinesTab(TMainForm& form) : QWidget(nullptr), form_(form) {
     VrijLijnMin->setIcon(MakeIcon(IconKind::DeleteLine));
     VrijeLijnOpenHatch = MakeToolButton(this, "VrijeLijnOpenHatch", 66, 5);
     VrijeLijnOpenHatch->setIcon(MakeIcon(IconKind::OpenFile));
-    VrijeLijnOpenHatch->setDefaultAction(form.OpenHatchAction);
+    VrijeLijnOpenHatch->setDefaultAction(openHatchAction);
     VrijeLijnHelp = MakeToolButton(this, "VrijeLijnHelp", 100, 5);
     VrijeLijnHelp->setIcon(MakeIcon(IconKind::Help));
 
@@ -51,14 +57,14 @@ FreeLinesTab::FreeLinesTab(TMainForm& form) : QWidget(nullptr), form_(form) {
     VrijeLijnMaakHatch->setObjectName(QStringLiteral("VrijeLijnMaakHatch"));
     VrijeLijnMaakHatch->setGeometry(541, 406, 85, 25);
 
-    connect(VrijLijnPlus, &QToolButton::clicked, this,
-            [this] { form_.RunGuarded([this] { VrijLijnPlusClick(); }); });
-    connect(VrijLijnMin, &QToolButton::clicked, this,
-            [this] { form_.RunGuarded([this] { VrijLijnMinClick(); }); });
-    connect(VrijeLijnHelp, &QToolButton::clicked, this,
-            [this] { form_.RunGuarded([this] { VrijeLijnHelpClick(); }); });
-    connect(VrijeLijnMaakHatch, &QPushButton::clicked, this,
-            [this] { form_.RunGuarded([this] { VrijeLijnMaakHatchClick(); }); });
+    const std::pair<QAbstractButton*, void (FreeLinesTab::*)()> commands[] = {
+        {VrijLijnPlus, &FreeLinesTab::VrijLijnPlusClick},
+        {VrijLijnMin, &FreeLinesTab::VrijLijnMinClick},
+        {VrijeLijnHelp, &FreeLinesTab::VrijeLijnHelpClick},
+        {VrijeLijnMaakHatch, &FreeLinesTab::VrijeLijnMaakHatchClick},
+    };
+    for (const auto& [button, handler] : commands)
+        context_.Connect(button, &QAbstractButton::clicked, this, handler);
 }
 
 void FreeLinesTab::SetTexts() {
@@ -102,11 +108,6 @@ void SelectItem(QComboBox* box, const std::string& text) {
         box->setCurrentIndex(index);
 }
 
-void CopyFields(StringGrid* grid, int fromRow, int toRow) {
-    for (int c = 1; c <= kFieldColumns; ++c)
-        grid->SetCell(c, toRow, grid->Cell(c, fromRow));
-}
-
 void EmptyFields(StringGrid* grid, int row) {
     for (int c = 1; c <= kFieldColumns; ++c)
         grid->SetCell(c, row, QString());
@@ -115,29 +116,18 @@ void EmptyFields(StringGrid* grid, int row) {
 }  // namespace
 
 void FreeLinesTab::VrijLijnPlusClick() {
-    const int n = LijnGrid->RowCount() - 1;
-    const int k = LijnGrid->Row();
-    LijnGrid->SetRowCount(n + 2);
-    LijnGrid->SetCell(0, n + 1, QString::number(n + 1));
-    // No current row counts as the last one: the new row goes to the end.
-    if (k >= n || k < 1)
-        return;
-    for (int r = n + 1; r >= k + 1; --r)
-        CopyFields(LijnGrid, r - 1, r);
-    EmptyFields(LijnGrid, k);
-    LijnGrid->SetRow(k);
+    const RowInsertion plan = PlanAddRow(LijnGrid->RowCount() - 1, LijnGrid->Row());
+    LijnGrid->InsertDataRow(plan.at);
+    if (plan.current >= 1)
+        LijnGrid->SetRow(plan.current);
 }
 
 void FreeLinesTab::VrijLijnMinClick() {
-    const int n = LijnGrid->RowCount() - 1;
-    const int k = LijnGrid->Row();
-    if (n <= 1 || k < 1)
+    const std::optional<RowRemoval> plan = PlanDeleteRow(LijnGrid->RowCount() - 1, LijnGrid->Row());
+    if (!plan)
         return;
-    for (int r = k; r <= n - 1; ++r)
-        CopyFields(LijnGrid, r + 1, r);
-    EmptyFields(LijnGrid, n);
-    LijnGrid->SetRowCount(n);
-    LijnGrid->SetRow(k == n ? n - 1 : k);
+    LijnGrid->RemoveDataRow(plan->row);
+    LijnGrid->SetRow(plan->current);
 }
 
 std::vector<FreeLineRow> FreeLinesTab::Rows() const {
@@ -153,13 +143,14 @@ void FreeLinesTab::VrijeLijnMaakHatchClick() {
     const auto lines = FreeLinePatternLines(VrijeLijnUnits->currentText().toStdString(),
                                             NaamVrijeLijnArcering->text().toStdString(),
                                             VrijeLijnType->currentText().toStdString(), Rows());
-    SavePattern(form_.platform(), form_.SaveDialog, &form_, lines, PatternSaveMessages());
+    SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
+                PatternSaveMessages());
 }
 
 void FreeLinesTab::VrijeLijnHelpClick() {
     const QUrl page = ShippedPageUrl(QString::fromLatin1(kPatFormatPage));
     if (!page.isEmpty())
-        form_.platform().OpenUrl(page);
+        context_.platform().OpenUrl(page);
 }
 
 void FreeLinesTab::LoadPattern(const std::string& bytes) {
@@ -194,8 +185,29 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
     if (file.type)
         SelectItem(VrijeLijnType, *file.type);
     if (file.secondPatternMet)
-        form_.platform().ShowErrorBox(QString::fromLatin1(kSecondHatchWarning),
-                                      QString::fromLatin1(kSecondHatchCaption), nullptr);
+        context_.platform().ShowErrorBox(QString::fromLatin1(kSecondHatchWarning),
+                                         QString::fromLatin1(kSecondHatchCaption), nullptr);
+}
+
+void FreeLinesTab::LoadPatternFile(const QString& path) {
+    // The whole file is read before the grid is touched: a file that cannot
+    // be read leaves the grid and the fields as they were.
+    std::string bytes, error;
+    if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error)) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
+                                         QStringLiteral("Error"), nullptr);
+        return;
+    }
+    try {
+        LoadPattern(bytes);
+    } catch (...) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
+                                         QStringLiteral("Error"), nullptr);
+    }
+}
+
+bool FreeLinesTab::TakesCommaRule(const QWidget* receiver) const {
+    return receiver && (receiver == LijnGrid || LijnGrid->isAncestorOf(receiver));
 }
 
 }  // namespace quiltmark

@@ -9,6 +9,7 @@
 
 #include "core/freelines/free_line_file.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -18,12 +19,14 @@ class QToolButton;
 namespace quiltmark {
 
 class StringGrid;
-class TMainForm;
+class TabContext;
 
 class FreeLinesTab : public QWidget {
     Q_OBJECT
 public:
-    explicit FreeLinesTab(TMainForm& form);
+    // `openHatchAction` is the window's command that loads a pattern file into
+    // the grid; the tab's open button runs it.
+    FreeLinesTab(const TabContext& context, QAction* openHatchAction);
 
     QToolButton* VrijLijnPlus;
     QToolButton* VrijLijnMin;
@@ -49,11 +52,20 @@ public:
     // fields; shows the second-pattern warning when the file holds more.
     void LoadPattern(const std::string& bytes);
 
+    // Reads the file whole and loads it; a file that cannot be read (or any
+    // failure while loading) shows "Error reading hatchfile" and leaves the
+    // grid and the fields as they were.
+    void LoadPatternFile(const QString& path);
+
+    // True when a "," typed into `receiver` enters a "." (the grid and its
+    // cell editor).
+    bool TakesCommaRule(const QWidget* receiver) const;
+
     // The data rows' cells, columns 1 to 7, as file texts.
     std::vector<FreeLineRow> Rows() const;
 
 private:
-    TMainForm& form_;
+    const TabContext& context_;
 };
 
 }  // namespace quiltmark

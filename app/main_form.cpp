@@ -25,8 +25,6 @@
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
 #include "app/window_appearance.h"
-#include "core/file_io.h"
-#include "core/freelines/free_line_file.h"
 
 namespace quiltmark {
 namespace {
@@ -61,7 +59,8 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
                            QStringLiteral("Open"), QString(), QStringLiteral("txt")),
       OpenPictureDialog(QStringLiteral("OpenPictureDialog"), FileDialogKind::OpenPicture,
                         QString(), QString(), QString()),
-      platform_(platform) {
+      platform_(platform),
+      context_(platform, SaveDialog, *this) {
     setObjectName(QStringLiteral("MainForm"));
     setFixedSize(652, 552);
     setFont(DesignFont());
@@ -112,9 +111,12 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(4, 46, 641, 469);
-    VrijFiguurTabSheet = new FreeFigureTab(*this);
-    TabSheetVrijeLijn = new FreeLinesTab(*this);
-    MetselverbandenTab = new BrickTab(*this);
+    VrijFiguurTabSheet = new FreeFigureTab(
+        context_, FigureCommands{AddfiguurLijn, DeleteFiguurLijnAction, SafeVrijFiguurlist,
+                                 OpenVrijfiguurList, OpenPictureAction, DeleteBackGroundImageAction,
+                                 HelpVrijeFiguurAction});
+    TabSheetVrijeLijn = new FreeLinesTab(context_, OpenHatchAction);
+    MetselverbandenTab = new BrickTab(context_);
     PageControl1->addTab(VrijFiguurTabSheet, QStringLiteral("Vrije figuur"));
     PageControl1->addTab(TabSheetVrijeLijn, QStringLiteral("Vrije lijnen"));
     PageControl1->addTab(MetselverbandenTab, QStringLiteral("Metselverbanden"));
@@ -136,23 +138,9 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     InputRubberForm = new TInputRubberForm(this);
 
     connect(AboutButton, &QPushButton::clicked, AboutAction, &QAction::trigger);
-    connect(AboutAction, &QAction::triggered, this, [this] { RunGuarded([this] { AboutActionExecute(); }); });
-    connect(CloseButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { CloseButtonClick(); }); });
-    connect(OpenHatchAction, &QAction::triggered, this,
-            [this] { RunGuarded([this] { OpenHatchActionExecute(); }); });
-    FreeFigureTab* figure = VrijFiguurTabSheet;
-    const std::pair<QAction*, void (FreeFigureTab::*)()> figureCommands[] = {
-        {AddfiguurLijn, &FreeFigureTab::AddfiguurLijnExecute},
-        {DeleteFiguurLijnAction, &FreeFigureTab::DeleteFiguurLijnActionExecute},
-        {SafeVrijFiguurlist, &FreeFigureTab::SafeVrijFiguurlistExecute},
-        {OpenVrijfiguurList, &FreeFigureTab::OpenVrijfiguurListExecute},
-        {OpenPictureAction, &FreeFigureTab::OpenPictureActionExecute},
-        {DeleteBackGroundImageAction, &FreeFigureTab::DeleteBackGroundImageActionExecute},
-        {HelpVrijeFiguurAction, &FreeFigureTab::HelpVrijeFiguurActionExecute},
-    };
-    for (const auto& [action, handler] : figureCommands)
-        connect(action, &QAction::triggered, this,
-                [this, figure, handler = handler] { RunGuarded([figure, handler] { (figure->*handler)(); }); });
+    context_.Connect(AboutAction, &QAction::triggered, this, &TMainForm::AboutActionExecute);
+    context_.Connect(CloseButton, &QPushButton::clicked, this, &TMainForm::CloseButtonClick);
+    context_.Connect(OpenHatchAction, &QAction::triggered, this, &TMainForm::OpenHatchActionExecute);
 
     CentreOnScreen(*this);
     qApp->installEventFilter(this);
@@ -174,10 +162,8 @@ void TMainForm::FormCreate() {
     // come with the window being the program's only top-level window.
     ColourBottomStrip(*BottomPanel);
 
-    TabSheetVrijeLijn->SetTexts();
     VrijFiguurTabSheet->SetTexts();
-    VrijFiguurTabSheet->State.TypedEntryActive = false;
-    VrijFiguurTabSheet->State.SelectionMode = false;
+    VrijFiguurTabSheet->ResetEditorFlags();
     MetselverbandenTab->SetTexts();
     CloseButton->setText(QStringLiteral("Close"));
 
@@ -190,8 +176,9 @@ void TMainForm::FormCreate() {
     SetHint(OpenPictureAction, "Open background image");
     SetHint(DeleteBackGroundImageAction, "Clear background image");
     SetHint(HelpVrijeFiguurAction, "explanation how to use free figurepattern");
-    // The free-line button that runs OpenHatchAction keeps a hint of its own.
-    TabSheetVrijeLijn->VrijeLijnOpenHatch->setToolTip(QStringLiteral("Open an hatchfile"));
+    // After the command hints: the free-line button that runs OpenHatchAction
+    // keeps a hint of its own.
+    TabSheetVrijeLijn->SetTexts();
     AboutButton->setText(QStringLiteral("About"));
 
     SaveDialogVrijFiguur.SetFilter(kTextFilter);
@@ -204,8 +191,6 @@ void TMainForm::FormCreate() {
     PageControl1->addTab(MetselverbandenTab, QStringLiteral("Brick pattern"));
 
     setWindowTitle(QString::fromLatin1(kProgramTitle));
-    VrijFiguurTabSheet->State.SnapOn = true;
-    VrijFiguurTabSheet->State.PictureJustOpened = false;
 }
 
 void TMainForm::FormShow() {
@@ -222,16 +207,9 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 bool TMainForm::CommaBecomesPoint(const QWidget* receiver) const {
-    if (!receiver)
-        return false;
-    const BrickTab* brick = MetselverbandenTab;
-    for (const QLineEdit* field : brick->StoneFields())
-        if (receiver == field)
-            return true;
-    for (const StringGrid* grid : {TabSheetVrijeLijn->LijnGrid, VrijFiguurTabSheet->FiguurGrid})
-        if (receiver == grid || grid->isAncestorOf(receiver))
-            return true;
-    return false;
+    return receiver && (MetselverbandenTab->TakesCommaRule(receiver) ||
+                        TabSheetVrijeLijn->TakesCommaRule(receiver) ||
+                        VrijFiguurTabSheet->TakesCommaRule(receiver));
 }
 
 bool TMainForm::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
@@ -297,25 +275,7 @@ void TMainForm::AboutActionExecute() {
 void TMainForm::OpenHatchActionExecute() {
     if (!OpenDialogHatchfile.Execute(platform_, this))
         return;
-    const QString path = OpenDialogHatchfile.FileName();
-    // The whole file is read before the grid is touched: a file that cannot
-    // be read leaves the grid and the fields as they were.
-    std::string bytes, error;
-    if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error)) {
-        platform_.ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile), QStringLiteral("Error"),
-                               nullptr);
-        return;
-    }
-    try {
-        TabSheetVrijeLijn->LoadPattern(bytes);
-    } catch (...) {
-        platform_.ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile), QStringLiteral("Error"),
-                               nullptr);
-    }
-}
-
-void TMainForm::ReportFailure(const QString& message) {
-    platform_.ShowStandardError(message, this);
+    TabSheetVrijeLijn->LoadPatternFile(OpenDialogHatchfile.FileName());
 }
 
 }  // namespace quiltmark

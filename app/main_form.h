@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/file_dialog.h"
+#include "app/tab_context.h"
 
 class QFrame;
 class QKeyEvent;
@@ -92,8 +93,7 @@ public:
 
     // Runs a command and reports a failure that escapes it with the
     // standard error report.
-    template <typename Handler>
-    void RunGuarded(Handler&& handler);
+    void RunGuarded(const std::function<void()>& handler) { context_.RunGuarded(handler); }
 
 signals:
     void closed();
@@ -104,22 +104,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ReportFailure(const QString& message);
     QAction* MakeAction(const char* name);
 
     Platform& platform_;
+    TabContext context_;
     bool shown_ = false;
 };
-
-template <typename Handler>
-void TMainForm::RunGuarded(Handler&& handler) {
-    try {
-        handler();
-    } catch (const std::exception& failure) {
-        ReportFailure(QString::fromUtf8(failure.what()));
-    } catch (...) {
-        ReportFailure(QStringLiteral("Unknown error"));
-    }
-}
 
 }  // namespace quiltmark

@@ -39,6 +39,25 @@ void StringGrid::SetRowCount(int rows) {
         setItem(r, 0, FixedItem(QString()));
 }
 
+void StringGrid::InsertDataRow(int row) {
+    row = std::clamp(row, 1, rowCount() + 1);
+    insertRow(row - 1);
+    setItem(row - 1, 0, FixedItem(QString()));
+    Renumber(row);
+}
+
+void StringGrid::RemoveDataRow(int row) {
+    if (row < 1 || row > rowCount() || rowCount() < 2)
+        return;
+    removeRow(row - 1);
+    Renumber(row);
+}
+
+void StringGrid::Renumber(int fromRow) {
+    for (int r = std::max(fromRow, 1); r < RowCount(); ++r)
+        SetCell(0, r, QString::number(r));
+}
+
 QString StringGrid::Cell(int col, int row) const {
     if (col < 0 || col >= columnCount() || row < 0 || row > rowCount())
         return {};

@@ -27,6 +27,13 @@ public:
     // At least 2 (the header row and one data row). New rows are empty.
     void SetRowCount(int rows);
 
+    // Inserts an empty data row as row `row` (2 .. RowCount() appends); the
+    // rows from `row` on move down one. Column 0 keeps numbering the rows
+    // 1..n, so only the texts move.
+    void InsertDataRow(int row);
+    // Removes data row `row`; the rows below move up one, numbered as before.
+    void RemoveDataRow(int row);
+
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);
 
@@ -44,6 +51,7 @@ public:
 
 private:
     QTableWidgetItem* FixedItem(const QString& text) const;
+    void Renumber(int fromRow);
     int defaultColWidth_ = 64;
 };
 

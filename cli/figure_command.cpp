@@ -20,10 +20,16 @@ const char* const kFigureUsage =
     "  -o, --output FILE write to FILE instead of standard output\n"
     "  -h, --help        show this help and exit\n"
     "\n"
-    "Where the list sets no units, type or name, the tab's start values\n"
-    "\"INCH\", \"MODEL\" and \"Name Hatch\" are written. Each segment without a\n"
-    "line family is named on standard error (\"No solutions found for line: N\")\n"
-    "and written as an empty line; the exit status is then 3.\n";
+    "Each segment without a line family is named on standard error\n"
+    "(\"No solutions found for line: N\") and written as an empty line; the exit\n"
+    "status is then 3.\n";
+
+// Where the list sets no units, type or name, the tab's start values are written.
+std::string StartValuesNote() {
+    return std::string("Where the list sets no units, type or name, the tab's start values\n\"") +
+           kStartFigureUnits + "\", \"" + kStartFigureType + "\" and \"" + kStartFigureName +
+           "\" are written.\n";
+}
 
 constexpr int kExitSomeRowsFailed = 3;
 
@@ -35,7 +41,7 @@ int RunFigure(const std::vector<std::string>& arguments) {
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
-        std::cout << kFigureUsage;
+        std::cout << kFigureUsage << "\n" << StartValuesNote();
         return kExitOk;
     }
     if (options.positional.empty())
@@ -53,10 +59,7 @@ int RunFigure(const std::vector<std::string>& arguments) {
     if (!ReadInput(options.positional.front(), bytes))
         return kExitFailure;
 
-    FigureModel figure;
-    figure.units = "INCH";
-    figure.type = "MODEL";
-    figure.name = "Name Hatch";
+    FigureModel figure = StartFigure();
     CoordinateListRead read = ReadCoordinateList(bytes, figure);
     if (read.outcome == CoordinateListRead::Outcome::Failed) {
         std::cerr << (read.message ? read.message->text : std::string("Cannot read the list")) << '\n';

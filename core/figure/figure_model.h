@@ -32,6 +32,21 @@ struct FigureModel {
     std::vector<FigureRow> rows{FigureRow{}};
 };
 
+// The figure tab's header values when the program starts; a coordinate list
+// that sets none of them is written with these.
+inline constexpr const char* kStartFigureUnits = "INCH";
+inline constexpr const char* kStartFigureType = "MODEL";
+inline constexpr const char* kStartFigureName = "Name Hatch";
+
+// A figure with the tab's start values: no tile yet, one empty row.
+inline FigureModel StartFigure() {
+    FigureModel figure;
+    figure.units = kStartFigureUnits;
+    figure.type = kStartFigureType;
+    figure.name = kStartFigureName;
+    return figure;
+}
+
 // A row is complete when none of its four cells is empty.
 inline bool IsCompleteRow(const FigureRow& row) {
     for (const std::string& cell : row)

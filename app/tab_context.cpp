@@ -1,0 +1,20 @@
+#include "app/tab_context.h"
+
+#include <QString>
+#include <exception>
+
+#include "app/platform.h"
+
+namespace quiltmark {
+
+void TabContext::RunGuarded(const std::function<void()>& command) const {
+    try {
+        command();
+    } catch (const std::exception& failure) {
+        platform_.ShowStandardError(QString::fromUtf8(failure.what()), &window_);
+    } catch (...) {
+        platform_.ShowStandardError(QStringLiteral("Unknown error"), &window_);
+    }
+}
+
+}  // namespace quiltmark

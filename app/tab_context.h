@@ -1,0 +1,45 @@
+#pragma once
+
+// What a tab needs of the window that holds it: the platform layer, the one
+// pattern save dialog of the three writers, the window that owns the message
+// boxes, and the guard that reports a failure escaping a command. Tabs know
+// the window only through this.
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace quiltmark {
+
+class FileDialog;
+class Platform;
+
+class TabContext {
+public:
+    TabContext(Platform& platform, FileDialog& saveDialog, QWidget& window)
+        : platform_(platform), saveDialog_(saveDialog), window_(window) {}
+
+    Platform& platform() const { return platform_; }
+    FileDialog& saveDialog() const { return saveDialog_; }
+    // The main window: owner of the boxes and dialogs the tabs show.
+    QWidget* window() const { return &window_; }
+
+    // Runs a command; a failure that escapes it is shown by the standard
+    // error report, and the program goes on.
+    void RunGuarded(const std::function<void()>& command) const;
+
+    // Runs `handler` of `tab`, guarded, whenever `sender` emits `signal`.
+    template <typename Sender, typename Signal, typename Tab>
+    void Connect(Sender* sender, Signal signal, Tab* tab, void (Tab::*handler)()) const {
+        QObject::connect(sender, signal, tab,
+                         [this, tab, handler] { RunGuarded([tab, handler] { (tab->*handler)(); }); });
+    }
+
+private:
+    Platform& platform_;
+    FileDialog& saveDialog_;
+    QWidget& window_;
+};
+
+}  // namespace quiltmark
