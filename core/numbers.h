@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ struct ParsedNumber {
 // characters and blanks are ignored, only the first 255 characters count.
 // A value beyond the double range is a failed read.
 ParsedNumber ParseNumber(std::string_view text);
+
+// A whole decimal number as typed into the figure size dialog: blanks around
+// it, an optional sign and at least one digit, nothing else ("12.5" fails),
+// within the 32-bit range. Nothing when the text is no such number.
+std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 
 // Fixed-point text with exactly `decimals` decimals (3 for brick and screen
 // values, 10 for the figure's line families). The value is first rounded to

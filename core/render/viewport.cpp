@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numbers.h"
+
 namespace quiltmark {
 
 Viewport::Viewport(const Rect& window, int widthPixels, int heightPixels)
@@ -22,6 +24,33 @@ Viewport::Viewport(const Rect& window, int widthPixels, int heightPixels)
 
 PixelPoint Viewport::ToPixel(double x, double y) const {
     return PixelPoint{(x - left_) * scale_, height_ - (y - bottom_) * scale_};
+}
+
+TileViewport::TileViewport(std::int32_t tileWidth, std::int32_t tileHeight)
+    : scale_(std::max(tileWidth / 300.0, tileHeight / 300.0)), tileHeight_(tileHeight) {
+    // Nearest whole pixel, ties to even, plus the 2 spare pixels.
+    canvasWidth_ = static_cast<int>(std::nearbyint(tileWidth / scale_)) + 2;
+    canvasHeight_ = static_cast<int>(std::nearbyint(tileHeight / scale_)) + 2;
+}
+
+namespace {
+
+// A pixel coordinate within reach of the painter: far outside the canvas is
+// as good as anywhere outside it.
+int ClampPixel(std::int64_t value) {
+    constexpr std::int64_t kReach = 1 << 24;
+    return static_cast<int>(std::clamp(value, -kReach, kReach));
+}
+
+}  // namespace
+
+IntPixel TileViewport::WorldToPixel(double x, double y) const {
+    return IntPixel{ClampPixel(RoundHalfUp(x / scale_)),
+                    canvasHeight_ - 1 - ClampPixel(RoundHalfUp(y / scale_))};
+}
+
+PlanePoint TileViewport::MouseToPlane(int px, int py) const {
+    return PlanePoint{px * scale_, tileHeight_ - py * scale_};
 }
 
 void FitSize(const Rect& window, int longSide, int& width, int& height) {

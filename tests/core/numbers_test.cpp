@@ -146,5 +146,19 @@ TEST(CopyStrict, NeverReturnsAShortenedPiece) {
     EXPECT_EQ(CopyStrict(longText, 251, 6), "");
 }
 
+TEST(ParseWholeNumber, OnlyWholeDecimalNumbersInTheIntegerRange) {
+    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+        {"300", 300},          {" 150 ", 150},      {"-7", -7},
+        {"+12", 12},           {"0", 0},            {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+        {"2147483648", std::nullopt},  {"99999999999999999999", std::nullopt},
+        {"12.5", std::nullopt}, {"1e3", std::nullopt}, {"", std::nullopt},
+        {"-", std::nullopt},   {"12a", std::nullopt}, {"1 2", std::nullopt},
+        {"\t5", std::nullopt}, {"$1A", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ParseWholeNumber(text), expected) << '"' << text << '"';
+}
+
 }  // namespace
 }  // namespace quiltmark
