@@ -107,9 +107,7 @@ QUrl TAboutForm::LinkTarget() const {
 }
 
 void TAboutForm::HyperLabel1Click() {
-    const QUrl target = LinkTarget();
-    if (!target.isEmpty())
-        platform_.OpenUrl(target);
+    OpenPage(platform_, LinkTarget(), this);
 }
 
 }  // namespace quiltmark

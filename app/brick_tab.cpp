@@ -116,11 +116,7 @@ void BrickTab::SetTexts() {
 }
 
 int BrickTab::BondIndex() const {
-    const int index = ComboBoxMetselverbanden->currentIndex();
-    const QString shown = ComboBoxMetselverbanden->currentText();
-    if (index >= 0 && ComboBoxMetselverbanden->itemText(index) == shown)
-        return index;
-    return ComboBoxMetselverbanden->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return ShownItemIndex(*ComboBoxMetselverbanden);
 }
 
 std::array<QLineEdit*, 4> BrickTab::StoneFields() const {

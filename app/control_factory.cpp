@@ -36,6 +36,20 @@ void KeepTypedCase(QComboBox& box) {
         completer->setCaseSensitivity(Qt::CaseSensitive);
 }
 
+int ShownItemIndex(const QComboBox& box) {
+    const int index = box.currentIndex();
+    const QString shown = box.currentText();
+    if (index >= 0 && box.itemText(index) == shown)
+        return index;
+    return box.findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+void SelectItemByText(QComboBox& box, const QString& text) {
+    const int index = box.findText(text);
+    if (index >= 0)
+        box.setCurrentIndex(index);
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));

@@ -28,6 +28,13 @@ QComboBox* MakeSelector(QWidget* parent, const char* name, const QStringList& it
 // only in case: a typed "mm" must be written as "mm", not as "MM".
 void KeepTypedCase(QComboBox& box);
 
+// The item an editable list shows: its index, or -1 when the text the user
+// typed is no item.
+int ShownItemIndex(const QComboBox& box);
+
+// Selects the item whose text is `text`; no such item changes nothing.
+void SelectItemByText(QComboBox& box, const QString& text);
+
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y);
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const char* text, int x, int y, int width);

@@ -2,7 +2,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -17,12 +23,25 @@
 #include "app/string_grid.h"
 #include "app/tab_context.h"
 #include "app/window_appearance.h"
+#include "app/error_form.h"
+#include "app/figure_canvas.h"
+#include "app/file_dialog.h"
+#include "app/file_text.h"
+#include "app/input_rubber_form.h"
+#include "app/new_vrij_hatch.h"
+#include "app/platform.h"
+#include "app/save_flow.h"
+#include "app/web_pages.h"
+#include "core/figure/coordinate_list.h"
 #include "core/figure/figure_model.h"
+#include "core/figure/figure_writer.h"
+#include "core/file_io.h"
+#include "core/numbers.h"
 
 namespace quiltmark {
 
 FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& commands)
-    : QWidget(nullptr), context_(context), commands_(commands) {
+    : QWidget(nullptr), State(editor_.State), context_(context), commands_(commands) {
     const FigureCommands& form = commands_;
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
 
@@ -62,8 +81,12 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     BackGroundImage = new QLabel(DP);
     BackGroundImage->setObjectName(QStringLiteral("BackGroundImage"));
     BackGroundImage->setGeometry(1, 1, 300, 300);
-    HatchImage = new QLabel(DP);
-    HatchImage->setObjectName(QStringLiteral("HatchImage"));
+    BackGroundImage->setAutoFillBackground(true);
+    QPalette white = BackGroundImage->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    BackGroundImage->setPalette(white);
+    BackGroundImage->setAlignment(Qt::AlignCenter);
+    HatchImage = new FigureCanvasWidget(DP);
     HatchImage->setGeometry(1, 1, 300, 300);
     HatchImage->setEnabled(false);
 
@@ -71,6 +94,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     FiguurGrid->setObjectName(QStringLiteral("FiguurGrid"));
     FiguurGrid->setGeometry(318, 36, 252, 302);
     FiguurGrid->SetDefaultColWidth(50);
+    grid_ = std::make_unique<StringFigureGrid>(*FiguurGrid);
 
     // Drawing options, right of the grid.
     CheckBoxSnap = new QCheckBox(this);
@@ -139,6 +163,26 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     };
     for (const auto& [action, handler] : actions)
         context_.Connect(action, &QAction::triggered, this, handler);
+
+    connect(FiguurGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0)
+            context_.RunGuarded([this, row, column] { FiguurGridSelectCell(column, row + 1); });
+    });
+    context_.Connect(FiguurGrid, &QTableWidget::cellClicked, this, &FreeFigureTab::FiguurGridClick);
+    context_.Connect(FiguurGrid, &StringGrid::enterPressed, this, &FreeFigureTab::FiguurGridKeyDown);
+    connect(HatchImage, &FigureCanvasWidget::mouseMoved, this, [this](int x, int y) {
+        context_.RunGuarded([this, x, y] { HatchImageMouseMove(x, y); });
+    });
+    connect(HatchImage, &FigureCanvasWidget::clicked, this, [this](int x, int y) {
+        context_.RunGuarded([this, x, y] {
+            // The click happens where the mouse was last seen moving; a click
+            // without a move before it moves there first.
+            if (State.MousePixel != IntPixel{x, y})
+                HatchImageMouseMove(x, y);
+            HatchImageClick();
+        });
+    });
+    connect(HatchImage, &FigureCanvasWidget::readoutChanged, XYPos, &QLabel::setText);
 }
 
 void FreeFigureTab::SetTexts() {
@@ -183,21 +227,290 @@ bool FreeFigureTab::TakesCommaRule(const QWidget* receiver) const {
     return receiver && (receiver == FiguurGrid || FiguurGrid->isAncestorOf(receiver));
 }
 
-// The figure editor's commands follow in their own changes; until then they
-// do nothing.
-void FreeFigureTab::NieuwFiguurClick() {}
-void FreeFigureTab::AddfiguurLijnExecute() {}
-void FreeFigureTab::DeleteFiguurLijnActionExecute() {}
-void FreeFigureTab::SafeVrijFiguurlistExecute() {}
-void FreeFigureTab::OpenVrijfiguurListExecute() {}
+namespace {
+
+constexpr const char* kWrongValueInput = "Wrong value input";
+
+// Shows a message the core handed over as data.
+void ShowMessage(Platform& platform, const FigureMessage& message, QWidget* owner) {
+    const QString text = QString::fromStdString(message.text);
+    const QString caption = QString::fromStdString(message.caption);
+    switch (message.box) {
+    case FigureMessage::Box::Warning: platform.ShowWarningBox(text, caption, owner); break;
+    case FigureMessage::Box::Error: platform.ShowErrorBox(text, caption, owner); break;
+    case FigureMessage::Box::Question: platform.AskOkCancel(text, caption, 1, owner); break;
+    }
+}
+
+bool Ask(Platform& platform, const FigureMessage& question, QWidget* owner) {
+    return platform.AskOkCancel(QString::fromStdString(question.text),
+                                QString::fromStdString(question.caption), 1, owner);
+}
+
+// The busy cursor for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// The shift key as a key event leaves it: held when the event says so, also
+// for the press of shift itself, and no longer at its release.
+bool ShiftHeld(const QKeyEvent* event, bool press) {
+    if (event->key() == Qt::Key_Shift)
+        return press;
+    return event->modifiers() & Qt::ShiftModifier;
+}
+
+}  // namespace
+
+bool FreeFigureTab::IsActivePage() const {
+    const auto* pages = qobject_cast<const QStackedWidget*>(parentWidget());
+    return pages ? pages->currentWidget() == this : isVisible();
+}
+
+void FreeFigureTab::SetFigureCommandsEnabled(bool on) {
+    for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
+                            commands_.SafeVrijFiguurlist})
+        action->setEnabled(on);
+    HatchImage->setEnabled(on);
+    RefreschButton->setEnabled(on);
+}
+
+void FreeFigureTab::ShowCanvasCursor() {
+    if (State.SelectionMode)
+        HatchImage->setCursor(Qt::ArrowCursor);
+    else
+        HatchImage->setCursor(ScreenCursor(State.SnapOn ? crTekenCursor : crKruisCursor));
+}
+
+FigureModel FreeFigureTab::Figure() const {
+    FigureModel figure;
+    figure.tileWidth = State.Tile.width;
+    figure.tileHeight = State.Tile.height;
+    figure.units = VrijeFiguurUnits->currentText().toStdString();
+    figure.name = NaamEditVrij->text().toStdString();
+    figure.type = VrijeFiguurType->currentText().toStdString();
+    figure.rows = grid_->Rows();
+    return figure;
+}
+
+int FreeFigureTab::Accuracy() const {
+    return ShownItemIndex(*ComboBoxNaukeurigheid);
+}
+
+bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
+    editor_.ThickPen = DikkePen->isChecked();
+    if (!editor_.NewFigure(width, height, *grid_, *HatchImage))
+        return false;
+    const int canvasWidth = editor_.Viewport().canvasWidth();
+    const int canvasHeight = editor_.Viewport().canvasHeight();
+    DP->resize(canvasWidth + 2, canvasHeight + 2);
+    BackGroundImage->clear();
+    BackGroundImage->resize(canvasWidth, canvasHeight);
+    HatchImage->SetTransparent(false);
+    HatchImage->move(1, 1);
+    for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
+                            commands_.SafeVrijFiguurlist, commands_.OpenPictureAction})
+        action->setEnabled(true);
+    HatchImage->setEnabled(true);
+    RefreschButton->setEnabled(true);
+    return true;
+}
+
+void FreeFigureTab::NieuwFiguurClick() {
+    if (State.Drawing)
+        return;
+    SetFigureCommandsEnabled(false);
+    commands_.DeleteBackGroundImageAction->setEnabled(false);
+    TNewVrijHatch* dialog = dialogs_.NewVrijHatch;
+    if (context_.platform().ExecModal(*dialog) != QDialog::Accepted)
+        return;
+    const auto height = ParseWholeNumber(dialog->HoogteEdit->text().toStdString());
+    const auto width = ParseWholeNumber(dialog->BreedteEdit->text().toStdString());
+    // A tile without area is refused before anything is reset.
+    if (!height || !width || !NewFigure(*width, *height))
+        context_.platform().ShowErrorBox(QString::fromLatin1(kWrongValueInput),
+                                         QStringLiteral("Error"), context_.window());
+}
+
+void FreeFigureTab::AddfiguurLijnExecute() {
+    editor_.AddRow(*grid_);
+}
+
+void FreeFigureTab::DeleteFiguurLijnActionExecute() {
+    editor_.DeleteRowCommand(*grid_, *HatchImage);
+}
+
+void FreeFigureTab::FiguurGridKeyDown() {
+    editor_.GridEnter(*grid_, *HatchImage);
+}
+
+void FreeFigureTab::FiguurGridSelectCell(int column, int row) {
+    editor_.SelectCell(column, row, *grid_, *HatchImage);
+}
+
+void FreeFigureTab::FiguurGridClick() {
+    editor_.GridClick(*grid_, *HatchImage);
+}
+
+void FreeFigureTab::HatchImageMouseMove(int x, int y) {
+    editor_.MouseMove(x, y, *HatchImage);
+}
+
+void FreeFigureTab::HatchImageClick() {
+    editor_.Click(*grid_, *HatchImage);
+}
+
+void FreeFigureTab::RefreschButtonClick() {
+    editor_.RedrawFigure(*grid_, *HatchImage);
+}
+
+void FreeFigureTab::DikkePenClick() {
+    editor_.ThickPen = DikkePen->isChecked();
+    editor_.RedrawFigure(*grid_, *HatchImage);
+}
+
+void FreeFigureTab::CheckBoxSnapClick() {
+    editor_.SetSnap(CheckBoxSnap->isChecked());
+    HatchImage->setCursor(ScreenCursor(State.SnapOn ? crTekenCursor : crKruisCursor));
+}
+
+void FreeFigureTab::SpeedButtonSelectieModeClick() {
+    editor_.SelectionModeOn(*grid_, *HatchImage);
+    ShowCanvasCursor();
+}
+
+void FreeFigureTab::SpeedButtonTekenmodeClick() {
+    editor_.DrawModeOn();
+    ShowCanvasCursor();
+}
+
+bool FreeFigureTab::FormKeyDown(QKeyEvent* event) {
+    bool used = false;
+    context_.RunGuarded([&] {
+        used = editor_.KeyDown(ShiftHeld(event, true), event->key() == Qt::Key_Escape,
+                               IsActivePage(), *grid_, *HatchImage);
+    });
+    return used;
+}
+
+void FreeFigureTab::FormKeyUp(QKeyEvent* event) {
+    editor_.KeyUp(ShiftHeld(event, false));
+}
+
+bool FreeFigureTab::FormKeyPress(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() != 1 || text.at(0).unicode() > 127)
+        return false;
+    if (!editor_.BeginTypedLength(static_cast<char>(text.at(0).unicode())))
+        return false;
+    context_.RunGuarded([this, text] { RunTypedLength(text); });
+    return true;
+}
+
+void FreeFigureTab::RunTypedLength(const QString& digit) {
+    TInputRubberForm* box = dialogs_.InputRubberForm;
+    box->InPutRubberEdit->clear();
+    box->InPutRubberEdit->setText(digit);
+    const QPoint corner = window()->pos() + QPoint(State.CursorPixel.x + 10, State.CursorPixel.y + 120);
+    box->setGeometry(QRect(corner, QSize(122, 22)));
+    bool accepted = false;
+    try {
+        accepted = context_.platform().ExecModal(*box) == QDialog::Accepted;
+    } catch (...) {
+        editor_.EndTypedLength(false, std::string(), *grid_, *HatchImage);
+        throw;
+    }
+    const auto outcome = editor_.EndTypedLength(
+        accepted, box->InPutRubberEdit->text().toStdString(), *grid_, *HatchImage);
+    box->InPutRubberEdit->clear();
+    if (outcome == FigureEditor::TypedLength::NotANumber)
+        context_.platform().ShowWarningBox(QString::fromLatin1(FigureEditor::kNoValidNumber),
+                                           QString(), context_.window());
+}
+
+void FreeFigureTab::ButtonCreateHatchClick() {
+    dialogs_.ErrorForm->ErrorMemo->clear();
+    const FigureModel figure = Figure();
+    FigureHatch hatch;
+    {
+        const BusyCursor busy;
+        hatch = WriteFigureHatch(figure, Accuracy());
+    }
+    if (hatch.refusal) {
+        context_.platform().ShowErrorBox(QString::fromStdString(*hatch.refusal),
+                                         QString::fromLatin1(kFigureRefusedCaption),
+                                         context_.window());
+    } else {
+        // The error list follows whatever the save flow did, cancelled or not.
+        SavePattern(context_.platform(), context_.saveDialog(), context_.window(), hatch.lines,
+                    PatternSaveMessages());
+    }
+    for (const std::string& error : hatch.errors)
+        dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(error));
+    if (!dialogs_.ErrorForm->Lines().isEmpty())
+        context_.platform().ExecModal(*dialogs_.ErrorForm);
+}
+
+void FreeFigureTab::SafeVrijFiguurlistExecute() {
+    Platform& platform = context_.platform();
+    QWidget* owner = context_.window();
+    const std::string bytes = CoordinateListBytes(Figure());
+    const SaveQuestions questions{
+        [&](const QString& path) {
+            return Ask(platform, OverwriteListQuestion(QDir::toNativeSeparators(path).toStdString()),
+                       owner);
+        },
+        [&] { ShowMessage(platform, ListNotErasedWarning(), owner); },
+        [&](const QString& reason) {
+            ShowMessage(platform, ListSaveFailedWarning(reason.toStdString()), owner);
+        },
+    };
+    SaveFile(platform, *dialogs_.SaveDialogVrijFiguur, owner, bytes, questions);
+}
+
+void FreeFigureTab::OpenVrijfiguurListExecute() {
+    Platform& platform = context_.platform();
+    QWidget* owner = context_.window();
+    if (!Ask(platform, OpenListQuestion(), owner))
+        return;
+    FileDialog& dialog = *dialogs_.OpenDialogVrijFiguur;
+    if (!dialog.Execute(platform, owner))
+        return;
+    std::string bytes, error;
+    if (!ReadFileBytes(QFile::encodeName(dialog.FileName()).toStdString(), bytes, error)) {
+        platform.ShowWarningBox(QString::fromLocal8Bit(error), QString(), owner);
+        return;
+    }
+
+    // The list is read into the figure as it stands: without a size line its
+    // first segment takes the grid's last row.
+    FigureModel figure = Figure();
+    const CoordinateListRead read = ReadCoordinateList(bytes, figure);
+    if (read.newFigure)
+        NewFigure(figure.tileWidth, figure.tileHeight);
+    NaamEditVrij->setText(TextFromFile(figure.name));
+    NaamEditVrij->setCursorPosition(0);
+    SelectItemByText(*VrijeFiguurUnits, QString::fromStdString(figure.units));
+    SelectItemByText(*VrijeFiguurType, QString::fromStdString(figure.type));
+    grid_->SetRows(figure.rows);
+    grid_->SelectRow(grid_->RowCount(), 1);
+    State.CurrentRow = grid_->RowCount();
+    if (read.message)
+        ShowMessage(platform, *read.message, owner);
+    if (read.completed)
+        editor_.RedrawFigure(*grid_, *HatchImage);
+}
+
 void FreeFigureTab::OpenPictureActionExecute() {}
+
 void FreeFigureTab::DeleteBackGroundImageActionExecute() {}
-void FreeFigureTab::HelpVrijeFiguurActionExecute() {}
-void FreeFigureTab::ButtonCreateHatchClick() {}
-void FreeFigureTab::RefreschButtonClick() {}
-void FreeFigureTab::DikkePenClick() {}
-void FreeFigureTab::CheckBoxSnapClick() {}
-void FreeFigureTab::SpeedButtonSelectieModeClick() {}
-void FreeFigureTab::SpeedButtonTekenmodeClick() {}
+
+void FreeFigureTab::HelpVrijeFiguurActionExecute() {
+    OpenShippedPage(context_.platform(), QString::fromLatin1(kFigureHelpPage), context_.window());
+}
 
 }  // namespace quiltmark

@@ -2,16 +2,24 @@
 
 // The "Free figurepattern" tab: the drawing panel with the background picture
 // and the figure canvas, the coordinate grid (FiguurGrid), the drawing
-// options, the header fields and the writer.
+// options, the header fields and the writer. The editing itself is the core's
+// FigureEditor; this tab turns the controls' events into its calls, shows its
+// answers and runs the dialogs and files around it.
 
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 
-#include "app/figure_editor_state.h"
+#include "app/figure_canvas.h"
+#include "app/string_figure_grid.h"
+#include "core/figure/figure_editor.h"
+#include "core/figure/figure_model.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,8 +27,12 @@ class QToolButton;
 
 namespace quiltmark {
 
+class FileDialog;
 class StringGrid;
 class TabContext;
+class TErrorForm;
+class TInputRubberForm;
+class TNewVrijHatch;
 
 // The window's commands that the figure tab shows on its tool buttons and
 // runs; the window owns them (they share its command list).
@@ -32,6 +44,16 @@ struct FigureCommands {
     QAction* OpenPictureAction = nullptr;
     QAction* DeleteBackGroundImageAction = nullptr;
     QAction* HelpVrijeFiguurAction = nullptr;
+};
+
+// The window's dialogs that the figure tab uses.
+struct FigureDialogs {
+    TNewVrijHatch* NewVrijHatch = nullptr;
+    TErrorForm* ErrorForm = nullptr;
+    TInputRubberForm* InputRubberForm = nullptr;
+    FileDialog* SaveDialogVrijFiguur = nullptr;
+    FileDialog* OpenDialogVrijFiguur = nullptr;
+    FileDialog* OpenPictureDialog = nullptr;
 };
 
 class FreeFigureTab : public QWidget {
@@ -50,7 +72,7 @@ public:
     QToolButton* HelpVrijeFiguurSpeedButton;
     QFrame* DP;
     QLabel* BackGroundImage;
-    QLabel* HatchImage;
+    FigureCanvasWidget* HatchImage;
     // Columns: 0 "Nr.", 1 "X start", 2 "Y start", 3 "X end", 4 "Y end";
     // data rows 1..n (see StringGrid).
     StringGrid* FiguurGrid;
@@ -67,7 +89,10 @@ public:
     QComboBox* ComboBoxNaukeurigheid;
     QPushButton* ButtonCreateHatch;
 
-    FigureEditorState State;
+    FigureEditorState& State;
+
+    // The window's dialogs, once it has made them.
+    void UseDialogs(const FigureDialogs& dialogs) { dialogs_ = dialogs; }
 
     void SetTexts();
     // The editor's flags as the window sets them when it is created.
@@ -76,6 +101,21 @@ public:
     // True when a "," typed into `receiver` enters a "." (the grid and its
     // cell editor).
     bool TakesCommaRule(const QWidget* receiver) const;
+
+    // The window's key preview: every key down and up anywhere in the window,
+    // and every typed character after the comma rule. True when the key was
+    // used here and goes no further.
+    bool FormKeyDown(QKeyEvent* event);
+    void FormKeyUp(QKeyEvent* event);
+    bool FormKeyPress(QKeyEvent* event);
+
+    // A new figure of width by height drawing units; false when refused.
+    bool NewFigure(std::int32_t width, std::int32_t height);
+
+    // The figure as the core holds it: tile, header texts and the grid's rows.
+    FigureModel Figure() const;
+    // The accuracy level chosen: the item shown, -1 when the text is no item.
+    int Accuracy() const;
 
     void NieuwFiguurClick();
     void AddfiguurLijnExecute();
@@ -91,10 +131,23 @@ public:
     void CheckBoxSnapClick();
     void SpeedButtonSelectieModeClick();
     void SpeedButtonTekenmodeClick();
+    void FiguurGridKeyDown();
+    void FiguurGridSelectCell(int column, int row);
+    void FiguurGridClick();
+    void HatchImageMouseMove(int x, int y);
+    void HatchImageClick();
 
 private:
+    bool IsActivePage() const;
+    void SetFigureCommandsEnabled(bool on);
+    void ShowCanvasCursor();
+    void RunTypedLength(const QString& digit);
+
     const TabContext& context_;
     FigureCommands commands_;
+    FigureDialogs dialogs_;
+    FigureEditor editor_;
+    std::unique_ptr<StringFigureGrid> grid_;  // over FiguurGrid
 };
 
 }  // namespace quiltmark

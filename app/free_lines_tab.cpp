@@ -1,10 +1,8 @@
 #include "app/free_lines_tab.h"
 
-#include <QByteArrayView>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
-#include <QStringDecoder>
 #include <QUrl>
 #include <algorithm>
 #include <QLabel>
@@ -13,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/control_factory.h"
+#include "app/file_text.h"
 #include "app/icons.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
@@ -92,22 +91,6 @@ namespace {
 
 constexpr int kFieldColumns = 7;
 
-// File texts are bytes; the grid shows them as UTF-8 when they are, and
-// byte for byte (Latin-1) otherwise, so that nothing is lost on screen.
-QString TextFromFile(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return text;
-}
-
-void SelectItem(QComboBox* box, const std::string& text) {
-    const int index = box->findText(QString::fromStdString(text));
-    if (index >= 0)
-        box->setCurrentIndex(index);
-}
-
 void EmptyFields(StringGrid* grid, int row) {
     for (int c = 1; c <= kFieldColumns; ++c)
         grid->SetCell(c, row, QString());
@@ -148,9 +131,7 @@ void FreeLinesTab::VrijeLijnMaakHatchClick() {
 }
 
 void FreeLinesTab::VrijeLijnHelpClick() {
-    const QUrl page = ShippedPageUrl(QString::fromLatin1(kPatFormatPage));
-    if (!page.isEmpty())
-        context_.platform().OpenUrl(page);
+    OpenShippedPage(context_.platform(), QString::fromLatin1(kPatFormatPage), context_.window());
 }
 
 void FreeLinesTab::LoadPattern(const std::string& bytes) {
@@ -181,9 +162,9 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
         NaamVrijeLijnArcering->setCursorPosition(0);
     }
     if (file.units)
-        SelectItem(VrijeLijnUnits, *file.units);
+        SelectItemByText(*VrijeLijnUnits, QString::fromStdString(*file.units));
     if (file.type)
-        SelectItem(VrijeLijnType, *file.type);
+        SelectItemByText(*VrijeLijnType, QString::fromStdString(*file.type));
     if (file.secondPatternMet)
         context_.platform().ShowErrorBox(QString::fromLatin1(kSecondHatchWarning),
                                          QString::fromLatin1(kSecondHatchCaption), nullptr);

@@ -136,6 +136,9 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     NewVrijHatch = new TNewVrijHatch(this);
     ErrorForm = new TErrorForm(this);
     InputRubberForm = new TInputRubberForm(this);
+    VrijFiguurTabSheet->UseDialogs(FigureDialogs{NewVrijHatch, ErrorForm, InputRubberForm,
+                                                 &SaveDialogVrijFiguur, &OpenDialogVrijFiguur,
+                                                 &OpenPictureDialog});
 
     connect(AboutButton, &QPushButton::clicked, AboutAction, &QAction::trigger);
     context_.Connect(AboutAction, &QAction::triggered, this, &TMainForm::AboutActionExecute);
@@ -222,14 +225,16 @@ bool TMainForm::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
         QCoreApplication::sendEvent(receiver, &point);
         return true;
     }
-    return false;
+    // Then a digit typed while a segment is drawn opens the quick entry box.
+    return VrijFiguurTabSheet->FormKeyPress(event);
 }
 
-bool TMainForm::FormKeyDown(QWidget*, QKeyEvent*) {
-    return false;
+bool TMainForm::FormKeyDown(QWidget*, QKeyEvent* event) {
+    return VrijFiguurTabSheet->FormKeyDown(event);
 }
 
-bool TMainForm::FormKeyUp(QWidget*, QKeyEvent*) {
+bool TMainForm::FormKeyUp(QWidget*, QKeyEvent* event) {
+    VrijFiguurTabSheet->FormKeyUp(event);
     return false;
 }
 

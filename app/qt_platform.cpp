@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -148,8 +149,33 @@ bool QtPlatform::RemoveFileToRecycleBin(const QString& path, bool recycle) {
     return removed;
 }
 
+namespace {
+
+// Whether the desktop has a program for the page: xdg-open must exist and
+// know a handler for web pages (or, for a page of ours, for HTML files).
+// Without one, opening would fail silently.
+bool DesktopCanOpen(const QUrl& url) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return false;
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (mime.isEmpty())
+        return true;  // xdg-open alone: trust it
+    const QString type = url.isLocalFile() ? QStringLiteral("text/html")
+                                           : QStringLiteral("x-scheme-handler/") + url.scheme();
+    QProcess query;
+    query.start(mime, {QStringLiteral("query"), QStringLiteral("default"), type});
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
+    }
+    return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
 bool QtPlatform::OpenUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+    return DesktopCanOpen(url) && QDesktopServices::openUrl(url);
 }
 
 }  // namespace quiltmark

@@ -24,33 +24,42 @@ SaveMessages PatternSaveMessages() {
             QStringLiteral("An error occurred while deleting the hatchfile")};
 }
 
-SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* owner,
-                        const std::vector<std::string>& lines, const SaveMessages& messages) {
+SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
+                     std::string_view bytes, const SaveQuestions& questions) {
     if (!saveDialog.Execute(platform, owner))
         return SaveOutcome::Cancelled;
     const QString path = saveDialog.FileName();
     const QFileInfo info(path);
     const bool exists = (info.exists() || info.isSymLink()) && !info.isDir();
-    if (exists && !platform.AskOkCancel(messages.fileExists, kErrorCaption, 2, owner))
+    if (exists && !questions.replaceExisting(path))
         return SaveOutcome::Declined;
 
     PendingFile file;
     std::string error;
-    if (!file.Write(QFile::encodeName(path).toStdString(),
-                    PatFileBytes(lines), error)) {
-        platform.ShowStandardError(QString::fromLocal8Bit(error), owner);
+    if (!file.Write(QFile::encodeName(path).toStdString(), bytes, error)) {
+        questions.writeFailed(QString::fromLocal8Bit(error));
         return SaveOutcome::WriteFailed;
     }
     if (exists && !platform.RemoveFileToRecycleBin(path, true)) {
         file.Discard();
-        platform.ShowErrorBox(messages.removalFailed, kErrorCaption, owner);
+        questions.removalFailed();
         return SaveOutcome::RemovalFailed;
     }
     if (!file.Commit(error)) {
-        platform.ShowStandardError(QString::fromLocal8Bit(error), owner);
+        questions.writeFailed(QString::fromLocal8Bit(error));
         return SaveOutcome::WriteFailed;
     }
     return SaveOutcome::Written;
+}
+
+SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* owner,
+                        const std::vector<std::string>& lines, const SaveMessages& messages) {
+    const SaveQuestions questions{
+        [&](const QString&) { return platform.AskOkCancel(messages.fileExists, kErrorCaption, 2, owner); },
+        [&] { platform.ShowErrorBox(messages.removalFailed, kErrorCaption, owner); },
+        [&](const QString& reason) { platform.ShowStandardError(reason, owner); },
+    };
+    return SaveFile(platform, saveDialog, owner, PatFileBytes(lines), questions);
 }
 
 }  // namespace quiltmark

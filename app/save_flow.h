@@ -1,7 +1,7 @@
 #pragma once
 
-// The end of every pattern writer: ask for a file name, deal with a file of
-// that name, write the lines.
+// The end of every writer: ask for a file name, deal with a file of that
+// name, write the bytes.
 //
 // The new file is first written completely to a temporary file in the
 // target's folder; only then is the old file moved to the trash and the new
@@ -9,6 +9,7 @@
 // behind and never loses the old one.
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,8 @@ class QWidget;
 
 namespace quiltmark {
 
-// The two messages of one writer; both are shown with the caption "Error".
+// The two messages of one pattern writer; both are shown with the caption
+// "Error".
 struct SaveMessages {
     QString fileExists;     // question, OK / Cancel with Cancel preselected
     QString removalFailed;  // error box when the old file cannot be removed
@@ -33,14 +35,28 @@ enum class SaveOutcome {
     Cancelled,      // the file dialog was cancelled
     Declined,       // the file exists and the user kept it
     RemovalFailed,  // the old file could not be moved to the trash
-    WriteFailed,    // the new file could not be written (standard error report shown)
+    WriteFailed,    // the new file could not be written (reported)
     Written,
 };
 
-// Runs the save flow for the finished `lines` (without line ends); `owner`
-// owns every box. `saveDialog` is the one pattern save dialog of the window.
+// How one writer talks to the user at the steps of the flow.
+struct SaveQuestions {
+    // The chosen file exists: true replaces it.
+    std::function<bool(const QString& path)> replaceExisting;
+    // The old file could not be moved to the trash; nothing was written.
+    std::function<void()> removalFailed;
+    // The new file could not be written; `reason` is the failure's message.
+    std::function<void(const QString& reason)> writeFailed;
+};
+
+// Runs the save flow for the finished file `bytes`.
+SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
+                     std::string_view bytes, const SaveQuestions& questions);
+
+// The pattern writers' flow for the finished `lines` (without line ends);
+// `owner` owns every box. `saveDialog` is the one pattern save dialog of the
+// window. A write failure is shown by the standard error report.
 SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* owner,
                         const std::vector<std::string>& lines, const SaveMessages& messages);
-
 
 }  // namespace quiltmark

@@ -1,6 +1,7 @@
 #include "app/string_grid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace quiltmark {
@@ -95,6 +96,68 @@ void StringGrid::SetSelectedCell(int col, int row) {
 
 void StringGrid::SetRow(int row) {
     SetSelectedCell(Col() < 1 ? 1 : Col(), row);
+}
+
+QList<QStringList> StringGrid::DataRows() const {
+    QList<QStringList> rows;
+    rows.reserve(rowCount());
+    for (int r = 1; r < RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < columnCount(); ++c)
+            cells << Cell(c, r);
+        rows << cells;
+    }
+    return rows;
+}
+
+void StringGrid::SetDataRows(const QList<QStringList>& rows) {
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    const int count = std::max<int>(1, static_cast<int>(rows.size()));
+    SetRowCount(2);
+    for (int c = 1; c < columnCount(); ++c)
+        SetCell(c, 1, QString());
+    SetRowCount(count + 1);
+    for (int r = 1; r <= count; ++r) {
+        SetCell(0, r, QString::number(r));
+        const QStringList* cells = r <= rows.size() ? &rows[r - 1] : nullptr;
+        for (int c = 1; c < columnCount(); ++c)
+            SetCell(c, r, cells && c - 1 < cells->size() ? cells->at(c - 1) : QString());
+    }
+    setUpdatesEnabled(updates);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QTableWidget::keyPressEvent(event);
+    if (enter && state() != EditingState)
+        emit enterPressed();
+}
+
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableWidget::edit(index, trigger, event))
+        return false;
+    // Installed after the delegate's filter, so it sees the editor's keys first.
+    if (QWidget* editor = indexWidget(index))
+        editor->installEventFilter(this);
+    return true;
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // Commit now rather than later, so that Enter's own command sees
+            // the typed text.
+            auto* editor = static_cast<QWidget*>(watched);
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+            emit enterPressed();
+            return true;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void StringGrid::SetColWidth(int col, int pixels) {

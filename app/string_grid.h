@@ -44,10 +44,26 @@ public:
     // Selects data row `row`, keeping the selected column (column 1 when none).
     void SetRow(int row);
 
+    // The rows' cells, columns 1 .. ColCount() - 1, as the grid shows them.
+    QList<QStringList> DataRows() const;
+    // Replaces every data row at once (at least one row), numbered 1..n;
+    // each list gives the texts of columns 1, 2, ... (missing ones empty).
+    void SetDataRows(const QList<QStringList>& rows);
+
     void SetColWidth(int col, int pixels);
     int ColWidth(int col) const;
     void SetDefaultColWidth(int pixels);
     void SetDefaultRowHeight(int pixels);
+
+signals:
+    // Enter or Return was pressed in the grid; an open cell editor has
+    // committed its text first.
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableWidgetItem* FixedItem(const QString& text) const;

@@ -5,6 +5,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "app/page_window.h"
+#include "app/platform.h"
+
 // The resources live in a static library: they must be registered by hand.
 static void RegisterShippedPages() {
     static const bool registered = [] {
@@ -37,6 +40,17 @@ QUrl ShippedPageUrl(const QString& name) {
             return {};
     }
     return QUrl::fromLocalFile(path);
+}
+
+void OpenPage(Platform& platform, const QUrl& page, QWidget* owner) {
+    if (page.isEmpty() || platform.OpenUrl(page))
+        return;
+    auto* window = new PageWindow(page, owner);
+    window->show();
+}
+
+void OpenShippedPage(Platform& platform, const QString& name, QWidget* owner) {
+    OpenPage(platform, ShippedPageUrl(name), owner);
 }
 
 }  // namespace quiltmark

@@ -153,7 +153,10 @@ CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figur
     }
 
     RemoveLastFigureRow(figure);
-    ClipFigureRows(figure);
+    // Without a tile (no figure yet, and no size line) there is nothing to
+    // clip to: the rows are kept as read instead of being lost.
+    if (figure.tileWidth > 0 && figure.tileHeight > 0)
+        ClipFigureRows(figure);
     result.completed = true;
     return result;
 }

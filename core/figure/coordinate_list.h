@@ -78,7 +78,7 @@ struct CoordinateListRead {
 
     // The figure was completed: the empty row after the last data line was
     // removed and every row was clipped to the tile as a redraw does
-    // (rows wholly outside removed). Not done when reading failed; the window
+    // (rows wholly outside removed; without a tile nothing is clipped). Not done when reading failed; the window
     // then keeps what was read without redrawing.
     bool completed = false;
 
