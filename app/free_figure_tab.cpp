@@ -45,7 +45,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     const FigureCommands& form = commands_;
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
 
-    // Top row: new figure and background picture, position read-out, grid rows and lists.
+    // Top row: new figure and background picture, grid rows and lists.
     NieuwFiguur = new QPushButton(this);
     NieuwFiguur->setObjectName(QStringLiteral("NieuwFiguur"));
     NieuwFiguur->setGeometry(6, 5, 75, 25);
@@ -53,9 +53,11 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     SpeedButton1DeleteBackgroundImage = MakeToolButton(
         this, "SpeedButton1DeleteBackgroundImage", 114, 5, form.DeleteBackGroundImageAction);
 
+    // The read-out sits under the canvas, where it has room for the longest
+    // text ("X:150.000, Y:40.000 L:309.806").
     XYPos = new QLabel(this);
     XYPos->setObjectName(QStringLiteral("XYPos"));
-    XYPos->setGeometry(146, 7, 162, 21);
+    XYPos->setGeometry(6, 345, 222, 21);
     XYPos->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     XYPos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont system(FamilyOrStandIn(QStringLiteral("System")));

@@ -59,6 +59,7 @@ public:
     std::deque<QString> fileNames;                       // "" cancels
     std::deque<std::function<int(QDialog&)>> modalRuns;  // each gets the shown window
     std::deque<bool> removalAnswers;                     // false: the removal fails, file kept
+    std::deque<bool> openUrlAnswers;                     // false: no browser; empty: true
 
     // What happened, in order.
     std::vector<RecordedBox> boxes;
@@ -116,7 +117,11 @@ public:
     }
     bool OpenUrl(const QUrl& url) override {
         openedUrls.push_back(url);
-        return true;
+        if (openUrlAnswers.empty())
+            return true;
+        const bool answer = openUrlAnswers.front();
+        openUrlAnswers.pop_front();
+        return answer;
     }
 
 private:

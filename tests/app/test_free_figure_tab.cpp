@@ -1,0 +1,651 @@
+// The free-figure tab in the window: a new figure, drawing with real mouse
+// and key events on the canvas, the grid's commands, typed lengths, the
+// coordinate list, Create Hatch and the help page.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "app/error_form.h"
+#include "app/figure_canvas.h"
+#include "app/free_figure_tab.h"
+#include "app/input_rubber_form.h"
+#include "app/main_form.h"
+#include "app/new_vrij_hatch.h"
+#include "app/page_window.h"
+#include "app/string_grid.h"
+#include "fresh_home.h"
+#include "scripted_platform.h"
+#include "test_files.h"
+
+using namespace quiltmark;
+using namespace quiltmark::testing;
+
+namespace {
+
+QStringList Row(const StringGrid* grid, int row) {
+    QStringList cells;
+    for (int c = 1; c <= 4; ++c)
+        cells << grid->Cell(c, row);
+    return cells;
+}
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+
+}  // namespace
+
+class TestFreeFigureTab : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newFigureSizesTheCanvas_data();
+    void newFigureSizesTheCanvas();
+    void newFigureRefusesBadSizes_data();
+    void newFigureRefusesBadSizes();
+    void cancelledNewLeavesTheFigureVisibleButNotEditable();
+    void newIsIgnoredWhileASegmentIsDrawn();
+
+    void drawsASegmentWithTheMouse();
+    void snapClosesAFigure();
+    void escapeCancelsTheStartedSegment();
+    void selectionModeDrawsTheRowRed();
+    void selectingARowInTheGridDrawsItRed();
+    void thickPenRedrawsWithTheOtherWidth();
+    void snapBoxChangesTheCursor();
+
+    void typedLengthEndsTheSegment();
+    void typedTextThatIsNoNumberIsRefused();
+
+    void enterDrawsAndClipsTheRow();
+    void addAndDeleteRows();
+
+    void savesTheList();
+    void overwritingTheListAsksFirst();
+    void opensTheList();
+    void openingAskFirst();
+    void openingWarnsOfASecondPattern();
+    void openingStopsAtABadSize();
+    void openingWithoutFigureKeepsTheRows();
+
+    void createHatchWritesTheWorkedExample();
+    void errorListFollowsACancelledSave();
+    void createHatchWithoutFigureWritesNothing();
+
+    void helpOpensTheShippedPage();
+    void helpShowsThePageInAWindowWithoutBrowser();
+
+private:
+    // Creates a new figure through the size dialog.
+    void NewFigure(const QString& width, const QString& height);
+    void Move(int x, int y);
+    void Click(int x, int y);
+    QString Folder();
+
+    std::unique_ptr<ScriptedPlatform> platform_;
+    std::unique_ptr<TMainForm> form_;
+    FreeFigureTab* tab_ = nullptr;
+    StringGrid* grid_ = nullptr;
+    FigureCanvasWidget* canvas_ = nullptr;
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TestFreeFigureTab::init() {
+    platform_ = std::make_unique<ScriptedPlatform>();
+    form_ = std::make_unique<TMainForm>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    tab_ = form_->VrijFiguurTabSheet;
+    grid_ = tab_->FiguurGrid;
+    canvas_ = tab_->HatchImage;
+}
+
+void TestFreeFigureTab::cleanup() {
+    form_.reset();
+    platform_.reset();
+    folder_.reset();
+}
+
+QString TestFreeFigureTab::Folder() {
+    if (!folder_)
+        folder_ = std::make_unique<QTemporaryDir>();
+    return folder_->path();
+}
+
+void TestFreeFigureTab::NewFigure(const QString& width, const QString& height) {
+    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
+        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        size.BreedteEdit->setText(width);
+        size.HoogteEdit->setText(height);
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
+}
+
+void TestFreeFigureTab::Move(int x, int y) {
+    const QPoint at(x, y);
+    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &move);
+}
+
+void TestFreeFigureTab::Click(int x, int y) {
+    Move(x, y);
+    QTest::mouseClick(canvas_, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+}
+
+void TestFreeFigureTab::newFigureSizesTheCanvas_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QSize>("panel");
+    QTest::addColumn<double>("snapRadius");
+    QTest::newRow("300 by 300") << "300" << "300" << QSize(304, 304) << 7.0;
+    QTest::newRow("600 by 150") << "600" << "150" << QSize(304, 79) << 14.0;
+    QTest::newRow("1 by 1") << "1" << "1" << QSize(304, 304) << 7.0 / 300;
+    QTest::newRow("1 by 2147483647") << " 1 " << "2147483647" << QSize(4, 304)
+                                     << 7 * (2147483647 / 300.0);
+}
+
+void TestFreeFigureTab::newFigureSizesTheCanvas() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(QSize, panel);
+    QFETCH(double, snapRadius);
+    grid_->SetRowCount(4);
+    grid_->SetCell(1, 3, QStringLiteral("5"));
+    NewFigure(width, height);
+    QVERIFY(platform_->boxes.empty());
+    QCOMPARE(tab_->DP->size(), panel);
+    QCOMPARE(canvas_->size(), panel - QSize(2, 2));
+    QCOMPARE(canvas_->Picture().size(), panel - QSize(2, 2));
+    QCOMPARE(tab_->BackGroundImage->size(), panel - QSize(2, 2));
+    QCOMPARE(tab_->State.SnapRadius, snapRadius);
+    QCOMPARE(grid_->RowCount(), 2);
+    QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
+    QVERIFY(canvas_->isEnabled());
+    QVERIFY(tab_->RefreschButton->isEnabled());
+    for (const char* name : {"AddfiguurLijn", "DeleteFiguurLijnAction", "SafeVrijFiguurlist",
+                             "OpenPictureAction"})
+        QVERIFY2(form_->findChild<QAction*>(QString::fromLatin1(name))->isEnabled(), name);
+    QVERIFY(!form_->DeleteBackGroundImageAction->isEnabled());
+    QCOMPARE(canvas_->Picture().pixel(0, 0), kWhite);
+}
+
+void TestFreeFigureTab::newFigureRefusesBadSizes_data() {
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("fraction") << "12.5" << "10";
+    QTest::newRow("letters") << "abc" << "10";
+    QTest::newRow("empty") << "" << "10";
+    QTest::newRow("0 by 0") << "0" << "0";
+    QTest::newRow("no height") << "100" << "0";
+    QTest::newRow("negative") << "-5" << "10";
+    QTest::newRow("beyond 32 bits") << "2147483648" << "10";
+}
+
+void TestFreeFigureTab::newFigureRefusesBadSizes() {
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    NewFigure(QStringLiteral("100"), QStringLiteral("100"));
+    grid_->SetCell(1, 1, QStringLiteral("10"));
+    NewFigure(width, height);
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes[0].text, QStringLiteral("Wrong value input"));
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
+    // Nothing was reset, and the figure cannot be edited until a new one exists.
+    QCOMPARE(grid_->Cell(1, 1), QStringLiteral("10"));
+    QCOMPARE(tab_->State.Tile.width, 100);
+    QVERIFY(!canvas_->isEnabled());
+    QVERIFY(!form_->AddfiguurLijn->isEnabled());
+}
+
+void TestFreeFigureTab::cancelledNewLeavesTheFigureVisibleButNotEditable() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Click(200, 200);
+    const QImage drawn = canvas_->Picture();
+    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);  // no answer: cancelled
+    QCOMPARE(platform_->modals.size(), std::size_t{2});
+    QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
+    QCOMPARE(canvas_->Picture(), drawn);
+    QVERIFY(!canvas_->isEnabled());
+    QVERIFY(!tab_->RefreschButton->isEnabled());
+    for (QAction* action : {form_->AddfiguurLijn, form_->DeleteFiguurLijnAction,
+                            form_->SafeVrijFiguurlist, form_->DeleteBackGroundImageAction})
+        QVERIFY(!action->isEnabled());
+    QVERIFY(form_->OpenVrijfiguurList->isEnabled());
+    QVERIFY(tab_->ButtonCreateHatch->isEnabled());
+}
+
+void TestFreeFigureTab::newIsIgnoredWhileASegmentIsDrawn() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    QVERIFY(tab_->State.Drawing);
+    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
+    QCOMPARE(platform_->modals.size(), std::size_t{1});
+    QVERIFY(canvas_->isEnabled());
+}
+
+void TestFreeFigureTab::drawsASegmentWithTheMouse() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Move(30, 260);
+    QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:30.000, Y:40.000"));
+    Click(100, 200);
+    QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "", ""}));
+
+    // 2 pixels below the start row: the band locks horizontal on row 201.
+    Move(150, 203);
+    QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:150.000, Y:99.000 L:0.000"));
+    QVERIFY(canvas_->BandVisible());
+    QCOMPARE(canvas_->grab().toImage().pixel(125, 201), kBlack);  // the band on screen
+    QCOMPARE(canvas_->Picture().pixel(125, 201), kWhite);           // not in the figure
+    Move(150, 150);
+    QCOMPARE(canvas_->grab().toImage().pixel(125, 201), kWhite);    // no trace left
+    Move(150, 203);
+    QTest::mouseClick(canvas_, Qt::LeftButton, Qt::NoModifier, QPoint(150, 203));
+    QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "150.000", "100.000"}));
+    QVERIFY(!tab_->State.Drawing);
+    QCOMPARE(canvas_->Picture().pixel(125, 201), kBlack);
+    QCOMPARE(canvas_->Picture().pixel(125, 196), kWhite);
+    // The next segment goes into a new row; its band over the figure leaves
+    // the figure as it was.
+    Click(125, 150);
+    Move(125, 250);
+    QCOMPARE(canvas_->grab().toImage().pixel(125, 201), kWhite);  // black inverted
+    Move(60, 60);
+    QCOMPARE(canvas_->grab().toImage().pixel(125, 201), kBlack);
+    QCOMPARE(grid_->RowCount(), 3);
+}
+
+void TestFreeFigureTab::snapClosesAFigure() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    // Three sides of a square, then the fourth ends a few pixels off the start.
+    Click(50, 250);
+    Click(250, 250);
+    Click(250, 250);
+    Click(250, 50);
+    Click(250, 50);
+    Click(50, 50);
+    Click(50, 50);
+    Click(54, 245);
+    QCOMPARE(grid_->RowCount(), 5);
+    QCOMPARE(Row(grid_, 1), QStringList({"50.000", "50.000", "250.000", "50.000"}));
+    QCOMPARE(Row(grid_, 2), QStringList({"250.000", "50.000", "250.000", "250.000"}));
+    QCOMPARE(Row(grid_, 3), QStringList({"250.000", "250.000", "50.000", "250.000"}));
+    QCOMPARE(Row(grid_, 4), QStringList({"50.000", "250.000", "50.000", "50.000"}));
+}
+
+void TestFreeFigureTab::escapeCancelsTheStartedSegment() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Move(150, 150);
+    QTest::keyClick(canvas_, Qt::Key_Escape);
+    QVERIFY(!tab_->State.Drawing);
+    QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
+    QVERIFY(canvas_->BandVisible());  // until the mouse moves
+    Move(160, 150);
+    QVERIFY(!canvas_->BandVisible());
+    Click(20, 20);
+    QCOMPARE(grid_->RowCount(), 2);
+    QCOMPARE(Row(grid_, 1), QStringList({"20.000", "280.000", "", ""}));
+}
+
+void TestFreeFigureTab::selectionModeDrawsTheRowRed() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Click(200, 200);
+    Click(100, 100);
+    Click(200, 100);
+    grid_->SetSelectedCell(1, 2);
+    QTest::mouseClick(tab_->SpeedButtonSelectieMode, Qt::LeftButton);
+    QVERIFY(tab_->State.SelectionMode);
+    QCOMPARE(canvas_->cursor().shape(), Qt::ArrowCursor);
+    Click(150, 196);  // 4 pixels from the first segment (drawn on row 201)
+    QCOMPARE(grid_->Row(), 1);
+    QCOMPARE(canvas_->Picture().pixel(150, 201), kRed);
+    QCOMPARE(canvas_->Picture().pixel(150, 101), kBlack);
+    Click(150, 110);  // 9 pixels from the second: nothing
+    QCOMPARE(grid_->Row(), 1);
+    QCOMPARE(grid_->RowCount(), 3);  // clicks never start segments here
+    QTest::mouseClick(tab_->SpeedButtonTekenmode, Qt::LeftButton);
+    QVERIFY(!tab_->State.SelectionMode);
+}
+
+void TestFreeFigureTab::selectingARowInTheGridDrawsItRed() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Click(200, 200);
+    Click(100, 100);
+    Click(200, 100);
+    grid_->setCurrentCell(0, 2);
+    QCOMPARE(canvas_->Picture().pixel(150, 201), kRed);
+    grid_->setCurrentCell(1, 1);
+    QCOMPARE(canvas_->Picture().pixel(150, 201), kBlack);
+    QCOMPARE(canvas_->Picture().pixel(150, 101), kRed);
+}
+
+void TestFreeFigureTab::thickPenRedrawsWithTheOtherWidth() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Click(200, 200);
+    QCOMPARE(canvas_->Picture().pixel(150, 202), kBlack);  // 3 pixels wide
+    QTest::mouseClick(tab_->DikkePen, Qt::LeftButton);
+    QCOMPARE(canvas_->PenWidth(), 1);
+    QCOMPARE(canvas_->Picture().pixel(150, 201), kBlack);
+    QCOMPARE(canvas_->Picture().pixel(150, 202), kWhite);
+}
+
+void TestFreeFigureTab::snapBoxChangesTheCursor() {
+    const QImage drawCursor = canvas_->cursor().bitmap().toImage();
+    QTest::mouseClick(tab_->CheckBoxSnap, Qt::LeftButton);
+    QVERIFY(!tab_->State.SnapOn);
+    QVERIFY(canvas_->cursor().bitmap().toImage() != drawCursor);
+    QTest::mouseClick(tab_->CheckBoxSnap, Qt::LeftButton);
+    QVERIFY(tab_->State.SnapOn);
+    QCOMPARE(canvas_->cursor().bitmap().toImage(), drawCursor);
+}
+
+void TestFreeFigureTab::typedLengthEndsTheSegment() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Move(50, 150);  // up and left, 45 degrees
+    QString shown;
+    QRect placed;
+    platform_->modalRuns.push_back([&](QDialog& dialog) {
+        auto& box = static_cast<TInputRubberForm&>(dialog);
+        shown = box.InPutRubberEdit->text();
+        placed = box.geometry();
+        box.InPutRubberEdit->setText(QStringLiteral("10"));
+        return int(QDialog::Accepted);
+    });
+    // A digit typed into the grid goes to the box, not into the cell.
+    grid_->setFocus();
+    QTest::keyClick(grid_, '1');
+    QCOMPARE(shown, QStringLiteral("1"));
+    QCOMPARE(placed, QRect(form_->pos() + QPoint(50 + 10, 150 + 120), QSize(122, 22)));
+    QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "92.929", "107.071"}));
+    QVERIFY(!tab_->State.Drawing);
+    QVERIFY(!tab_->State.TypedEntryActive);
+    QVERIFY(form_->InputRubberForm->InPutRubberEdit->text().isEmpty());
+    // Without a segment started, digits reach the grid as usual.
+    QTest::keyClick(grid_, '7');
+    QCOMPARE(platform_->modals.size(), std::size_t{2});
+}
+
+void TestFreeFigureTab::typedTextThatIsNoNumberIsRefused() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Move(150, 200);
+    platform_->modalRuns.push_back([](QDialog& dialog) {
+        static_cast<TInputRubberForm&>(dialog).InPutRubberEdit->setText(QStringLiteral("5x"));
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(canvas_, '5');
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(platform_->boxes[0].kind, BoxKind::Warning);
+    QCOMPARE(platform_->boxes[0].text, QStringLiteral("No valid number entered"));
+    QCOMPARE(platform_->boxes[0].caption, QString());
+    QVERIFY(tab_->State.Drawing);
+    QVERIFY(!tab_->State.TypedEntryActive);
+    // Cancelled: the segment stays started too; a click still ends it.
+    QTest::keyClick(canvas_, '5');
+    QVERIFY(tab_->State.Drawing);
+    Click(150, 200);
+    QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "150.000", "100.000"}));
+}
+
+void TestFreeFigureTab::enterDrawsAndClipsTheRow() {
+    NewFigure(QStringLiteral("100"), QStringLiteral("100"));
+    const QStringList texts = {"20", "110", "60", "70"};
+    for (int c = 1; c <= 4; ++c)
+        grid_->SetCell(c, 1, texts[c - 1]);
+    grid_->SetSelectedCell(1, 1);
+    grid_->setFocus();
+    QTest::keyClick(grid_, Qt::Key_Return);
+    QCOMPARE(Row(grid_, 1), QStringList({"30.000", "100.000", "60.000", "70.000"}));
+    QCOMPARE(canvas_->Picture().pixel(135, 46), kBlack);  // the middle of the cut segment
+
+    // Typed into the cell editor and committed by Enter: drawn at once.
+    tab_->AddfiguurLijnExecute();
+    const QStringList typed = {"120", "10", "150", "90"};
+    for (int c = 1; c <= 4; ++c) {
+        grid_->SetSelectedCell(c, 2);
+        grid_->setFocus();
+        // The first key opens the cell editor; the rest is typed into it.
+        QTest::keyClick(grid_, typed[c - 1].at(0).toLatin1());
+        auto* editor = grid_->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed[c - 1].mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
+        if (c < 4)
+            QCOMPARE(grid_->Cell(c, 2), typed[c - 1]);  // committed at once
+    }
+    // The row lies right of the tile: emptied and, not being row 1, removed.
+    QCOMPARE(grid_->RowCount(), 2);
+    QCOMPARE(Row(grid_, 1), QStringList({"30.000", "100.000", "60.000", "70.000"}));
+}
+
+void TestFreeFigureTab::addAndDeleteRows() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    for (int r = 1; r <= 3; ++r) {
+        Click(10 * r, 100);
+        Click(10 * r, 200);
+    }
+    QCOMPARE(grid_->RowCount(), 4);
+    grid_->SetSelectedCell(2, 1);
+    form_->AddfiguurLijn->trigger();
+    QCOMPARE(grid_->RowCount(), 5);
+    QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
+    QCOMPARE(Row(grid_, 2).at(0), QStringLiteral("10.000"));
+    QCOMPARE(grid_->Cell(0, 4), QStringLiteral("4"));
+    grid_->SetSelectedCell(1, 3);
+    form_->DeleteFiguurLijnAction->trigger();
+    QCOMPARE(grid_->RowCount(), 4);
+    QCOMPARE(Row(grid_, 3).at(0), QStringLiteral("30.000"));
+    QCOMPARE(grid_->Cell(0, 3), QStringLiteral("3"));
+    // The delete command redraws: the removed segment is gone from the canvas.
+    QCOMPARE(canvas_->Picture().pixel(20, 150), kWhite);
+    QCOMPARE(canvas_->Picture().pixel(30, 150), kBlack);
+}
+
+void TestFreeFigureTab::savesTheList() {
+    NewFigure(QStringLiteral("100"), QStringLiteral("100"));
+    tab_->VrijeFiguurUnits->setCurrentIndex(0);
+    const QStringList rows[] = {{"10.000", "20.000", "60.000", "20.000"},
+                                {"0.000", "0.000", "100.000", "100.000"}};
+    tab_->AddfiguurLijnExecute();
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 4; ++c)
+            grid_->SetCell(c, r, rows[r - 1][c - 1]);
+    const QString path = QDir(Folder()).filePath(QStringLiteral("figure"));
+    platform_->fileNames.push_back(path);
+    form_->SafeVrijFiguurlist->trigger();
+    QCOMPARE(Contents(path + QStringLiteral(".txt")), Contents(FixturePath("../figure/two_segments.txt")));
+    QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("Textfile|*.txt"));
+    QVERIFY(platform_->boxes.empty());
+}
+
+void TestFreeFigureTab::overwritingTheListAsksFirst() {
+    NewFigure(QStringLiteral("100"), QStringLiteral("100"));
+    const QString path = QDir(Folder()).filePath(QStringLiteral("old.txt"));
+    Put(path, "old");
+    platform_->fileNames.push_back(path);
+    platform_->okCancelAnswers.push_back(false);
+    form_->SafeVrijFiguurlist->trigger();
+    QCOMPARE(Contents(path), QByteArray("old"));
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(platform_->boxes[0].kind, BoxKind::Question);
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Question"));
+    QCOMPARE(platform_->boxes[0].mode, 1);
+    QCOMPARE(platform_->boxes[0].text, QStringLiteral("File already exists Overwrite?\r") + path);
+
+    platform_->fileNames.push_back(path);  // OK is the default answer
+    form_->SafeVrijFiguurlist->trigger();
+    QVERIFY(Contents(path).startsWith(";%SIZE=100,100\r\n"));
+    QCOMPARE(platform_->removals.size(), std::size_t{1});
+    QVERIFY(platform_->removals[0].recycle);
+
+    platform_->fileNames.push_back(path);
+    platform_->removalAnswers.push_back(false);
+    form_->SafeVrijFiguurlist->trigger();
+    QCOMPARE(platform_->boxes.back().kind, BoxKind::Warning);
+    QCOMPARE(platform_->boxes.back().text, QStringLiteral("File can not be erased"));
+    QCOMPARE(platform_->boxes.back().caption, QString());
+}
+
+void TestFreeFigureTab::opensTheList() {
+    platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
+    form_->OpenVrijfiguurList->trigger();
+    QCOMPARE(platform_->boxes[0].text, QStringLiteral("Open list and drop current figure?"));
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Open"));
+    QCOMPARE(platform_->boxes[0].mode, 1);
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(tab_->State.Tile.width, 100);
+    QCOMPARE(tab_->DP->size(), QSize(304, 304));
+    QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("MM"));
+    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("Name Hatch"));
+    QCOMPARE(grid_->RowCount(), 3);
+    QCOMPARE(Row(grid_, 1), QStringList({"10.000", "20.000", "60.000", "20.000"}));
+    QCOMPARE(Row(grid_, 2), QStringList({"0.000", "0.000", "100.000", "100.000"}));
+    QVERIFY(canvas_->isEnabled());
+    QCOMPARE(canvas_->Picture().pixel(100, 241), kBlack);  // (30, 20) of the first segment
+}
+
+void TestFreeFigureTab::openingAskFirst() {
+    platform_->okCancelAnswers.push_back(false);
+    form_->OpenVrijfiguurList->trigger();
+    QVERIFY(platform_->fileDialogs.empty());
+    form_->OpenVrijfiguurList->trigger();  // OK, then the dialog is cancelled
+    QCOMPARE(platform_->fileDialogs.size(), std::size_t{1});
+    QCOMPARE(platform_->fileDialogs[0].request.filter, QStringLiteral("Textfile|*.txt"));
+    QVERIFY(platform_->fileDialogs[0].request.fileMustExist);
+    QCOMPARE(tab_->State.Tile.width, 0);
+}
+
+void TestFreeFigureTab::openingWarnsOfASecondPattern() {
+    platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/second_pattern.txt"));
+    form_->OpenVrijfiguurList->trigger();
+    QCOMPARE(platform_->boxes.size(), std::size_t{2});
+    QCOMPARE(platform_->boxes[1].kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes[1].caption, QStringLiteral("Pas op!"));
+    QCOMPARE(platform_->boxes[1].text,
+             QStringLiteral("Dit bestand bevat meerdere arceringen, alleen de eerste wordt gelezen "
+                            "de rest gaat verloren!"));
+    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("first"));
+    QCOMPARE(grid_->RowCount(), 3);
+    QCOMPARE(Row(grid_, 2), QStringList({"0", "0", "100", "100"}));
+}
+
+void TestFreeFigureTab::openingStopsAtABadSize() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Click(200, 200);
+    const QString path = QDir(Folder()).filePath(QStringLiteral("bad.txt"));
+    Put(path, ";%SIZE=150\r\n10,10,20,20\r\n");
+    platform_->fileNames.push_back(path);
+    form_->OpenVrijfiguurList->trigger();
+    QCOMPARE(platform_->boxes.back().kind, BoxKind::Warning);
+    QCOMPARE(platform_->boxes.back().text, QStringLiteral("Incorrect Y-SIZE in file"));
+    QCOMPARE(tab_->State.Tile.width, 300);
+    QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
+}
+
+void TestFreeFigureTab::openingWithoutFigureKeepsTheRows() {
+    // No figure yet and no size line: the rows are read, but there is no
+    // tile to cut them to, so none is lost.
+    const QString path = QDir(Folder()).filePath(QStringLiteral("nosize.txt"));
+    Put(path, "10,10,500,20\r\n1,2,3,4\r\n");
+    platform_->fileNames.push_back(path);
+    form_->OpenVrijfiguurList->trigger();
+    QCOMPARE(grid_->RowCount(), 3);
+    QCOMPARE(Row(grid_, 1), QStringList({"10", "10", "500", "20"}));
+    QVERIFY(!canvas_->isEnabled());
+}
+
+void TestFreeFigureTab::createHatchWritesTheWorkedExample() {
+    platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
+    form_->OpenVrijfiguurList->trigger();
+    tab_->NaamEditVrij->setText(QStringLiteral("bricks"));
+    const QString path = QDir(Folder()).filePath(QStringLiteral("bricks"));
+    platform_->fileNames.push_back(path);
+    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);
+    QCOMPARE(Contents(path + QStringLiteral(".pat")),
+             Contents(QStringLiteral(QUILTMARK_TEST_DATA "/figure/bricks.pat")));
+    QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("hatchfiles|*.pat"));
+    QCOMPARE(platform_->modals.size(), std::size_t{0});  // no error list
+}
+
+void TestFreeFigureTab::errorListFollowsACancelledSave() {
+    NewFigure(QStringLiteral("100"), QStringLiteral("100"));
+    tab_->AddfiguurLijnExecute();
+    tab_->AddfiguurLijnExecute();
+    const QStringList rows[] = {{"10", "20", "60", "20"},
+                                {"30", "20", "30.01", "10"},  // falls too steeply for any repeat
+                                {"30", "10", "30", "70"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            grid_->SetCell(c, r, rows[r - 1][c - 1]);
+    form_->ErrorForm->ErrorMemo->setPlainText(QStringLiteral("left over"));
+    QStringList listed;
+    platform_->modalRuns.push_back([&](QDialog& dialog) {
+        listed = static_cast<TErrorForm&>(dialog).Lines();
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);  // the save dialog is cancelled
+    QCOMPARE(platform_->fileDialogs.size(), std::size_t{1});
+    QCOMPARE(listed, QStringList({"No solutions found for line: 2"}));
+    QCOMPARE(platform_->modals.back().objectName, QStringLiteral("ErrorForm"));
+}
+
+void TestFreeFigureTab::createHatchWithoutFigureWritesNothing() {
+    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);
+    QVERIFY(platform_->fileDialogs.empty());
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
+    QVERIFY(platform_->boxes[0].text.startsWith(QStringLiteral("The figure cannot be converted")));
+    QVERIFY(platform_->modals.empty());
+}
+
+void TestFreeFigureTab::helpOpensTheShippedPage() {
+    form_->HelpVrijeFiguurAction->trigger();
+    QCOMPARE(platform_->openedUrls.size(), std::size_t{1});
+    const QUrl page = platform_->openedUrls[0];
+    QVERIFY(page.isLocalFile());
+    QVERIFY(page.fileName() == QStringLiteral("figure-help.html"));
+    const QByteArray html = Contents(page.toLocalFile());
+    for (const char* topic : {"Snap on", "Shift", "No solutions found", "accuracy", "Esc"})
+        QVERIFY2(html.contains(topic), topic);
+}
+
+void TestFreeFigureTab::helpShowsThePageInAWindowWithoutBrowser() {
+    platform_->openUrlAnswers.push_back(false);
+    form_->HelpVrijeFiguurAction->trigger();
+    auto* window = form_->findChild<PageWindow*>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->Browser()->toPlainText().contains(QStringLiteral("Drawing a free figure")));
+    window->close();
+}
+
+QUILTMARK_TEST_MAIN(TestFreeFigureTab)
+#include "test_free_figure_tab.moc"
