@@ -419,4 +419,28 @@ TEST(FigureEditor, AddAndDeleteFollowTheSelectedRow) {
     EXPECT_EQ(s.grid.RowCount(), 4);
 }
 
+TEST(FigureEditor, AnyCellTextIsDrawnClippedOrDroppedWithoutTrouble) {
+    const std::string digits(300, '9');
+    const std::vector<std::string> texts = {"abc", "1e308", "-1e308", "nan", "inf", digits,
+                                            "-" + digits, "1e-320", "50", "-50", "0"};
+    for (std::int32_t side : {1, 100, 2147483647}) {
+        std::vector<FigureRow> rows;
+        for (const std::string& a : texts)
+            for (const std::string& b : texts)
+                rows.push_back(FigureRow{a, b, b, a});
+        Session s(side, side, rows);
+        s.editor.RedrawFigure(s.grid, s.canvas);
+        for (const Line& line : s.canvas.lines) {
+            // Whatever is drawn lies within the painter's reach.
+            EXPECT_LT(std::abs(line.from.x) + std::abs(line.to.y), 1 << 26);
+        }
+        s.ClickAt(150, 150);
+        ASSERT_TRUE(s.editor.BeginTypedLength('1'));
+        s.editor.EndTypedLength(true, "1e308", s.grid, s.canvas);
+        s.editor.SelectionModeOn(s.grid, s.canvas);
+        s.ClickAt(10, 10);
+        EXPECT_GE(s.grid.RowCount(), 1);
+    }
+}
+
 }  // namespace
