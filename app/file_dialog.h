@@ -23,6 +23,9 @@ public:
     const QString& Filter() const { return request_.filter; }
     const QString& DefaultExtension() const { return request_.defaultExtension; }
     void SetFilter(const QString& filter) { request_.filter = filter; }
+    // The filter entry, by its description, that the dialog shows first.
+    void SetSelectedFilter(const QString& description) { request_.selectedFilter = description; }
+    const QString& SelectedFilter() const { return request_.selectedFilter; }
     void SetFileMustExist(bool on) { request_.fileMustExist = on; }
     void SetPathMustExist(bool on) { request_.pathMustExist = on; }
     bool FileMustExist() const { return request_.fileMustExist; }

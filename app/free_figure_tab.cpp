@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -39,6 +41,53 @@
 #include "core/numbers.h"
 
 namespace quiltmark {
+
+namespace {
+
+constexpr const char* kWrongValueInput = "Wrong value input";
+
+// Shows a message the core handed over as data.
+void ShowMessage(Platform& platform, const FigureMessage& message, QWidget* owner) {
+    const QString text = QString::fromStdString(message.text);
+    const QString caption = QString::fromStdString(message.caption);
+    switch (message.box) {
+    case FigureMessage::Box::Warning: platform.ShowWarningBox(text, caption, owner); break;
+    case FigureMessage::Box::Error: platform.ShowErrorBox(text, caption, owner); break;
+    case FigureMessage::Box::Question: platform.AskOkCancel(text, caption, 1, owner); break;
+    }
+}
+
+bool Ask(Platform& platform, const FigureMessage& question, QWidget* owner) {
+    return platform.AskOkCancel(QString::fromStdString(question.text),
+                                QString::fromStdString(question.caption), 1, owner);
+}
+
+// The busy cursor for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// The shift key as a key event leaves it: held when the event says so, also
+// for the press of shift itself, and no longer at its release.
+bool ShiftHeld(const QKeyEvent* event, bool press) {
+    if (event->key() == Qt::Key_Shift)
+        return press;
+    return event->modifiers() & Qt::ShiftModifier;
+}
+
+// The picture decoder lies next to the program.
+QString PictureDecoderPath() {
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quiltmark-picture-decoder"));
+    const QFileInfo file(path);
+    return file.isFile() && file.isExecutable() ? path : QString();
+}
+
+}  // namespace
 
 FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& commands)
     : QWidget(nullptr), State(editor_.State), context_(context), commands_(commands) {
@@ -97,6 +146,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     FiguurGrid->setGeometry(318, 36, 252, 302);
     FiguurGrid->SetDefaultColWidth(50);
     grid_ = std::make_unique<StringFigureGrid>(*FiguurGrid);
+    pictureLimits_.decoderProgram = PictureDecoderPath();
 
     // Drawing options, right of the grid.
     CheckBoxSnap = new QCheckBox(this);
@@ -229,44 +279,6 @@ bool FreeFigureTab::TakesCommaRule(const QWidget* receiver) const {
     return receiver && (receiver == FiguurGrid || FiguurGrid->isAncestorOf(receiver));
 }
 
-namespace {
-
-constexpr const char* kWrongValueInput = "Wrong value input";
-
-// Shows a message the core handed over as data.
-void ShowMessage(Platform& platform, const FigureMessage& message, QWidget* owner) {
-    const QString text = QString::fromStdString(message.text);
-    const QString caption = QString::fromStdString(message.caption);
-    switch (message.box) {
-    case FigureMessage::Box::Warning: platform.ShowWarningBox(text, caption, owner); break;
-    case FigureMessage::Box::Error: platform.ShowErrorBox(text, caption, owner); break;
-    case FigureMessage::Box::Question: platform.AskOkCancel(text, caption, 1, owner); break;
-    }
-}
-
-bool Ask(Platform& platform, const FigureMessage& question, QWidget* owner) {
-    return platform.AskOkCancel(QString::fromStdString(question.text),
-                                QString::fromStdString(question.caption), 1, owner);
-}
-
-// The busy cursor for as long as it lives.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-// The shift key as a key event leaves it: held when the event says so, also
-// for the press of shift itself, and no longer at its release.
-bool ShiftHeld(const QKeyEvent* event, bool press) {
-    if (event->key() == Qt::Key_Shift)
-        return press;
-    return event->modifiers() & Qt::ShiftModifier;
-}
-
-}  // namespace
 
 bool FreeFigureTab::IsActivePage() const {
     const auto* pages = qobject_cast<const QStackedWidget*>(parentWidget());
@@ -310,8 +322,7 @@ bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
     const int canvasWidth = editor_.Viewport().canvasWidth();
     const int canvasHeight = editor_.Viewport().canvasHeight();
     DP->resize(canvasWidth + 2, canvasHeight + 2);
-    BackGroundImage->clear();
-    BackGroundImage->resize(canvasWidth, canvasHeight);
+    RemoveBackgroundPicture();
     HatchImage->SetTransparent(false);
     HatchImage->move(1, 1);
     for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
@@ -507,9 +518,46 @@ void FreeFigureTab::OpenVrijfiguurListExecute() {
         editor_.RedrawFigure(*grid_, *HatchImage);
 }
 
-void FreeFigureTab::OpenPictureActionExecute() {}
+bool FreeFigureTab::HasBackgroundPicture() const {
+    return !BackGroundImage->pixmap().isNull();
+}
 
-void FreeFigureTab::DeleteBackGroundImageActionExecute() {}
+void FreeFigureTab::RemoveBackgroundPicture() {
+    // An empty background shows white over the canvas's size.
+    BackGroundImage->clear();
+    BackGroundImage->resize(HatchImage->size());
+}
+
+void FreeFigureTab::OpenPictureActionExecute() {
+    FileDialog& dialog = *dialogs_.OpenPictureDialog;
+    if (!dialog.Execute(context_.platform(), context_.window()))
+        return;
+    HatchImage->SetTransparent(false);
+    RemoveBackgroundPicture();
+    PictureResult picture;
+    {
+        const BusyCursor busy;
+        picture = ReadBackgroundPicture(dialog.FileName(), pictureLimits_);
+    }
+    if (picture.image.isNull()) {
+        // The canvas stays opaque, the background white, the clear command as it was.
+        context_.platform().ShowStandardError(picture.error, context_.window());
+        return;
+    }
+    // Scaled to fit the panel with its proportions kept, in the middle.
+    const QImage fitted = picture.image.scaled(BackGroundImage->size(), Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation);
+    BackGroundImage->setPixmap(QPixmap::fromImage(fitted));
+    commands_.DeleteBackGroundImageAction->setEnabled(true);
+    HatchImage->SetTransparent(true);
+    State.PictureJustOpened = true;
+}
+
+void FreeFigureTab::DeleteBackGroundImageActionExecute() {
+    RemoveBackgroundPicture();
+    HatchImage->SetTransparent(false);
+    commands_.DeleteBackGroundImageAction->setEnabled(false);
+}
 
 void FreeFigureTab::HelpVrijeFiguurActionExecute() {
     OpenShippedPage(context_.platform(), QString::fromLatin1(kFigureHelpPage), context_.window());

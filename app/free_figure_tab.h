@@ -14,6 +14,7 @@
 #include "app/string_figure_grid.h"
 #include "core/figure/figure_editor.h"
 #include "core/figure/figure_model.h"
+#include "gui/background_picture.h"
 
 class QAction;
 class QCheckBox;
@@ -91,6 +92,12 @@ public:
 
     FigureEditorState& State;
 
+    // How background pictures are read: the decoder program and its limits.
+    const PictureLimits& PictureReading() const { return pictureLimits_; }
+    void SetPictureReading(const PictureLimits& limits) { pictureLimits_ = limits; }
+    // A background picture is shown.
+    bool HasBackgroundPicture() const;
+
     // The window's dialogs, once it has made them.
     void UseDialogs(const FigureDialogs& dialogs) { dialogs_ = dialogs; }
 
@@ -142,12 +149,14 @@ private:
     void SetFigureCommandsEnabled(bool on);
     void ShowCanvasCursor();
     void RunTypedLength(const QString& digit);
+    void RemoveBackgroundPicture();
 
     const TabContext& context_;
     FigureCommands commands_;
     FigureDialogs dialogs_;
     FigureEditor editor_;
     std::unique_ptr<StringFigureGrid> grid_;  // over FiguurGrid
+    PictureLimits pictureLimits_;
 };
 
 }  // namespace quiltmark

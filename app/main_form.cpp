@@ -36,7 +36,11 @@ const QString kPictureFilter =
     QStringLiteral("|*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf") +
     QStringLiteral("|PCX Image (*.pcx)|*.pcx|ANI Image (*.ani)|*.ani|JPEG Image File "
                    "(*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
-                   "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf");
+                   "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf") +
+    // PNG and SVG are what people have most often today; .pcx and .ani above
+    // cannot be shown, so the entry chosen first covers what can.
+    QStringLiteral("|All pictures|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.svg"
+                   "|PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg");
 
 void SetHint(QAction* action, const char* hint) {
     action->setToolTip(QString::fromLatin1(hint));
@@ -187,6 +191,7 @@ void TMainForm::FormCreate() {
     SaveDialogVrijFiguur.SetFilter(kTextFilter);
     OpenDialogVrijFiguur.SetFilter(kTextFilter);
     OpenPictureDialog.SetFilter(kPictureFilter);
+    OpenPictureDialog.SetSelectedFilter(QStringLiteral("All pictures"));
 
     PageControl1->clear();
     PageControl1->addTab(VrijFiguurTabSheet, QStringLiteral("Free figurepattern"));

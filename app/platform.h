@@ -29,6 +29,7 @@ struct FileDialogRequest {
     QString filter;
     QString defaultExtension;  // without the point; empty: none
     QString fileName;       // proposed name (the one chosen last)
+    QString selectedFilter;  // description of the entry shown first; empty: the first entry
     bool fileMustExist = false;
     bool pathMustExist = false;
 };

@@ -32,6 +32,10 @@ QString RunFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDia
     const QStringList filters = QtNameFilters(request.filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
+    if (!request.selectedFilter.isEmpty())
+        for (const QString& entry : filters)
+            if (entry.startsWith(request.selectedFilter + QStringLiteral(" (")))
+                dialog.selectNameFilter(entry);
     dialog.setDefaultSuffix(request.defaultExtension);
     if (mode == QFileDialog::AcceptSave) {
         dialog.setFileMode(QFileDialog::AnyFile);

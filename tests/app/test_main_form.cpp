@@ -367,6 +367,8 @@ void TestMainForm::fileDialogs_data() {
            "*.ico;*.emf;*.wmf|PCX Image (*.pcx)|*.pcx|ANI Image (*.ani)|*.ani|JPEG Image File "
            "(*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
            "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf"
+           "|All pictures|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.svg"
+           "|PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg"
         << "" << true;
 }
 
