@@ -162,7 +162,7 @@ void BrickTab::CreateHatchButtonClick() {
         return;
     }
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
-                BrickSaveMessages());
+                BrickSaveMessages(), NaamEdit->text());
 }
 
 }  // namespace quiltmark

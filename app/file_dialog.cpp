@@ -14,14 +14,26 @@ FileDialog::FileDialog(QString name, FileDialogKind kind, QString title, QString
     request_.defaultExtension = std::move(defaultExtension);
 }
 
-bool FileDialog::Execute(Platform& platform, QWidget* owner) {
-    const QString chosen = request_.kind == FileDialogKind::Save
-                               ? platform.getSaveFileName(owner, request_)
-                               : platform.getOpenFileName(owner, request_);
+bool FileDialog::Execute(Platform& platform, QWidget* owner, const QString& firstProposal) {
+    FileDialogRequest request = request_;
+    if (request.fileName.isEmpty())
+        request.fileName = firstProposal;
+    const QString chosen = request.kind == FileDialogKind::Save
+                               ? platform.getSaveFileName(owner, request)
+                               : platform.getOpenFileName(owner, request);
     if (chosen.isEmpty())
         return false;
     request_.fileName = WithDefaultExtension(chosen, request_.defaultExtension);
     return true;
+}
+
+QString PatternFileName(const QString& patternName) {
+    if (patternName.trimmed().isEmpty())
+        return {};
+    QString name = patternName;
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.remove(QChar(0));
+    return name + QStringLiteral(".pat");
 }
 
 QString WithDefaultExtension(const QString& fileName, const QString& extension) {

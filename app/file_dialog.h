@@ -37,12 +37,17 @@ public:
 
     // Shows the dialog. On OK the chosen name, with the default extension
     // appended when it has none, becomes FileName() and true is returned.
-    bool Execute(Platform& platform, QWidget* owner);
+    // `firstProposal` is proposed while no name was chosen yet.
+    bool Execute(Platform& platform, QWidget* owner, const QString& firstProposal = QString());
 
 private:
     QString name_;
     FileDialogRequest request_;
 };
+
+// A file name made from a pattern name: the name with ".pat" after it, a "/"
+// (which no file name can hold) turned into "_". Empty for an empty name.
+QString PatternFileName(const QString& patternName);
 
 // `fileName` with "." + extension appended when its last part has no
 // extension of its own.

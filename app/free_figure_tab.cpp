@@ -460,7 +460,7 @@ void FreeFigureTab::ButtonCreateHatchClick() {
     } else {
         // The error list follows whatever the save flow did, cancelled or not.
         SavePattern(context_.platform(), context_.saveDialog(), context_.window(), hatch.lines,
-                    PatternSaveMessages());
+                    PatternSaveMessages(), NaamEditVrij->text());
     }
     for (const std::string& error : hatch.errors)
         dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(error));

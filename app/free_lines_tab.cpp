@@ -73,8 +73,8 @@ void FreeLinesTab::SetTexts() {
     for (int c = 0; c < 8; ++c)
         LijnGrid->SetCell(c, 0, QString::fromLatin1(headers[c]));
     LijnGrid->SetCell(0, 1, QStringLiteral("1"));
-    VrijeLijnUnits->setCurrentIndex(1);
-    NaamVrijeLijnArcering->setText(QStringLiteral("Name hatch"));
+    SelectItemByText(*VrijeLijnUnits, QString::fromLatin1(kStartLinesUnits));
+    NaamVrijeLijnArcering->setText(QString::fromLatin1(kStartLinesName));
     NaamVrijeLijnArcering->setToolTip(QStringLiteral("Naam van de arcering"));
     VrijeLijnType->setToolTip(QStringLiteral("Type arcering"));
     VrijeLijnUnits->setToolTip(QStringLiteral("Type Units"));
@@ -127,7 +127,7 @@ void FreeLinesTab::VrijeLijnMaakHatchClick() {
                                             NaamVrijeLijnArcering->text().toStdString(),
                                             VrijeLijnType->currentText().toStdString(), Rows());
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
-                PatternSaveMessages());
+                PatternSaveMessages(), NaamVrijeLijnArcering->text());
 }
 
 void FreeLinesTab::VrijeLijnHelpClick() {
@@ -168,6 +168,11 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
     if (file.secondPatternMet)
         context_.platform().ShowErrorBox(QString::fromLatin1(kSecondHatchWarning),
                                          QString::fromLatin1(kSecondHatchCaption), nullptr);
+    // A family the grid cannot hold whole is not lost without a word.
+    if (!file.droppedDashRows.empty())
+        context_.platform().ShowWarningBox(
+            QString::fromStdString(DroppedDashesWarning(file.droppedDashRows)),
+            QString::fromLatin1(kSecondHatchCaption), context_.window());
 }
 
 void FreeLinesTab::LoadPatternFile(const QString& path) {

@@ -25,8 +25,9 @@ SaveMessages PatternSaveMessages() {
 }
 
 SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
-                     std::string_view bytes, const SaveQuestions& questions) {
-    if (!saveDialog.Execute(platform, owner))
+                     std::string_view bytes, const SaveQuestions& questions,
+                     const QString& firstProposal) {
+    if (!saveDialog.Execute(platform, owner, firstProposal))
         return SaveOutcome::Cancelled;
     const QString path = saveDialog.FileName();
     const QFileInfo info(path);
@@ -53,13 +54,15 @@ SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
 }
 
 SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* owner,
-                        const std::vector<std::string>& lines, const SaveMessages& messages) {
+                        const std::vector<std::string>& lines, const SaveMessages& messages,
+                        const QString& patternName) {
     const SaveQuestions questions{
         [&](const QString&) { return platform.AskOkCancel(messages.fileExists, kErrorCaption, 2, owner); },
         [&] { platform.ShowErrorBox(messages.removalFailed, kErrorCaption, owner); },
         [&](const QString& reason) { platform.ShowStandardError(reason, owner); },
     };
-    return SaveFile(platform, saveDialog, owner, PatFileBytes(lines), questions);
+    return SaveFile(platform, saveDialog, owner, PatFileBytes(lines), questions,
+                    PatternFileName(patternName));
 }
 
 }  // namespace quiltmark

@@ -49,14 +49,19 @@ struct SaveQuestions {
     std::function<void(const QString& reason)> writeFailed;
 };
 
-// Runs the save flow for the finished file `bytes`.
+// Runs the save flow for the finished file `bytes`. While nothing was saved
+// yet, the dialog proposes `firstProposal`.
 SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
-                     std::string_view bytes, const SaveQuestions& questions);
+                     std::string_view bytes, const SaveQuestions& questions,
+                     const QString& firstProposal = QString());
 
 // The pattern writers' flow for the finished `lines` (without line ends);
 // `owner` owns every box. `saveDialog` is the one pattern save dialog of the
-// window. A write failure is shown by the standard error report.
+// window. A write failure is shown by the standard error report. While
+// nothing was saved yet the dialog proposes the pattern's own name with
+// ".pat": some drawing programs find a pattern only in a file named after it.
 SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* owner,
-                        const std::vector<std::string>& lines, const SaveMessages& messages);
+                        const std::vector<std::string>& lines, const SaveMessages& messages,
+                        const QString& patternName = QString());
 
 }  // namespace quiltmark

@@ -18,8 +18,15 @@ const char* const kLinesUsage =
     "  -o, --output FILE  write to FILE instead of standard output\n"
     "  -h, --help         show this help and exit\n"
     "\n"
-    "Where the file sets no units, type or name, the tab's start values\n"
-    "\"INCH\", \"MODEL\" and \"Name hatch\" are written.\n";
+    "Families with more dash lengths than one pen-down and one pen-up length\n"
+    "lose the further ones, as in the tab; they are named on standard error.\n";
+
+// Where the file sets no units, type or name, the tab's start values are written.
+std::string LinesStartValuesNote() {
+    return std::string("Where the file sets no units, type or name, the tab's start values\n\"") +
+           kStartLinesUnits + "\", \"" + kStartLinesType + "\" and \"" + kStartLinesName +
+           "\" are written.\n";
+}
 
 }  // namespace
 
@@ -28,7 +35,7 @@ int RunLines(const std::vector<std::string>& arguments) {
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
-        std::cout << kLinesUsage;
+        std::cout << kLinesUsage << LinesStartValuesNote();
         return kExitOk;
     }
     if (options.positional.empty())
@@ -45,11 +52,14 @@ int RunLines(const std::vector<std::string>& arguments) {
     FreeLineFile file = ReadFreeLineFile(bytes);
     if (file.secondPatternMet)
         std::cerr << kSecondHatchWarning << '\n';
+    if (!file.droppedDashRows.empty())
+        std::cerr << DroppedDashesWarning(file.droppedDashRows) << '\n';
     // The grid always keeps one data row, empty when the file had no family.
     if (file.rows.empty())
         file.rows.emplace_back();
-    auto lines = FreeLinePatternLines(file.units.value_or("INCH"), file.name.value_or("Name hatch"),
-                                      file.type.value_or("MODEL"), file.rows);
+    auto lines = FreeLinePatternLines(file.units.value_or(kStartLinesUnits),
+                                      file.name.value_or(kStartLinesName),
+                                      file.type.value_or(kStartLinesType), file.rows);
     return WriteOutput(options.get("output"), PatFileBytes(lines)) ? kExitOk : kExitFailure;
 }
 

@@ -17,7 +17,9 @@ std::string TrimField(std::string_view text) {
     return std::string(Trim(text, TrimSet::SpacesAndControl));
 }
 
-FreeLineRow SplitFamily(std::string_view line) {
+// The seven fields of a family; `dropped` tells whether text is left after
+// the seventh (further dash lengths the grid cannot hold).
+FreeLineRow SplitFamily(std::string_view line, bool& dropped) {
     FreeLineRow row;
     std::string rest(line);
     for (std::string& field : row) {
@@ -30,10 +32,22 @@ FreeLineRow SplitFamily(std::string_view line) {
             rest.clear();
         }
     }
+    dropped = !TrimField(rest).empty();
     return row;
 }
 
 }  // namespace
+
+std::string DroppedDashesWarning(const std::vector<std::size_t>& rows) {
+    if (rows.empty())
+        return {};
+    std::string text =
+        "The grid holds one pen-down and one pen-up length per line family, so the further "
+        "dash lengths of these families were left out: ";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        text += (i ? ", row " : "row ") + std::to_string(rows[i]);
+    return text + ".";
+}
 
 std::string JoinFreeLineRow(const FreeLineRow& row) {
     std::string line = row[0];
@@ -80,7 +94,10 @@ FreeLineFile ReadFreeLineFile(std::string_view bytes) {
         if (!line.empty() && line[0] == ';')
             continue;
         if (!line.empty() && line[0] != '*') {
-            file.rows.push_back(SplitFamily(line));
+            bool dropped = false;
+            file.rows.push_back(SplitFamily(line, dropped));
+            if (dropped)
+                file.droppedDashRows.push_back(file.rows.size());
             inHeader = false;
             continue;
         }

@@ -33,10 +33,22 @@ struct FreeLineFile {
     std::optional<std::string> type;
     std::vector<FreeLineRow> rows;  // one per line family, in file order
     bool secondPatternMet = false;  // reading stopped at a second pattern
+    // Rows (1-based) whose family had more dash lengths than the grid's
+    // seven columns hold: the further lengths were left out.
+    std::vector<std::size_t> droppedDashRows;
 };
 
 // Reads the first pattern of a file's bytes, line by line (CR, LF or CR LF).
 FreeLineFile ReadFreeLineFile(std::string_view bytes);
+
+// The warning that names the families whose further dash lengths were left
+// out on loading; empty when there are none.
+std::string DroppedDashesWarning(const std::vector<std::size_t>& rows);
+
+// The free-line tab's start values, written where a file sets none.
+inline constexpr const char* kStartLinesUnits = "INCH";
+inline constexpr const char* kStartLinesType = "MODEL";
+inline constexpr const char* kStartLinesName = "Name hatch";
 
 inline constexpr const char* kSecondHatchWarning =
     "This file contans more than one hatch, only the first is loaded others are lost!";

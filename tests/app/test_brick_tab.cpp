@@ -347,7 +347,8 @@ void TestBrickTab::saveDialogProposesTheNameChosenLast() {
     tab_->CreateHatchButton->click();
     tab_->CreateHatchButton->click();
     QCOMPARE(platform_->fileDialogs.size(), std::size_t(2));
-    QCOMPARE(platform_->fileDialogs[0].request.fileName, QString());
+    // Nothing saved yet: the pattern's own name.
+    QCOMPARE(platform_->fileDialogs[0].request.fileName, QStringLiteral("Halfstone pattern.pat"));
     QCOMPARE(platform_->fileDialogs[1].request.fileName, QDir(folder).filePath(QStringLiteral("first.pat")));
     QCOMPARE(Entries(folder), QStringList{QStringLiteral("first.pat")});
 }

@@ -41,6 +41,7 @@ private slots:
 
     void loadsTheFirstPattern();
     void warnsOfASecondPattern();
+    void warnsOfDroppedDashesAfterTheSecondPattern();
     void loadingReplacesEveryRow();
     void fileWithoutFamiliesLeavesOneEmptyRow();
     void unreadableFileChangesNothing();
@@ -245,6 +246,20 @@ void TestFreeLinesTab::loadsTheFirstPattern() {
     QCOMPARE(grid_->Cell(3, 2), QStringLiteral("50.000"));
     QCOMPARE(Numbers(), (QStringList{"1", "2"}));
     QCOMPARE(grid_->Row(), 2);
+}
+
+void TestFreeLinesTab::warnsOfDroppedDashesAfterTheSecondPattern() {
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("dashes.pat"));
+    Put(path, "*FL4,x\n0, 0,0, 0,5\n30, 0,0, 0,8, 6,-1,0,-1,2,-2\n*SECOND\n0, 0,0, 0,1\n");
+    platform_->fileNames.push_back(path);
+    form_->OpenHatchAction->trigger();
+    QCOMPARE(platform_->boxes.size(), std::size_t(2));
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Attention!"));
+    QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes[1].kind, BoxKind::Warning);
+    QCOMPARE(platform_->boxes[1].caption, QStringLiteral("Attention!"));
+    QVERIFY(platform_->boxes[1].text.endsWith(QStringLiteral("were left out: row 2.")));
+    QCOMPARE(grid_->Cell(7, 2), QStringLiteral("-1"));
 }
 
 void TestFreeLinesTab::warnsOfASecondPattern() {

@@ -62,6 +62,7 @@ private slots:
     void defaultExtension_data();
     void defaultExtension();
     void fileDialogRemembersTheChosenName();
+    void firstProposalIsThePatternsOwnName();
     void qtNameFilters_data();
     void qtNameFilters();
 
@@ -257,6 +258,23 @@ void TestSaveFlow::fileDialogRemembersTheChosenName() {
     QVERIFY(!platform.fileDialogs[0].save);
     QCOMPARE(platform.fileDialogs[1].request.fileName, QStringLiteral("/p/one.pat"));
     QCOMPARE(platform.fileDialogs[2].request.fileName, QStringLiteral("/p/one.pat"));
+}
+
+void TestSaveFlow::firstProposalIsThePatternsOwnName() {
+    QCOMPARE(PatternFileName(QStringLiteral("Halfstone pattern")), QStringLiteral("Halfstone pattern.pat"));
+    QCOMPARE(PatternFileName(QStringLiteral("A/B")), QStringLiteral("A_B.pat"));
+    QCOMPARE(PatternFileName(QStringLiteral("  ")), QString());
+    FileDialog dialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, QStringLiteral("Save"),
+                      QStringLiteral("hatchfiles|*.pat"), QStringLiteral("pat"));
+    ScriptedPlatform platform;
+    platform.fileNames = {QString(), QStringLiteral("/p/chosen"), QString()};
+    QVERIFY(!dialog.Execute(platform, nullptr, QStringLiteral("ANSI31.pat")));
+    QVERIFY(dialog.FileName().isEmpty());  // a cancelled proposal is not kept
+    QVERIFY(dialog.Execute(platform, nullptr, QStringLiteral("ANSI31.pat")));
+    QVERIFY(!dialog.Execute(platform, nullptr, QStringLiteral("OTHER.pat")));
+    QCOMPARE(platform.fileDialogs[0].request.fileName, QStringLiteral("ANSI31.pat"));
+    QCOMPARE(platform.fileDialogs[1].request.fileName, QStringLiteral("ANSI31.pat"));
+    QCOMPARE(platform.fileDialogs[2].request.fileName, QStringLiteral("/p/chosen.pat"));
 }
 
 void TestSaveFlow::qtNameFilters_data() {

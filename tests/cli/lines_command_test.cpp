@@ -26,6 +26,15 @@ TEST(LinesCommand, TakesTheFirstPatternOutOfALibrary) {
               "45, 0, 0, 0, 3.175\r\n;\r\n");
 }
 
+TEST(LinesCommand, NamesTheFamiliesThatLoseDashes) {
+    auto run = RunCli({"lines", "-"}, "*FL4,x\n30, 0,0, 0,8, 6,-1,0,-1,2,-2\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "The grid holds one pen-down and one pen-up length per line family, so the further "
+              "dash lengths of these families were left out: row 1.\n");
+    EXPECT_EQ(run.out, ";%UNITS=INCH\r\n;\r\n*FL4,x\r\n;%TYPE=MODEL\r\n30, 0, 0, 0, 8, 6, -1\r\n;\r\n");
+}
+
 TEST(LinesCommand, RewritesABrickFileUnchanged) {
     std::string brick = RunCli({"brick", "--bond", "3"}).out;
     auto run = RunCli({"lines", "-"}, brick);

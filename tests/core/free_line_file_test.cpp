@@ -140,6 +140,23 @@ TEST(ReadFreeLineFile, SkipsTheEmptyLinesOfAFigureFile) {
     EXPECT_EQ(file.rows[0][6], "-50.0000000000");
 }
 
+TEST(ReadFreeLineFile, NamesTheFamiliesWhoseFurtherDashesAreLeftOut) {
+    const FreeLineFile file = ReadFreeLineFile(
+        "*FL4,x\n"
+        "30, 0,0, 0,8, 6,-1,0,-1,2,-2\n"  // three dashes: the third pair is left out
+        "45, 0,0, 0,3.175, 1, -1,\n"       // a trailing comma loses nothing
+        "45, 0,0, 0,3.175, 1, -1\n"
+        "0, 0,0, 0,6.35, 3.175,-3.175, 1, -1\n"
+        "90, 0,0, 0,5, 1, -1, \t\n");
+    ASSERT_EQ(file.rows.size(), 5u);
+    EXPECT_EQ(file.rows[0], (FreeLineRow{"30", "0", "0", "0", "8", "6", "-1"}));
+    EXPECT_EQ(file.droppedDashRows, (std::vector<std::size_t>{1, 4}));
+    EXPECT_EQ(DroppedDashesWarning(file.droppedDashRows),
+              "The grid holds one pen-down and one pen-up length per line family, so the further "
+              "dash lengths of these families were left out: row 1, row 4.");
+    EXPECT_EQ(DroppedDashesWarning({}), "");
+}
+
 TEST(ReadFreeLineFile, ManyFamiliesLoad) {
     std::string bytes = "*BIG\n";
     for (int i = 0; i < 200000; ++i)
