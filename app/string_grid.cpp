@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 
 namespace quiltmark {
@@ -125,6 +126,17 @@ void StringGrid::SetDataRows(const QList<QStringList>& rows) {
             SetCell(c, r, cells && c - 1 < cells->size() ? cells->at(c - 1) : QString());
     }
     setUpdatesEnabled(updates);
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && index.column() == 0) {
+        setFocus(Qt::MouseFocusReason);
+        setCurrentCell(index.row(), 1);
+        event->accept();
+        return;
+    }
+    QTableWidget::mousePressEvent(event);
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {

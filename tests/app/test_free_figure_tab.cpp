@@ -76,6 +76,7 @@ private slots:
 
     void enterDrawsAndClipsTheRow();
     void addAndDeleteRows();
+    void clickingARowNumberSelectsAndHighlightsThatRow();
 
     void savesTheList();
     void overwritingTheListAsksFirst();
@@ -465,6 +466,22 @@ void TestFreeFigureTab::addAndDeleteRows() {
     // The delete command redraws: the removed segment is gone from the canvas.
     QCOMPARE(canvas_->Picture().pixel(20, 150), kWhite);
     QCOMPARE(canvas_->Picture().pixel(30, 150), kBlack);
+}
+
+void TestFreeFigureTab::clickingARowNumberSelectsAndHighlightsThatRow() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    for (int r = 1; r <= 3; ++r) {
+        Click(10 * r, 100);
+        Click(10 * r, 200);
+    }
+    grid_->SetSelectedCell(2, 1);
+    const QRect number = grid_->visualItemRect(grid_->item(2, 0));
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, number.center());
+    QCOMPARE(grid_->Row(), 3);
+    QCOMPARE(canvas_->Picture().pixel(30, 150), kRed);
+    form_->DeleteFiguurLijnAction->trigger();
+    QCOMPARE(grid_->RowCount(), 3);
+    QCOMPARE(Row(grid_, 2).at(0), QStringLiteral("20.000"));
 }
 
 void TestFreeFigureTab::savesTheList() {

@@ -35,6 +35,7 @@ private slots:
     void removeRow_data();
     void removeRow();
 
+    void clickingARowNumberSelectsThatRow();
     void writesTheJoinedRows();
     void existingFileAsksTheFreeLineQuestion();
     void typedUnitsAndTypeKeepTheirCase();
@@ -167,6 +168,17 @@ void TestFreeLinesTab::removeRow() {
     QCOMPARE(grid_->Row(), currentAfter);
     QCOMPARE(Numbers().size(), after.size());
     QCOMPARE(Numbers().last(), QString::number(after.size()));
+}
+
+void TestFreeLinesTab::clickingARowNumberSelectsThatRow() {
+    FillAngles({"A1", "A2", "A3"});
+    grid_->SetSelectedCell(3, 1);
+    const QRect number = grid_->visualItemRect(grid_->item(2, 0));
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, number.center());
+    QCOMPARE(grid_->Row(), 3);
+    QCOMPARE(grid_->Col(), 1);
+    tab_->VrijLijnMin->click();
+    QCOMPARE(Angles(), QStringList({"A1", "A2"}));
 }
 
 void TestFreeLinesTab::writesTheJoinedRows() {
