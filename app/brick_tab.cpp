@@ -109,6 +109,7 @@ void BrickTab::SetTexts() {
     LabelHoekverdraaiing->setText(QStringLiteral("Angular distortion:"));
     HoekverdraaiingEdit->setToolTip(QStringLiteral("-360 tot 360"));
     CreateHatchButton->setText(QStringLiteral("Create Hatch"));
+    CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
     for (QLabel* label : {LabelMetselverband, LabelSteenlengte, LabelSteenlengteplusvoeg,
                           LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
                           LabelHoekverdraaiing})

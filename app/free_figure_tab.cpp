@@ -29,6 +29,7 @@
 #include "app/figure_canvas.h"
 #include "app/file_dialog.h"
 #include "app/file_text.h"
+#include "app/grid_history.h"
 #include "app/input_rubber_form.h"
 #include "app/new_vrij_hatch.h"
 #include "app/platform.h"
@@ -146,6 +147,23 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     FiguurGrid->setGeometry(318, 36, 252, 302);
     FiguurGrid->SetDefaultColWidth(50);
     grid_ = std::make_unique<StringFigureGrid>(*FiguurGrid);
+    history_ = new GridHistory(*FiguurGrid, this);
+    history_->captureDocument = [this] {
+        return DocumentState{{NaamEditVrij->text(), VrijeFiguurUnits->currentText(),
+                              VrijeFiguurType->currentText()},
+                             State.Tile.width,
+                             State.Tile.height};
+    };
+    history_->restoreDocument = [this](const DocumentState& state) {
+        NaamEditVrij->setText(state.fields.value(0));
+        VrijeFiguurUnits->setCurrentText(state.fields.value(1));
+        VrijeFiguurType->setCurrentText(state.fields.value(2));
+        if (state.tileWidth != State.Tile.width || state.tileHeight != State.Tile.height)
+            RestoreTile(state.tileWidth, state.tileHeight);
+    };
+    // A segment is one step from its first click to its second.
+    history_->holdOpen = [this] { return State.Drawing; };
+    history_->afterApply = [this] { editor_.RedrawFigure(*grid_, *HatchImage); };
     pictureLimits_.decoderProgram = PictureDecoderPath();
 
     // Drawing options, right of the grid.
@@ -266,6 +284,7 @@ void FreeFigureTab::SetTexts() {
     LabelNauwkeurigheid->setText(QStringLiteral("accuracy:"));
     LabelNauwkeurigheid->adjustSize();
     ButtonCreateHatch->setText(QStringLiteral("Create Hatch"));
+    ButtonCreateHatch->setToolTip(QStringLiteral("Ctrl+E"));
 }
 
 void FreeFigureTab::ResetEditorFlags() {
@@ -315,22 +334,43 @@ int FreeFigureTab::Accuracy() const {
     return ShownItemIndex(*ComboBoxNaukeurigheid);
 }
 
+void FreeFigureTab::ShowPanelForCanvas() {
+    DP->resize(HatchImage->width() + 2, HatchImage->height() + 2);
+    RemoveBackgroundPicture();
+    HatchImage->SetTransparent(false);
+    HatchImage->move(1, 1);
+    const bool figure = editor_.HasFigure();
+    for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
+                            commands_.SafeVrijFiguurlist, commands_.OpenPictureAction})
+        action->setEnabled(figure);
+    if (!figure)
+        commands_.DeleteBackGroundImageAction->setEnabled(false);
+    HatchImage->setEnabled(figure);
+    RefreschButton->setEnabled(figure);
+}
+
 bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
     editor_.ThickPen = DikkePen->isChecked();
     if (!editor_.NewFigure(width, height, *grid_, *HatchImage))
         return false;
-    const int canvasWidth = editor_.Viewport().canvasWidth();
-    const int canvasHeight = editor_.Viewport().canvasHeight();
-    DP->resize(canvasWidth + 2, canvasHeight + 2);
-    RemoveBackgroundPicture();
-    HatchImage->SetTransparent(false);
-    HatchImage->move(1, 1);
-    for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
-                            commands_.SafeVrijFiguurlist, commands_.OpenPictureAction})
-        action->setEnabled(true);
-    HatchImage->setEnabled(true);
-    RefreschButton->setEnabled(true);
+    ShowPanelForCanvas();
     return true;
+}
+
+void FreeFigureTab::RestoreTile(std::int32_t width, std::int32_t height) {
+    editor_.ThickPen = DikkePen->isChecked();
+    editor_.RestoreTile(width, height, *HatchImage);
+    ShowPanelForCanvas();
+}
+
+void FreeFigureTab::Undo() {
+    editor_.CancelDrawing(*grid_, *HatchImage);
+    history_->Undo();
+}
+
+void FreeFigureTab::Redo() {
+    editor_.CancelDrawing(*grid_, *HatchImage);
+    history_->Redo();
 }
 
 void FreeFigureTab::NieuwFiguurClick() {
@@ -343,7 +383,9 @@ void FreeFigureTab::NieuwFiguurClick() {
         return;
     const auto height = ParseWholeNumber(dialog->HoogteEdit->text().toStdString());
     const auto width = ParseWholeNumber(dialog->BreedteEdit->text().toStdString());
-    // A tile without area is refused before anything is reset.
+    // A tile without area is refused before anything is reset. A new figure
+    // is one step to undo.
+    const GridHistory::DocumentStep step(*history_);
     if (!height || !width || !NewFigure(*width, *height))
         context_.platform().ShowErrorBox(QString::fromLatin1(kWrongValueInput),
                                          QStringLiteral("Error"), context_.window());
@@ -499,6 +541,8 @@ void FreeFigureTab::OpenVrijfiguurListExecute() {
         return;
     }
 
+    // Opening a list is one step to undo.
+    const GridHistory::DocumentStep step(*history_);
     // The list is read into the figure as it stands: without a size line its
     // first segment takes the grid's last row.
     FigureModel figure = Figure();

@@ -29,6 +29,7 @@ class QToolButton;
 namespace quiltmark {
 
 class FileDialog;
+class GridHistory;
 class StringGrid;
 class TabContext;
 class TErrorForm;
@@ -116,6 +117,12 @@ public:
     void FormKeyUp(QKeyEvent* event);
     bool FormKeyPress(QKeyEvent* event);
 
+    // Undo and redo of the figure's edits: grid edits, drawn segments, a new
+    // figure, an opened list. A segment being drawn is cancelled first.
+    void Undo();
+    void Redo();
+    GridHistory& History() { return *history_; }
+
     // A new figure of width by height drawing units; false when refused.
     bool NewFigure(std::int32_t width, std::int32_t height);
 
@@ -150,6 +157,9 @@ private:
     void ShowCanvasCursor();
     void RunTypedLength(const QString& digit);
     void RemoveBackgroundPicture();
+    // Puts a tile back (undo): canvas, panel and commands as for that tile.
+    void RestoreTile(std::int32_t width, std::int32_t height);
+    void ShowPanelForCanvas();
 
     const TabContext& context_;
     FigureCommands commands_;
@@ -157,6 +167,7 @@ private:
     FigureEditor editor_;
     std::unique_ptr<StringFigureGrid> grid_;  // over FiguurGrid
     PictureLimits pictureLimits_;
+    GridHistory* history_ = nullptr;
 };
 
 }  // namespace quiltmark

@@ -12,6 +12,7 @@
 
 #include "app/control_factory.h"
 #include "app/file_text.h"
+#include "app/grid_history.h"
 #include "app/icons.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
@@ -41,6 +42,16 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     LijnGrid->setObjectName(QStringLiteral("LijnGrid"));
     LijnGrid->setGeometry(6, 36, 620, 363);
     LijnGrid->SetDefaultColWidth(80);
+    history_ = new GridHistory(*LijnGrid, this);
+    history_->captureDocument = [this] {
+        return DocumentState{{NaamVrijeLijnArcering->text(), VrijeLijnUnits->currentText(),
+                              VrijeLijnType->currentText()}};
+    };
+    history_->restoreDocument = [this](const DocumentState& state) {
+        NaamVrijeLijnArcering->setText(state.fields.value(0));
+        VrijeLijnUnits->setCurrentText(state.fields.value(1));
+        VrijeLijnType->setCurrentText(state.fields.value(2));
+    };
 
     VrijeLijnType = MakeSelector(this, "VrijeLijnType",
                                  {QStringLiteral("MODEL"), QStringLiteral("DRAFTING")}, 6, 409, 100);
@@ -85,16 +96,12 @@ void FreeLinesTab::SetTexts() {
     LabelNameHatchLine->setText(QStringLiteral("Name Hatch:"));
     LabelNameHatchLine->adjustSize();
     VrijeLijnMaakHatch->setText(QStringLiteral("Create Hatch"));
+    VrijeLijnMaakHatch->setToolTip(QStringLiteral("Ctrl+E"));
 }
 
 namespace {
 
 constexpr int kFieldColumns = 7;
-
-void EmptyFields(StringGrid* grid, int row) {
-    for (int c = 1; c <= kFieldColumns; ++c)
-        grid->SetCell(c, row, QString());
-}
 
 }  // namespace
 
@@ -139,23 +146,18 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
 
     // Adding one row per family and removing the spare one at the end leaves
     // one row per family, or one empty row when there is none; the grid is
-    // sized once so that a file of many families loads in one go.
-    LijnGrid->setUpdatesEnabled(false);
-    LijnGrid->SetRowCount(2);
-    const int rows = std::max<int>(1, static_cast<int>(file.rows.size()));
-    LijnGrid->SetRowCount(rows + 1);
-    for (int r = 1; r <= rows; ++r) {
-        LijnGrid->SetCell(0, r, QString::number(r));
-        if (static_cast<std::size_t>(r) <= file.rows.size()) {
-            const FreeLineRow& row = file.rows[static_cast<std::size_t>(r - 1)];
-            for (int c = 1; c <= kFieldColumns; ++c)
-                LijnGrid->SetCell(c, r, TextFromFile(row[static_cast<std::size_t>(c - 1)]));
-        } else {
-            EmptyFields(LijnGrid, r);
-        }
+    // filled at once so that a file of many families loads in one go (and is
+    // one change to undo).
+    QList<QStringList> rows;
+    rows.reserve(static_cast<qsizetype>(file.rows.size()));
+    for (const FreeLineRow& row : file.rows) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << TextFromFile(cell);
+        rows << cells;
     }
-    LijnGrid->SetRow(rows);
-    LijnGrid->setUpdatesEnabled(true);
+    LijnGrid->SetDataRows(rows);
+    LijnGrid->SetRow(LijnGrid->RowCount() - 1);
 
     if (file.name) {
         NaamVrijeLijnArcering->setText(TextFromFile(*file.name));
@@ -185,11 +187,21 @@ void FreeLinesTab::LoadPatternFile(const QString& path) {
         return;
     }
     try {
+        // Loading is one step to undo, the header fields with it.
+        const GridHistory::DocumentStep step(*history_);
         LoadPattern(bytes);
     } catch (...) {
         context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
                                          QStringLiteral("Error"), nullptr);
     }
+}
+
+void FreeLinesTab::Undo() {
+    history_->Undo();
+}
+
+void FreeLinesTab::Redo() {
+    history_->Redo();
 }
 
 bool FreeLinesTab::TakesCommaRule(const QWidget* receiver) const {

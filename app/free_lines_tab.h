@@ -19,6 +19,7 @@ class QToolButton;
 namespace quiltmark {
 
 class StringGrid;
+class GridHistory;
 class TabContext;
 
 class FreeLinesTab : public QWidget {
@@ -57,6 +58,11 @@ public:
     // grid and the fields as they were.
     void LoadPatternFile(const QString& path);
 
+    // Undo and redo of the grid's edits (and of loading a file).
+    void Undo();
+    void Redo();
+    GridHistory& History() { return *history_; }
+
     // True when a "," typed into `receiver` enters a "." (the grid and its
     // cell editor).
     bool TakesCommaRule(const QWidget* receiver) const;
@@ -66,6 +72,7 @@ public:
 
 private:
     const TabContext& context_;
+    GridHistory* history_ = nullptr;
 };
 
 }  // namespace quiltmark

@@ -1,6 +1,11 @@
 #include "app/main_form.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
@@ -173,6 +178,7 @@ void TMainForm::FormCreate() {
     VrijFiguurTabSheet->ResetEditorFlags();
     MetselverbandenTab->SetTexts();
     CloseButton->setText(QStringLiteral("Close"));
+    CloseButton->setToolTip(QStringLiteral("Ctrl+Q"));
 
     SetHint(OpenHatchAction, "Open Hatchfile");
     AboutAction->setText(QStringLiteral("About"));
@@ -223,6 +229,10 @@ bool TMainForm::CommaBecomesPoint(const QWidget* receiver) const {
 bool TMainForm::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
     constexpr Qt::KeyboardModifiers kCommandKeys =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    // Alt with a letter is no text: the fields would take the letter as typed.
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier) &&
+        event->text().size() == 1 && event->text().at(0).isLetterOrNumber())
+        return true;
     if (event->text() == QStringLiteral(",") && !(event->modifiers() & kCommandKeys) &&
         CommaBecomesPoint(receiver)) {
         QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, event->modifiers(), QStringLiteral("."),
@@ -234,8 +244,124 @@ bool TMainForm::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
     return VrijFiguurTabSheet->FormKeyPress(event);
 }
 
-bool TMainForm::FormKeyDown(QWidget*, QKeyEvent* event) {
+bool TMainForm::FormKeyDown(QWidget* receiver, QKeyEvent* event) {
+    bool used = false;
+    RunGuarded([&] { used = RunShortcut(receiver, event); });
+    if (used)
+        return true;
     return VrijFiguurTabSheet->FormKeyDown(event);
+}
+
+namespace {
+
+// Widgets that edit text themselves: undo, redo and the delete keys act on
+// their text, as in every editor.
+bool EditsText(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+void Trigger(QAction* action) {
+    if (action->isEnabled())
+        action->trigger();
+}
+
+}  // namespace
+
+bool TMainForm::RunShortcut(QWidget* receiver, QKeyEvent* event) {
+    if (event->isAutoRepeat() && event->key() != Qt::Key_Z && event->key() != Qt::Key_Y)
+        return false;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    const bool ctrl = mods == Qt::ControlModifier;
+    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool plain = mods == Qt::NoModifier;
+    QWidget* page = PageControl1->currentWidget();
+    FreeFigureTab* figure = VrijFiguurTabSheet;
+    FreeLinesTab* lines = TabSheetVrijeLijn;
+    BrickTab* brick = MetselverbandenTab;
+    const bool textEditor = EditsText(receiver);
+
+    if (ctrl && key == Qt::Key_Q) {
+        close();
+        return true;
+    }
+    if (ctrl && key == Qt::Key_N) {
+        PageControl1->setCurrentWidget(figure);
+        figure->NieuwFiguurClick();
+        return true;
+    }
+    if (ctrl && key == Qt::Key_E) {
+        if (page == figure)
+            figure->ButtonCreateHatchClick();
+        else if (page == lines)
+            lines->VrijeLijnMaakHatchClick();
+        else if (page == brick)
+            brick->CreateHatchButtonClick();
+        return true;
+    }
+    if (ctrl && key == Qt::Key_S) {
+        // The tab's own document: the figure's coordinate list, the others' pattern.
+        if (page == figure)
+            Trigger(SafeVrijFiguurlist);
+        else if (page == lines)
+            lines->VrijeLijnMaakHatchClick();
+        else if (page == brick)
+            brick->CreateHatchButtonClick();
+        return true;
+    }
+    if (ctrl && key == Qt::Key_O) {
+        if (page == figure)
+            Trigger(OpenVrijfiguurList);
+        else if (page == lines)
+            Trigger(OpenHatchAction);
+        return page != brick;
+    }
+    if (plain && key == Qt::Key_F1) {
+        if (page == figure)
+            Trigger(HelpVrijeFiguurAction);
+        else if (page == lines)
+            lines->VrijeLijnHelpClick();
+        return page != brick;
+    }
+    if (textEditor)
+        return false;
+    const bool undo = ctrl && key == Qt::Key_Z;
+    const bool redo = (ctrlShift && key == Qt::Key_Z) || (ctrl && key == Qt::Key_Y);
+    if (undo || redo) {
+        if (page == figure)
+            undo ? figure->Undo() : figure->Redo();
+        else if (page == lines)
+            undo ? lines->Undo() : lines->Redo();
+        return page != brick;
+    }
+    const bool inFigureGrid = receiver == figure->FiguurGrid;
+    const bool inLinesGrid = receiver == lines->LijnGrid;
+    if (plain && key == Qt::Key_Insert && (inFigureGrid || inLinesGrid)) {
+        if (inFigureGrid)
+            Trigger(AddfiguurLijn);
+        else
+            lines->VrijLijnPlusClick();
+        return true;
+    }
+    if (ctrl && key == Qt::Key_Delete && (inFigureGrid || inLinesGrid)) {
+        if (inFigureGrid)
+            Trigger(DeleteFiguurLijnAction);
+        else
+            lines->VrijLijnMinClick();
+        return true;
+    }
+    if (plain && key == Qt::Key_Delete && receiver == figure->HatchImage) {
+        Trigger(DeleteFiguurLijnAction);
+        return true;
+    }
+    if (ctrl && key == Qt::Key_V && (inFigureGrid || inLinesGrid)) {
+        // A block copied from a spreadsheet fills the cells from the current one on.
+        auto* grid = inFigureGrid ? figure->FiguurGrid : lines->LijnGrid;
+        grid->PasteBlock(QGuiApplication::clipboard()->text());
+        return true;
+    }
+    return false;
 }
 
 bool TMainForm::FormKeyUp(QWidget*, QKeyEvent* event) {

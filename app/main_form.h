@@ -88,6 +88,11 @@ public:
     void AboutActionExecute();
     void OpenHatchActionExecute();
 
+    // The keyboard shortcuts, run from the key preview; true when `event`
+    // was one (Ctrl+E, Ctrl+S, Ctrl+O, Ctrl+N, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y,
+    // Insert, Ctrl+Delete, Delete, Ctrl+V, F1, Ctrl+Q).
+    bool RunShortcut(QWidget* receiver, QKeyEvent* event);
+
     // The comma rule: true when a "," typed into `receiver` enters a ".".
     bool CommaBecomesPoint(const QWidget* receiver) const;
 

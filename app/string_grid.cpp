@@ -34,11 +34,25 @@ QTableWidgetItem* StringGrid::FixedItem(const QString& text) const {
     return item;
 }
 
+void StringGrid::Tell(const GridChange& change) {
+    if (listener_ && quiet_ == 0)
+        listener_(change);
+}
+
 void StringGrid::SetRowCount(int rows) {
+    const bool tell = listener_ && quiet_ == 0;
+    const QList<QStringList> before = tell ? DataRows() : QList<QStringList>();
     const int old = rowCount();
     setRowCount(std::max(rows, 2) - 1);
     for (int r = old; r < rowCount(); ++r)
         setItem(r, 0, FixedItem(QString()));
+    if (tell && rowCount() != old) {
+        GridChange change;
+        change.kind = GridChange::Kind::Rows;
+        change.rowsBefore = before;
+        change.rowsAfter = DataRows();
+        Tell(change);
+    }
 }
 
 void StringGrid::InsertDataRow(int row) {
@@ -46,13 +60,92 @@ void StringGrid::InsertDataRow(int row) {
     insertRow(row - 1);
     setItem(row - 1, 0, FixedItem(QString()));
     Renumber(row);
+    GridChange change;
+    change.kind = GridChange::Kind::InsertRow;
+    change.row = row;
+    Tell(change);
 }
 
 void StringGrid::RemoveDataRow(int row) {
     if (row < 1 || row > rowCount() || rowCount() < 2)
         return;
+    GridChange change;
+    change.kind = GridChange::Kind::RemoveRow;
+    change.row = row;
+    for (int c = 1; c < columnCount(); ++c)
+        change.removed << Cell(c, row);
     removeRow(row - 1);
     Renumber(row);
+    Tell(change);
+}
+
+void StringGrid::Apply(const GridChange& change, bool forward) {
+    ++quiet_;
+    switch (change.kind) {
+    case GridChange::Kind::Cell:
+        SetCell(change.column, change.row, forward ? change.after : change.before);
+        break;
+    case GridChange::Kind::InsertRow:
+        if (forward)
+            InsertDataRow(change.row);
+        else
+            RemoveDataRow(change.row);
+        break;
+    case GridChange::Kind::RemoveRow:
+        if (forward) {
+            RemoveDataRow(change.row);
+        } else {
+            InsertDataRow(change.row);
+            for (int c = 1; c < columnCount() && c - 1 < change.removed.size(); ++c)
+                SetCell(c, change.row, change.removed[c - 1]);
+        }
+        break;
+    case GridChange::Kind::Rows:
+        SetDataRows(forward ? change.rowsAfter : change.rowsBefore);
+        break;
+    }
+    --quiet_;
+}
+
+void StringGrid::commitData(QWidget* editor) {
+    // What the user typed into a cell is a change like any other.
+    const QModelIndex index = currentIndex();
+    const QString before = index.isValid() ? Cell(index.column(), index.row() + 1) : QString();
+    QTableWidget::commitData(editor);
+    if (!index.isValid() || index.column() < 1)
+        return;
+    const QString after = Cell(index.column(), index.row() + 1);
+    if (after == before)
+        return;
+    GridChange change;
+    change.kind = GridChange::Kind::Cell;
+    change.row = index.row() + 1;
+    change.column = index.column();
+    change.before = before;
+    change.after = after;
+    Tell(change);
+}
+
+bool StringGrid::PasteBlock(const QString& text) {
+    QString block = text;
+    block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    block.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (block.endsWith(QLatin1Char('\n')))
+        block.chop(1);
+    if (block.isEmpty())
+        return false;
+    const QStringList lines = block.split(QLatin1Char('\n'));
+    const int firstRow = std::max(Row(), 1);
+    const int firstColumn = std::max(Col(), 1);
+    for (int i = 0; i < lines.size(); ++i) {
+        const int row = firstRow + i;
+        if (row >= RowCount())
+            InsertDataRow(RowCount());
+        const QStringList cells = lines[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size() && firstColumn + j < columnCount(); ++j)
+            SetCell(firstColumn + j, row, cells[j]);
+    }
+    return true;
 }
 
 void StringGrid::Renumber(int fromRow) {
@@ -73,6 +166,18 @@ void StringGrid::SetCell(int col, int row, const QString& text) {
     if (row == 0) {
         horizontalHeaderItem(col)->setText(text);
         return;
+    }
+    if (col >= 1 && listener_ && quiet_ == 0) {
+        const QString before = Cell(col, row);
+        if (before != text) {
+            GridChange change;
+            change.kind = GridChange::Kind::Cell;
+            change.row = row;
+            change.column = col;
+            change.before = before;
+            change.after = text;
+            Tell(change);
+        }
     }
     QTableWidgetItem* found = item(row - 1, col);
     if (found)
@@ -112,6 +217,9 @@ QList<QStringList> StringGrid::DataRows() const {
 }
 
 void StringGrid::SetDataRows(const QList<QStringList>& rows) {
+    const bool tell = listener_ && quiet_ == 0;
+    const QList<QStringList> before = tell ? DataRows() : QList<QStringList>();
+    ++quiet_;
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
     const int count = std::max<int>(1, static_cast<int>(rows.size()));
@@ -126,6 +234,14 @@ void StringGrid::SetDataRows(const QList<QStringList>& rows) {
             SetCell(c, r, cells && c - 1 < cells->size() ? cells->at(c - 1) : QString());
     }
     setUpdatesEnabled(updates);
+    --quiet_;
+    if (tell) {
+        GridChange change;
+        change.kind = GridChange::Kind::Rows;
+        change.rowsBefore = before;
+        change.rowsAfter = DataRows();
+        Tell(change);
+    }
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,9 @@
 //   when no data row is selected).
 
 #include <QTableWidget>
+#include <functional>
+
+#include "app/grid_change.h"
 
 namespace quiltmark {
 
@@ -50,6 +53,19 @@ public:
     // each list gives the texts of columns 1, 2, ... (missing ones empty).
     void SetDataRows(const QList<QStringList>& rows);
 
+    // Every change of the data rows, by the program or by the user typing
+    // into a cell, is told to the listener (undo keeps them).
+    void SetChangeListener(std::function<void(const GridChange&)> listener) {
+        listener_ = std::move(listener);
+    }
+    // Makes a change again (forward) or takes it back; the listener is not told.
+    void Apply(const GridChange& change, bool forward);
+
+    // Pastes a block of cells copied from a spreadsheet (rows of
+    // tab-separated texts) from the current cell on, adding rows as needed.
+    // True when anything was pasted.
+    bool PasteBlock(const QString& text);
+
     void SetColWidth(int col, int pixels);
     int ColWidth(int col) const;
     void SetDefaultColWidth(int pixels);
@@ -67,10 +83,15 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void commitData(QWidget* editor) override;
+
 private:
+    void Tell(const GridChange& change);
     QTableWidgetItem* FixedItem(const QString& text) const;
     void Renumber(int fromRow);
     int defaultColWidth_ = 64;
+    std::function<void(const GridChange&)> listener_;
+    int quiet_ = 0;  // while above 0, changes are not told
 };
 
 }  // namespace quiltmark

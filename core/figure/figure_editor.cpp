@@ -46,6 +46,32 @@ bool FigureEditor::NewFigure(std::int32_t width, std::int32_t height, FigureGrid
     return true;
 }
 
+void FigureEditor::RestoreTile(std::int32_t width, std::int32_t height, FigureCanvas& canvas) {
+    State.Drawing = false;
+    State.RubberVisible = false;
+    canvas.ShowBand(false, {}, {});
+    if (width <= 0 || height <= 0) {
+        State.Tile = FigureTile{};
+        State.Scale = 0;
+        State.SnapRadius = 0;
+        viewport_ = TileViewport();
+        canvas.Clear(300, 300, PenWidth(ThickPen));
+        return;
+    }
+    viewport_ = TileViewport(width, height);
+    State.Tile = FigureTile{width, height};
+    State.Scale = viewport_.scale();
+    State.SnapRadius = kSnapPixels * State.Scale;
+    canvas.Clear(viewport_.canvasWidth(), viewport_.canvasHeight(), PenWidth(ThickPen));
+}
+
+bool FigureEditor::CancelDrawing(FigureGrid& grid, FigureCanvas& canvas) {
+    if (!State.Drawing)
+        return false;
+    CancelSegment(grid, canvas);
+    return true;
+}
+
 void FigureEditor::AddRow(FigureGrid& grid) {
     const RowInsertion plan = PlanAddRow(grid.RowCount(), grid.SelectedRow());
     const int column = grid.SelectedColumn();

@@ -37,6 +37,13 @@ public:
     // anything changes.
     bool NewFigure(std::int32_t width, std::int32_t height, FigureGrid& grid, FigureCanvas& canvas);
 
+    // Puts a tile back as it was (undo): scale, snap radius and a white
+    // canvas for it, the rows untouched. A tile without area means no figure.
+    void RestoreTile(std::int32_t width, std::int32_t height, FigureCanvas& canvas);
+
+    // Ends a segment being drawn as Escape does; false when none was.
+    bool CancelDrawing(FigureGrid& grid, FigureCanvas& canvas);
+
     // The add command: an empty row at the selected row (the rows from there
     // move down) or, with the last row selected, at the end.
     void AddRow(FigureGrid& grid);

@@ -171,7 +171,7 @@ void TestMainForm::controlTexts_data() {
     };
     row("Label2", "Quiltmark Beta", "");
     row("AboutButton", "About", "");
-    row("CloseButton", "Close", "");
+    row("CloseButton", "Close", "Ctrl+Q");
     // Free figure tab.
     row("NieuwFiguur", "New", "Create new figurepattern");
     row("SpeedbuttonLoadImage", "", "Open background image");
@@ -193,7 +193,7 @@ void TestMainForm::controlTexts_data() {
     row("NaamEditVrij", "Name Hatch", "");
     row("LabelNauwkeurigheid", "accuracy:", "");
     row("ComboBoxNaukeurigheid", "accurate", "");
-    row("ButtonCreateHatch", "Create Hatch", "");
+    row("ButtonCreateHatch", "Create Hatch", "Ctrl+E");
     // Free lines tab.
     row("VrijLijnPlus", "", "Add line");
     row("VrijLijnMin", "", "Delete line");
@@ -203,7 +203,7 @@ void TestMainForm::controlTexts_data() {
     row("VrijeLijnUnits", "INCH", "Type Units");
     row("LabelNameHatchLine", "Name Hatch:", "");
     row("NaamVrijeLijnArcering", "Name hatch", "Naam van de arcering");
-    row("VrijeLijnMaakHatch", "Create Hatch", "");
+    row("VrijeLijnMaakHatch", "Create Hatch", "Ctrl+E");
     // Brick tab.
     row("MainGroupBox", "Parameters", "");
     row("LabelMetselverband", "Brickpatterns", "");
@@ -220,7 +220,7 @@ void TestMainForm::controlTexts_data() {
     row("NaamEdit", "Halfstone pattern", "");
     row("LabelHoekverdraaiing", "Angular distortion:", "");
     row("HoekverdraaiingEdit", "0", "-360 tot 360");
-    row("CreateHatchButton", "Create Hatch", "");
+    row("CreateHatchButton", "Create Hatch", "Ctrl+E");
 }
 
 void TestMainForm::controlTexts() {

@@ -144,8 +144,9 @@ TEST(FigureEditor, DrawingARowClipsItToTheTile) {
     for (const Case& c : cases) {
         Session s(100, 100, {c.row});
         const bool drawn = s.editor.DrawGridRow(1, false, s.grid, s.canvas);
+        EXPECT_EQ(drawn, c.drawn) << c.row[0] << "," << c.row[1];
         EXPECT_EQ(s.grid.Row(1), c.after) << c.row[0] << "," << c.row[1];
-        EXPECT_EQ(s.canvas.lines.size(), c.drawn && !c.row[2].empty() ? 1u : 0u);
+        EXPECT_EQ(s.canvas.lines.size(), c.drawn && IsCompleteRow(c.row) ? 1u : 0u);
     }
 }
 
