@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "core/numbers.h"
 #include "core/pat_library.h"
+#include "core/render/default_view.h"
 #include "core/render/pattern_geometry.h"
 #include "core/render/svg_writer.h"
 #include "core/render/viewport.h"
@@ -20,8 +21,8 @@ const char* const kRenderUsage =
     "white. The output's extension chooses PNG or SVG.\n"
     "\n"
     "  -o, --output FILE         the image to write (.png or .svg)\n"
-    "      --window X0,Y0,X1,Y1  the part of the plane to draw (default: a few\n"
-    "                            repeats of the pattern from the origin)\n"
+    "      --window X0,Y0,X1,Y1  the part of the plane to draw (default: about\n"
+    "                            3 by 3 repeats of the pattern from the origin)\n"
     "      --size WxH            image size in pixels (default: 800 on the\n"
     "                            longer side, the window's proportions)\n"
     "  -h, --help                show this help and exit\n";
@@ -132,7 +133,7 @@ int RunRender(const std::vector<std::string>& arguments) {
     }
     const PatPattern& pattern = library.patterns.front();
     if (!windowGiven)
-        window = DefaultWindow(pattern.families);
+        window = DefaultView(pattern.families);
     if (!sizeGiven)
         FitSize(window, kLongSide, width, height);
 
