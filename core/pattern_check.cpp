@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/pat_layout.h"
+#include "core/text/text_lines.h"
 
 namespace quiltmark {
 namespace {
@@ -29,58 +30,21 @@ constexpr std::size_t kAutoCadNameLength = 34;
 constexpr double kReferenceWidth = 10000;
 constexpr double kMaxHatchLines = 1000000;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trim(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    while (end > begin && IsBlank(text[end - 1]))
-        --end;
-    return text.substr(begin, end - begin);
-}
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
-        return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (Upper(text[i]) != prefix[i])
-            return false;
-    return true;
-}
-
-bool EqualsNoCase(std::string_view text, std::string_view word) {
-    return text.size() == word.size() && StartsWithNoCase(text, word);
-}
-
 struct TextLine {
     std::string_view text;  // without its line end
     std::size_t number = 0;
     bool ended = false;     // a line end follows
 };
 
+// The lines of the bytes, with whether a line end follows: only the last
+// line can lack one.
 std::vector<TextLine> SplitLines(std::string_view bytes) {
     std::vector<TextLine> lines;
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        TextLine line;
-        line.number = lines.size() + 1;
-        std::size_t end = bytes.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            line.text = bytes.substr(pos);
-            pos = bytes.size();
-        } else {
-            line.text = bytes.substr(pos, end - pos);
-            line.ended = true;
-            pos = end + 1;
-            if (bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n')
-                ++pos;
-        }
-        lines.push_back(line);
-    }
+    LineReader reader(bytes);
+    for (std::string_view text; reader.Next(text);)
+        lines.push_back(TextLine{text, lines.size() + 1, true});
+    if (!lines.empty() && bytes.back() != '\r' && bytes.back() != '\n')
+        lines.back().ended = false;
     return lines;
 }
 
@@ -132,7 +96,8 @@ FieldState ReadField(std::string_view field, double& value) {
     std::string_view body = field;
     if (body.front() == '+' || body.front() == '-')
         body.remove_prefix(1);
-    if (EqualsNoCase(body, "NAN") || EqualsNoCase(body, "INF") || EqualsNoCase(body, "INFINITY"))
+    const std::string word = UpperAscii(body);
+    if (word == "NAN" || word == "INF" || word == "INFINITY")
         return FieldState::NotFinite;
     std::size_t i = 0;
     std::size_t digits = 0;
@@ -192,10 +157,10 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
     for (;;) {
         std::size_t comma = line.find(',', start);
         if (comma == std::string_view::npos) {
-            fields.push_back(Trim(line.substr(start)));
+            fields.push_back(Trim(line.substr(start), TrimSet::SpacesAndTabs));
             break;
         }
-        fields.push_back(Trim(line.substr(start, comma - start)));
+        fields.push_back(Trim(line.substr(start, comma - start), TrimSet::SpacesAndTabs));
         start = comma + 1;
     }
     // Readers allow one comma after the last field.
@@ -212,8 +177,8 @@ public:
         const std::vector<TextLine> lines = SplitLines(bytes);
         const TextLine* lastFamily = nullptr;
         for (const TextLine& line : lines) {
-            std::string_view text = Trim(line.text);
-            if (text.empty() || text.front() == ';' || StartsWithNoCase(text, "%VERSION="))
+            std::string_view text = Trim(line.text, TrimSet::SpacesAndTabs);
+            if (text.empty() || text.front() == ';' || StartsWithUpper(text, "%VERSION="))
                 continue;
             if (text.front() == '*') {
                 EndPattern();
@@ -256,7 +221,8 @@ private:
         patternLine_ = line.number;
         std::string_view rest = text.substr(1);
         std::size_t comma = rest.find(',');
-        name_ = std::string(Trim(comma == std::string_view::npos ? rest : rest.substr(0, comma)));
+        name_ = std::string(
+            Trim(comma == std::string_view::npos ? rest : rest.substr(0, comma), TrimSet::SpacesAndTabs));
         if (target_ == CheckTarget::AutoCad) {
             CheckLineLength(line, false);
             CheckAutoCadName(line.number);
