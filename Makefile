@@ -25,6 +25,7 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bin/render_benchmark
+	$(BUILD_DIR)/bin/preview_benchmark
 
 clean:
 	rm -rf $(BUILD_DIR)

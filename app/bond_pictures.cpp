@@ -1,12 +1,11 @@
 #include "app/bond_pictures.h"
 
-#include <QPainter>
-
 #include "core/bricks/brick_generator.h"
 #include "core/pat_layout.h"
 #include "core/pat_library.h"
 #include "core/render/pattern_geometry.h"
 #include "core/render/viewport.h"
+#include "gui/segment_painter.h"
 
 namespace quiltmark {
 namespace {
@@ -38,14 +37,10 @@ QImage RenderBondPicture(int bondIndex, int width, int height) {
     const RenderResult drawn = RenderFamilies(families, window);
     if (!drawn.error.empty())
         return image;
-    const Viewport viewport(window, width, height);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 1));
-    for (const Segment& s : drawn.segments) {
-        const PixelPoint a = viewport.ToPixel(s.x1, s.y1);
-        const PixelPoint b = viewport.ToPixel(s.x2, s.y2);
-        painter.drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
-    }
+    // Crisp lines, one pixel wide, without antialiasing: at this size the
+    // joints are a few pixels and would blur into grey.
+    PaintSegments(image, Viewport(window, width, height),
+                  {{&drawn.segments, SegmentPen{Qt::black, 1.0, false}}});
     return image;
 }
 

@@ -28,7 +28,9 @@ const char* const kBrickUsageOptions =
     "\n"
     "Values are read as the tab reads its fields: a comma or a point as the\n"
     "decimal separator. A stone value that is not a number prints\n"
-    "\"Wrong value input\" and exits with status 2; nothing is written.\n";
+    "\"Wrong value input\" and exits with status 2; nothing is written. So does\n"
+    "a length + joint smaller than the length, or a thickness + joint smaller\n"
+    "than the thickness (a negative joint), with a message naming the value.\n";
 
 // The bonds in two columns, as the selector lists them.
 std::string BondList() {

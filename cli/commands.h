@@ -11,11 +11,13 @@ namespace quiltmark::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // a file could not be read or written
 inline constexpr int kExitUsage = 2;    // bad arguments or bad values
+inline constexpr int kExitCheckError = 4;  // check: a file has an error
 
 int RunBrick(const std::vector<std::string>& arguments);
 int RunRender(const std::vector<std::string>& arguments);
 int RunLines(const std::vector<std::string>& arguments);
 int RunFigure(const std::vector<std::string>& arguments);
+int RunCheck(const std::vector<std::string>& arguments);
 
 // Prints "quiltmark-cli: MESSAGE" and the pointer to --help; returns kExitUsage.
 int UsageError(const std::string& message);

@@ -16,6 +16,7 @@ const char* const kUsage =
     "  render   draw the first pattern of a .pat file to a PNG or SVG image\n"
     "  lines    take the first pattern out of a .pat file, as free lines\n"
     "  figure   turn a coordinate list of segments into a pattern\n"
+    "  check    tell what a drawing program will make of .pat files\n"
     "\n"
     "Run 'quiltmark-cli COMMAND --help' for the options of a command.\n"
     "\n"
@@ -24,7 +25,7 @@ const char* const kUsage =
     "\n"
     "Exit status: 0 on success, 1 when a file cannot be read or written,\n"
     "2 on bad arguments or bad values, 3 when some segments of a figure found\n"
-    "no line family.\n";
+    "no line family, 4 when a checked file has an error.\n";
 
 }  // namespace
 
@@ -51,6 +52,8 @@ int main(int argc, char* argv[]) {
         return quiltmark::cli::RunLines(arguments);
     if (command == "figure")
         return quiltmark::cli::RunFigure(arguments);
+    if (command == "check")
+        return quiltmark::cli::RunCheck(arguments);
     if (!command.empty() && command[0] == '-')
         return quiltmark::cli::UsageError("unknown option '" + command + "'");
     return quiltmark::cli::UsageError("unknown command '" + command + "'");

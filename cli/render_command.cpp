@@ -1,15 +1,14 @@
-#include <algorithm>
-#include <cctype>
 #include <iostream>
+#include <optional>
 
 #include "cli/commands.h"
-#include "cli/image_output.h"
 #include "cli/options.h"
 #include "core/numbers.h"
 #include "core/pat_library.h"
+#include "core/render/default_view.h"
 #include "core/render/pattern_geometry.h"
-#include "core/render/svg_writer.h"
 #include "core/render/viewport.h"
+#include "gui/view_export.h"
 
 namespace quiltmark::cli {
 namespace {
@@ -20,24 +19,14 @@ const char* const kRenderUsage =
     "white. The output's extension chooses PNG or SVG.\n"
     "\n"
     "  -o, --output FILE         the image to write (.png or .svg)\n"
-    "      --window X0,Y0,X1,Y1  the part of the plane to draw (default: a few\n"
-    "                            repeats of the pattern from the origin)\n"
+    "      --window X0,Y0,X1,Y1  the part of the plane to draw (default: about\n"
+    "                            3 by 3 repeats of the pattern from the origin)\n"
     "      --size WxH            image size in pixels (default: 800 on the\n"
     "                            longer side, the window's proportions)\n"
     "  -h, --help                show this help and exit\n";
 
 constexpr int kLongSide = 800;
 constexpr int kMaxPixels = 16384;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 bool ParseWindow(const std::string& text, Rect& window) {
     double values[4];
@@ -91,9 +80,8 @@ int RunRender(const std::vector<std::string>& arguments) {
     auto output = options.get("output");
     if (!output)
         return UsageError("missing output image (-o OUT.png or -o OUT.svg)");
-    const std::string extension = Lower(*output);
-    const bool svg = EndsWith(extension, ".svg");
-    if (!svg && !EndsWith(extension, ".png"))
+    const std::optional<ViewFileFormat> format = ViewFileFormatFor(*output);
+    if (!format)
         return UsageError("the output must end in .png or .svg: '" + *output + "'");
 
     Rect window;
@@ -132,7 +120,7 @@ int RunRender(const std::vector<std::string>& arguments) {
     }
     const PatPattern& pattern = library.patterns.front();
     if (!windowGiven)
-        window = DefaultWindow(pattern.families);
+        window = DefaultView(pattern.families);
     if (!sizeGiven)
         FitSize(window, kLongSide, width, height);
 
@@ -142,7 +130,7 @@ int RunRender(const std::vector<std::string>& arguments) {
         return kExitFailure;
     }
     Viewport viewport(window, width, height);
-    std::string image = svg ? SvgDocument(drawn.segments, viewport) : PngBytes(drawn.segments, viewport);
+    std::string image = ViewFileBytes(drawn.segments, viewport, *format);
     if (image.empty()) {
         PrintError("cannot make the image");
         return kExitFailure;

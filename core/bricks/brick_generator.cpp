@@ -6,6 +6,34 @@
 
 namespace quiltmark {
 
+namespace {
+
+// A stone measure with its joint that is smaller than the measure itself
+// would give a negative joint, which the layout writes as "--" and no reader
+// takes. The message names the fields by the labels the brick tab shows.
+std::optional<std::string> NegativeJoint(double length, double lengthPlusJoint, double height,
+                                         double heightPlusJoint, const StoneTexts& stones) {
+    std::string message;
+    auto refuse = [&](const char* withJoint, const std::string& withJointText, const char* measure,
+                      const std::string& measureText, const char* between) {
+        if (!message.empty())
+            message += "\n";
+        message += std::string("\"") + withJoint + "\" (" + withJointText + ") is smaller than \"" +
+                   measure + "\" (" + measureText + "): the joint between the " + between +
+                   " would be negative.";
+    };
+    if (lengthPlusJoint < length)
+        refuse("Stone length + joint", stones.lengthPlusJoint, "Stone length", stones.length, "stones");
+    if (heightPlusJoint < height)
+        refuse("Stone thickness + joint", stones.heightPlusJoint, "Stone thickness", stones.height,
+               "courses");
+    if (message.empty())
+        return std::nullopt;
+    return message;
+}
+
+}  // namespace
+
 BrickResult GenerateBrickPattern(int bondIndex, std::string_view name, const StoneTexts& stones,
                                  std::string_view angleText) {
     BrickResult result;
@@ -21,6 +49,11 @@ BrickResult GenerateBrickPattern(int bondIndex, std::string_view name, const Sto
         result.error = kWrongValueInput;
         return result;
     }
+
+    result.error = NegativeJoint(length.value, lengthPlusJoint.value, height.value,
+                                 heightPlusJoint.value, stones);
+    if (result.error)
+        return result;
 
     const BrickMeasures m = ComputeBrickMeasures(length.value, lengthPlusJoint.value,
                                                  height.value, heightPlusJoint.value, a);

@@ -26,8 +26,11 @@ struct StoneTexts {
 };
 
 struct BrickResult {
-    std::optional<std::string> error;  // kWrongValueInput when a stone text is not a number
-    std::vector<std::string> lines;    // header, families, closing ";"
+    // kWrongValueInput when a stone text is not a number; otherwise, when a
+    // measure with its joint is smaller than the measure (a negative joint),
+    // a message that names the field, one line per such field.
+    std::optional<std::string> error;
+    std::vector<std::string> lines;    // header, families, closing ";"; empty on an error
 };
 
 // Bond index -1 counts as 0; any other index outside 0..9 gives the header and

@@ -26,6 +26,10 @@ PixelPoint Viewport::ToPixel(double x, double y) const {
     return PixelPoint{(x - left_) * scale_, height_ - (y - bottom_) * scale_};
 }
 
+Rect Viewport::Visible() const {
+    return Rect{left_, bottom_, left_ + width_ / scale_, bottom_ + height_ / scale_};
+}
+
 TileViewport::TileViewport(std::int32_t tileWidth, std::int32_t tileHeight)
     : scale_(std::max(tileWidth / 300.0, tileHeight / 300.0)), tileHeight_(tileHeight) {
     // Nearest whole pixel, ties to even, plus the 2 spare pixels.

@@ -29,6 +29,9 @@ class Viewport {
 public:
     Viewport(const Rect& window, int widthPixels, int heightPixels);
     PixelPoint ToPixel(double x, double y) const;
+    // The part of the plane the whole image shows: the window, widened on
+    // two sides where the image's proportions differ from the window's.
+    Rect Visible() const;
     int width() const { return width_; }
     int height() const { return height_; }
 

@@ -98,6 +98,7 @@ private slots:
 
     void wrongValueInput_data();
     void wrongValueInput();
+    void negativeJointIsRefused();
     void commaLocaleShowsCommasAndWritesPoints();
 
 private:
@@ -484,6 +485,28 @@ void TestBrickTab::wrongValueInput() {
     for (int i = 0; i < 4; ++i)
         QCOMPARE(fields[static_cast<std::size_t>(i)]->text(), shown[i]);
     QCOMPARE(tab_->HoekverdraaiingEdit->text(), QStringLiteral("12,5"));
+}
+
+// A stone length + joint below the stone length would write "--" numbers:
+// the generator's refusal reaches the error box, and no save dialog follows.
+void TestBrickTab::negativeJointIsRefused() {
+    ChooseBond(9);
+    tab_->SteenlengteEdit->setText(QStringLiteral("220"));
+    tab_->SteenLengteVoegEdit->setText(QStringLiteral("210"));
+    const QString folder = NewFolder();
+    platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("never.pat")));
+    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
+
+    QCOMPARE(platform_->boxes.size(), std::size_t(1));
+    const auto& box = platform_->boxes.front();
+    QCOMPARE(box.kind, BoxKind::Error);
+    QCOMPARE(box.text, QStringLiteral("\"Stone length + joint\" (210) is smaller than \"Stone length\" "
+                                      "(220): the joint between the stones would be negative."));
+    QCOMPARE(box.caption, QStringLiteral("Error"));
+    QCOMPARE(box.owner, form_.get());
+    QVERIFY(platform_->fileDialogs.empty());
+    QVERIFY(Entries(folder).isEmpty());
+    QCOMPARE(tab_->SteenLengteVoegEdit->text(), QStringLiteral("210"));
 }
 
 void TestBrickTab::commaLocaleShowsCommasAndWritesPoints() {

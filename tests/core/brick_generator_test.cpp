@@ -269,7 +269,7 @@ TEST(WildBond, ZeroJoints) {
 TEST(WildBond, AlwaysWrites340Families) {
     for (const char* angle : {"0", "300", "-45", "720"}) {
         for (const StoneTexts& stones :
-             {kStart, StoneTexts{"0", "0", "0", "0"}, StoneTexts{"100", "90", "60", "40"}}) {
+             {kStart, StoneTexts{"0", "0", "0", "0"}, StoneTexts{"100", "300", "60", "61"}}) {
             const BrickResult result = GenerateBrickPattern(9, "Wild pattern", stones, angle);
             EXPECT_EQ(result.lines.size(), 345u) << "angle " << angle << ", L " << stones.length;
         }
@@ -343,10 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"UnroundedOriginInEnglishBond", 3,
                  StoneTexts{"210", "220", "0.0005", "62.5"}, "60",
                  {{6, "60.000, -0.000, 0.000 , 0, 125.000, 100.000, -670.000"}}},
-        // Inconsistent measures are used as they are.
-        EdgeCase{"StoneLongerThanPitch", 1, StoneTexts{"220", "210", "50", "40"}, "0",
-                 {{5, "0.000, 0, 0, 0, 40.000, 220.000, --10.000"},
-                  {7, "90.000, 0, 0, 0, 210.000, 50.000, --10.000"}}}),
+        // Inconsistent measures are used as they are, as long as no joint is
+        // negative: a head joint longer than the stone makes the header
+        // length K negative.
+        EdgeCase{"JointLongerThanStone", 0, StoneTexts{"10", "40", "50", "60"}, "0",
+                 {{7, "0.000, 20.000, 60.000, 0, 120.000, 10.000, -30.000"}}}),
     [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.what); });
 
 TEST(BrickGenerator, AngleThatIsNotANumberCountsAsZero) {

@@ -1,0 +1,74 @@
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "core/pattern_check.h"
+
+namespace quiltmark::cli {
+namespace {
+
+const char* const kCheckUsage =
+    "Usage: quiltmark-cli check FILE... [--target any|autocad|revit]\n"
+    "Check every pattern of each FILE (\"-\" for standard input) and print what a\n"
+    "drawing program will make of it, one finding a line:\n"
+    "  FILE:LINE: error: ...    the file will not be usable\n"
+    "  FILE:LINE: warning: ...  it reads, but a line family draws badly or not at all\n"
+    "  FILE:LINE: note: ...     a rule of the target program\n"
+    "LINE is counted in the file. A file without findings prints nothing.\n"
+    "\n"
+    "  -t, --target T   any (default: what holds for every program), autocad or\n"
+    "                   revit (adds that program's rules as notes)\n"
+    "  -h, --help       show this help and exit\n"
+    "\n"
+    "Exit status: 0 when no file has an error, 4 when one has, 1 when a file\n"
+    "cannot be read, 2 on bad arguments.\n";
+
+bool TargetFromText(const std::string& text, CheckTarget& target) {
+    if (text == "any")
+        target = CheckTarget::Any;
+    else if (text == "autocad")
+        target = CheckTarget::AutoCad;
+    else if (text == "revit")
+        target = CheckTarget::Revit;
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+int RunCheck(const std::vector<std::string>& arguments) {
+    ParsedOptions options = ParseOptions(arguments, {{"target", 't'}, {"help", 'h', false}});
+    if (!options.error.empty())
+        return UsageError(options.error);
+    if (options.has("help")) {
+        std::cout << kCheckUsage;
+        return kExitOk;
+    }
+    CheckTarget target = CheckTarget::Any;
+    if (auto text = options.get("target"); text && !TargetFromText(*text, target))
+        return UsageError("unknown target '" + *text + "' (any, autocad or revit)");
+    if (options.positional.empty())
+        return UsageError("missing pattern file");
+
+    bool unreadable = false;
+    bool error = false;
+    for (const std::string& path : options.positional) {
+        std::string bytes;
+        if (!ReadInput(path, bytes)) {
+            unreadable = true;
+            continue;
+        }
+        const std::vector<CheckFinding> findings = CheckPatternText(bytes, target);
+        for (const CheckFinding& finding : findings)
+            std::cout << path << ':' << finding.line << ": " << CheckLevelName(finding.level)
+                      << ": " << finding.text << '\n';
+        error = error || HasCheckError(findings);
+    }
+    std::cout.flush();
+    if (unreadable)
+        return kExitFailure;
+    return error ? kExitCheckError : kExitOk;
+}
+
+}  // namespace quiltmark::cli

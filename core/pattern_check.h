@@ -1,0 +1,50 @@
+#pragma once
+
+// What a drawing program will make of a pattern file, told before the file
+// is used: the faults that make it unusable (errors), the patterns that read
+// but draw badly or not at all (warnings), and the rules of one program
+// (target notes). A pure function of the file's text: the preview checks the
+// lines a tab would write, the command-line tool checks files.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiltmark {
+
+enum class CheckLevel {
+    Error,       // the file will not be usable
+    Warning,     // it reads, but a family draws nothing, everything or too much
+    TargetNote,  // a rule of the chosen target program
+};
+
+// Which program's rules add target notes. Any: none, only what holds for
+// every reader.
+enum class CheckTarget { Any, AutoCad, Revit };
+
+struct CheckFinding {
+    CheckLevel level = CheckLevel::Error;
+    std::size_t line = 0;    // 1-based line in the text the finding is about
+    std::size_t family = 0;  // 1-based line family within its pattern, 0 when none
+    std::string text;        // one sentence or two for the user, without level or line
+};
+
+// Checks every pattern of a file's bytes. Lines end at CR, LF or CR LF, as
+// every reader takes them. Findings come in line order; within one line
+// errors first. A file written by this program gets no error for what its
+// own layout holds (ten decimals, the empty line of a figure row without a
+// family, a name with blanks): at most a target note that says so.
+std::vector<CheckFinding> CheckPatternText(std::string_view bytes, CheckTarget target);
+
+// The same for the lines a writer holds before saving, checked as the file
+// they make (each line followed by CR LF).
+std::vector<CheckFinding> CheckPatternLines(const std::vector<std::string>& lines, CheckTarget target);
+
+// True when any finding is an error.
+bool HasCheckError(const std::vector<CheckFinding>& findings);
+
+// "error", "warning", "note".
+const char* CheckLevelName(CheckLevel level);
+
+}  // namespace quiltmark
