@@ -65,12 +65,29 @@ struct RepeatHit {
 RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
                      std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit);
 
+// How far a family misses the tile lattice: for every translate of its origin
+// by a whole number of tile widths and heights, up to `kRepeatCheckTiles`
+// either way, the distance across the lines to the nearest family line and
+// the distance along that line to the nearest dash start (a multiple of the
+// repeat distance dash - gap from the line's own origin). The largest of both.
+// A family whose offset or repeat distance is not positive misses by infinity.
+inline constexpr int kRepeatCheckTiles = 3;
+SearchReal LatticeMiss(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight);
+
+// A family repeats its segment when, at every translate LatticeMiss looks at,
+// it misses by at most 1e-9 of the longer tile side plus 1e-12 of the size of
+// the values that give the miss (the rounding they carry). A shift taken from
+// a lattice point on the wrong line misses by a good part of a repeat.
+bool RepeatsInEveryTile(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight);
+
 // A tile can be converted only when its width and height are both above 0.
 bool IsConvertibleTile(std::int32_t tileWidth, std::int32_t tileHeight);
 
 // The line family of the segment (x1, y1) - (x2, y2), or nothing when the
-// search finds no lattice point, when the tile is not convertible, or when a
-// value is not finite (a segment too large for the arithmetic).
+// search finds no lattice point, when a searched family does not repeat in
+// every tile (RepeatsInEveryTile; the closed forms are written as they are),
+// when the tile is not convertible, or when a value is not finite (a segment
+// too large for the arithmetic).
 std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, double y2,
                                           std::int32_t tileWidth, std::int32_t tileHeight,
                                           int accuracy);

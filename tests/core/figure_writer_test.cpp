@@ -77,6 +77,16 @@ TEST(FigureWriter, ListsEveryFailedRowByItsNumber) {
     EXPECT_NE(hatch.lines[6], "");
 }
 
+TEST(FigureWriter, AFamilyThatWouldNotRepeatIsListedAndNotWritten) {
+    // Its lines lie closer together than the shift search's tolerance, which
+    // picks a lattice point on the wrong line.
+    FigureModel figure = Figure(5, 3, {{"1", "1", "2", "1"}, {"4.575", "1.411", "0.509", "1.467"}});
+    FigureHatch hatch = WriteFigureHatch(figure, 1);
+    ASSERT_EQ(hatch.lines.size(), 8u);
+    EXPECT_EQ(hatch.lines[6], "");
+    EXPECT_EQ(hatch.errors, std::vector<std::string>{"No solutions found for line: 2"});
+}
+
 TEST(FigureWriter, TheHeaderIsWrittenAsTyped) {
     FigureModel figure = Figure(100, 100, {{"10", "20", "60", "20"}});
     figure.units = "mm";
