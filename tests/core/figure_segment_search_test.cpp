@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,33 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCaseRow{"FallingRightToLeft", {"60", "5", "10", "45"}, 100, 100, 0,
                        "-38.6598082541, 10.0000000000, 45.0000000000, 140.5563856997, -15.6173761889, "
                        "64.0312423743, -576.2811813690"},
+        // Lattice points first accepted at a middle step of the ladder: 0.6 at
+        // level 0, 1.6 at levels 1 and 2.
+        SegmentCaseRow{"FirstMetAtTolerance0_6", {"0", "0", "5", "24"}, 17, 1, 0,
+                       "78.1469958323, 0.0000000000, 0.0000000000, 0.9786777912, 0.2054015117, "
+                       "24.5153013443, -58.2494254420"},
+        SegmentCaseRow{"FirstMetAtTolerance1_6Level1", {"0", "0", "4", "33"}, 21, 5, 1,
+                       "83.0590165713, 0.0000000000, 0.0000000000, 176.2552374403, 0.3021173079, "
+                       "33.2415402772, -314.3055788304"},
+        SegmentCaseRow{"FirstMetAtTolerance1_6Level2", {"0", "0", "4", "23"}, 17, 12, 2,
+                       "80.1588682404, 0.0000000000, 0.0000000000, 499.2883767420, 0.3418337289, "
+                       "23.3452350599, -573.4361319415"},
+        // Rise 149 per tile width in a tile 1 high: met at height 149, the
+        // highest tried at level 0. Rise 150: met only at height 150, which is
+        // not tried.
+        SegmentCaseRow{"MetAtTheHighestHeightTried", {"0", "0", "1", "14.9"}, 10, 1, 0,
+                       "86.1604036620, 0.0000000000, 0.0000000000, 0.9977554290, 0.0669634516, "
+                       "14.9335193441, -134.4016740967"},
+        SegmentCaseRow{"MetOnlyAtTheAccuracyLimit", {"0", "0", "1", "15"}, 10, 1, 0, ""},
+        // Rise 161 per tile width in a tile 2 high: the nearest heights, 160
+        // and 162, lie exactly 1.0 (the last tolerance of level 0) away, and
+        // the window around a candidate is open.
+        SegmentCaseRow{"ExactlyOneToleranceAwayIsNotMet", {"0", "0", "1", "23"}, 7, 2, 0, ""},
+        // Lines 0.11 apart upwards: a shift search with a tolerance above
+        // that takes a lattice point on the wrong line first.
+        SegmentCaseRow{"ShiftSearchMeetsOnlyTheNeighbouringLine", {"1.59", "2.54", "4.41", "4.44"}, 5, 5, 0,
+                       "33.9765440363, 1.5900000000, 2.5400000000, 259.3260339326, 0.0901376552, "
+                       "3.4003529229, -273.9532120443"},
         // The shift search takes a lattice point within 0.1 of the neighbouring
         // line; here the lines lie 0.07 apart upwards, the point it takes lies
         // on a line further out, and the family it would give does not repeat.
@@ -222,6 +250,10 @@ TEST(AccuracyLevels, SetTheHeightsAndTheLadder) {
     EXPECT_EQ(ToleranceLadder(2).back(), 50.0L);
     auto ladder = ToleranceLadder(2);
     EXPECT_TRUE(std::is_sorted(ladder.begin(), ladder.end()));
+    const std::vector<SearchReal> expected = {
+        0.1L, 0.2L, 0.4L, 0.6L, 0.8L, 1.0L, 1.2L, 1.4L, 1.6L, 1.8L, 2,  4,  6,  8,  10, 12, 14, 16,
+        18,   20,   22,   24,   26,   28,   30,   32,   34,   36,   38, 40, 42, 44, 46, 48, 50};
+    EXPECT_EQ(std::vector<SearchReal>(ladder.begin(), ladder.end()), expected);
 }
 
 struct RepeatCase {
