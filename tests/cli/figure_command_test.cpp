@@ -48,6 +48,20 @@ TEST(FigureCommand, AccuracyTradesDirectionForRepeat) {
         << low.out;
 }
 
+TEST(FigureCommand, SegmentsAlongTheBorderOrThroughACornerKeepTheirPartInside) {
+    // Along the bottom edge from the left, touching a corner only, and
+    // leaving through a corner: the second row lies outside and goes.
+    auto run = RunCli({"figure", "-"}, ";%SIZE=10,10\n-10,0,5,0\n10,10,20,20\n5,5,15,15\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              ";%UNITS=INCH\r\n;\r\n*Name Hatch\r\n;%TYPE=MODEL\r\n;\r\n"
+              "0.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 10.0000000000, "
+              "5.0000000000, -5.0000000000\r\n"
+              "45.0000000000, 5.0000000000, 5.0000000000, 7.0710678119, 7.0710678119, "
+              "7.0710678119, -7.0710678119\r\n;\r\n");
+}
+
 TEST(FigureCommand, ASecondPatternIsDroppedWithTheWarning) {
     auto run = RunCli({"figure", "-"}, ";%SIZE=100,100\n10,20,60,20\n*second\n0,0,100,100\n");
     EXPECT_EQ(run.status, 0);
