@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "core/figure/exact_search.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
@@ -111,8 +113,8 @@ namespace {
 // the family has no positive offset or repeat distance.
 template <typename Visit>
 bool ForEachTranslate(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
-                      Visit visit) {
-    const SearchReal period = family.dash - family.gap;
+                      std::optional<SearchReal> repeat, Visit visit) {
+    const SearchReal period = repeat.value_or(family.dash - family.gap);
     if (!(std::fabs(family.offset) > 0) || !(period > 0) || !std::isfinite(period) ||
         !std::isfinite(family.offset) || !std::isfinite(family.shift) || !std::isfinite(family.angle))
         return false;
@@ -138,19 +140,21 @@ bool ForEachTranslate(const SegmentFamily& family, std::int32_t tileWidth, std::
 
 }  // namespace
 
-SearchReal LatticeMiss(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight) {
+SearchReal LatticeMiss(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+                       std::optional<SearchReal> repeat) {
     SearchReal largest = 0;
-    if (!ForEachTranslate(family, tileWidth, tileHeight,
+    if (!ForEachTranslate(family, tileWidth, tileHeight, repeat,
                           [&](SearchReal miss, SearchReal) { largest = std::max(largest, miss); }))
         return std::numeric_limits<SearchReal>::infinity();
     return largest;
 }
 
-bool RepeatsInEveryTile(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight) {
+bool RepeatsInEveryTile(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+                        std::optional<SearchReal> repeat) {
     const SearchReal allowed = 1e-9L * std::max(tileWidth, tileHeight);
     bool repeats = true;
     const bool checked =
-        ForEachTranslate(family, tileWidth, tileHeight, [&](SearchReal miss, SearchReal size) {
+        ForEachTranslate(family, tileWidth, tileHeight, repeat, [&](SearchReal miss, SearchReal size) {
             // Not "miss > ...": a miss that is not a number fails too.
             if (!(miss <= allowed + 1e-12L * size))
                 repeats = false;
@@ -220,6 +224,21 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
                                           int accuracy) {
     if (!IsConvertibleTile(tileWidth, tileHeight))
         return std::nullopt;
+    if (accuracy == kExactAccuracy) {
+        // Each value as the shortest decimal that reads back as it.
+        FigureRow row;
+        for (std::size_t c = 0; c < 4; ++c) {
+            const double v = std::array<double, 4>{x1, y1, x2, y2}[c];
+            if (!std::isfinite(v))
+                return std::nullopt;
+            std::array<char, 64> text{};
+            row[c].assign(text.data(), std::to_chars(text.data(), text.data() + text.size(), v).ptr);
+        }
+        ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
+        if (exact.outcome != ExactConversion::Outcome::Family)
+            return std::nullopt;
+        return exact.family;
+    }
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return std::nullopt;
 
@@ -322,6 +341,12 @@ std::string FormatFamily(const SegmentFamily& family) {
 
 std::optional<std::string> ConvertSegment(const FigureRow& row, std::int32_t tileWidth,
                                           std::int32_t tileHeight, int accuracy) {
+    if (accuracy == kExactAccuracy) {
+        ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
+        if (exact.outcome != ExactConversion::Outcome::Family)
+            return std::nullopt;
+        return FormatFamily(exact.family);
+    }
     const auto family =
         SolveSegment(ParseNumber(row[0]).value, ParseNumber(row[1]).value,
                      ParseNumber(row[2]).value, ParseNumber(row[3]).value, tileWidth, tileHeight,
