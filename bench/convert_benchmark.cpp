@@ -1,6 +1,13 @@
-// Segments converted to line families per second, at each accuracy level.
+// Segments converted to line families per second, at each accuracy level
+// (0, 1, 2 and 3, the exact level), and on one random figure set the share
+// of rows that get a family and how far a family's dash ends from the drawn
+// end at most.
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -39,7 +46,7 @@ void BM_ConvertTypical(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
     state.SetLabel("segments");
 }
-BENCHMARK(BM_ConvertTypical)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_ConvertTypical)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 // The search alone, without reading the cells and writing the ten-decimal texts.
 void BM_SolveTypical(benchmark::State& state) {
@@ -58,10 +65,11 @@ void BM_SolveTypical(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(segments.size()));
     state.SetLabel("segments");
 }
-BENCHMARK(BM_SolveTypical)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_SolveTypical)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
-// A segment without a family: falling almost straight down, it meets no
-// lattice point, so every tolerance of the level and every tile height is tried.
+// A segment without a family at the written levels: falling almost straight
+// down, it meets no lattice point, so every tolerance of the level and every
+// tile height is tried. The exact level gives it the vertical family.
 void BM_ConvertNoSolution(benchmark::State& state) {
     const int accuracy = static_cast<int>(state.range(0));
     const FigureRow row{"30.000", "20.000", "30.010", "10.000"};
@@ -70,7 +78,94 @@ void BM_ConvertNoSolution(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.SetLabel("segments");
 }
-BENCHMARK(BM_ConvertNoSolution)->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_ConvertNoSolution)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+
+// 1000 random segments with three-decimal coordinates, each in its own tile
+// of 37 to 1000 units a side; the same set for every level.
+struct RandomRow {
+    FigureRow cells;
+    std::int32_t width;
+    std::int32_t height;
+};
+
+const std::vector<RandomRow>& RandomFigureSet() {
+    static const std::vector<RandomRow> rows = [] {
+        std::mt19937_64 random(1000);
+        std::uniform_int_distribution<int> side(37, 1000);
+        std::vector<RandomRow> set;
+        for (int n = 0; n < 1000; ++n) {
+            const int width = side(random), height = side(random);
+            auto coordinate = [&](int size) {
+                return quiltmark::FormatNumber(std::uniform_real_distribution<double>(0, size)(random));
+            };
+            FigureRow cells;
+            cells[0] = coordinate(width);
+            cells[1] = coordinate(height);
+            cells[2] = coordinate(width);
+            cells[3] = coordinate(height);
+            set.push_back({cells, width, height});
+        }
+        return set;
+    }();
+    return rows;
+}
+
+// How far the family's dash ends from the drawn end of its row.
+double Deviation(const quiltmark::SegmentFamily& family, const FigureRow& cells) {
+    double x1 = quiltmark::ParseNumber(cells[0]).value, y1 = quiltmark::ParseNumber(cells[1]).value;
+    double x2 = quiltmark::ParseNumber(cells[2]).value, y2 = quiltmark::ParseNumber(cells[3]).value;
+    if (x1 > x2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const long double alpha = family.angle * 3.141592653589793238462643383279502884L / 180;
+    return static_cast<double>(std::hypot(family.x + family.dash * std::cos(alpha) - x2,
+                                          family.y + family.dash * std::sin(alpha) - y2));
+}
+
+// Rows per second over the random set; the counters give, for the level,
+// the share of rows with a family (in %), the largest deviation as a share
+// of the row's longer tile side (in %) and in drawing units, and the median
+// number of family lines crossing one tile.
+void BM_ConvertRandomFigure(benchmark::State& state) {
+    const int accuracy = static_cast<int>(state.range(0));
+    const auto& rows = RandomFigureSet();
+    for (auto _ : state) {
+        for (const RandomRow& row : rows)
+            benchmark::DoNotOptimize(ConvertSegment(row.cells, row.width, row.height, accuracy));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(rows.size()));
+    state.SetLabel("segments");
+
+    int withFamily = 0;
+    double largestShare = 0, largest = 0;
+    std::vector<double> linesPerTile;
+    for (const RandomRow& row : rows) {
+        const auto family = quiltmark::SolveSegment(
+            quiltmark::ParseNumber(row.cells[0]).value, quiltmark::ParseNumber(row.cells[1]).value,
+            quiltmark::ParseNumber(row.cells[2]).value, quiltmark::ParseNumber(row.cells[3]).value,
+            row.width, row.height, accuracy);
+        if (!family)
+            continue;
+        ++withFamily;
+        const double deviation = Deviation(*family, row.cells);
+        largest = std::max(largest, deviation);
+        largestShare = std::max(largestShare, deviation / std::max(row.width, row.height));
+        // A family repeating after D along its lines at angle a has
+        // D |cos a| / W + D |sin a| / H lines across a tile.
+        const long double alpha = family->angle * 3.141592653589793238462643383279502884L / 180;
+        const long double repeat = family->dash - family->gap;
+        linesPerTile.push_back(static_cast<double>(repeat * std::fabs(std::cos(alpha)) / row.width +
+                                                   repeat * std::fabs(std::sin(alpha)) / row.height));
+    }
+    std::sort(linesPerTile.begin(), linesPerTile.end());
+    state.counters["family_pct"] = 100.0 * withFamily / static_cast<double>(rows.size());
+    state.counters["worst_dev_pct_tile"] = 100.0 * largestShare;
+    state.counters["worst_dev_units"] = largest;
+    state.counters["median_lines_per_tile"] =
+        linesPerTile.empty() ? 0 : linesPerTile[linesPerTile.size() / 2];
+}
+BENCHMARK(BM_ConvertRandomFigure)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
 }  // namespace
 

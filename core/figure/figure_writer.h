@@ -24,7 +24,17 @@ struct FigureHatch {
     // One "No solutions found for line: N" per row without a family, N the
     // row number from 1, in row order.
     std::vector<std::string> errors;
+
+    // Exact level only: one DeviationLine per row whose pattern ends further
+    // from the drawn end than kNotableDeviation of the longer tile side, in
+    // row order. They are not errors: the row has its family. The window
+    // lists them after the errors, the command-line tool prints them on
+    // standard error without changing its exit status.
+    std::vector<std::string> deviations;
 };
+
+// The share of the longer tile side from which a row's deviation is listed.
+inline constexpr double kNotableDeviation = 0.001;
 
 inline constexpr const char* kFigureRefusedCaption = "Error";
 
@@ -34,8 +44,12 @@ std::string FigureTileRefusal(std::int32_t tileWidth, std::int32_t tileHeight);
 // "No solutions found for line: " followed by the 1-based row number.
 std::string NoSolutionLine(std::size_t rowNumber);
 
+// "Line N: the pattern ends D from the drawn end", D with three decimals.
+std::string DeviationLine(std::size_t rowNumber, double deviation);
+
 // Converts every row of the figure with the given accuracy level (0, 1, 2;
-// -1 when none is selected).
+// -1 when none is selected; kExactAccuracy, 3, for the exact level). At the
+// exact level a row with an empty cell gives an empty line and no message.
 FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy);
 
 }  // namespace quiltmark

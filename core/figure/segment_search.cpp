@@ -1,9 +1,13 @@
 #include "core/figure/segment_search.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <utility>
 
+#include "core/figure/exact_search.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
@@ -97,7 +101,66 @@ bool IsFiniteFamily(const SegmentFamily& f) {
     return true;
 }
 
+constexpr SearchReal kPi = 3.141592653589793238462643383279502884L;
+
 }  // namespace
+
+namespace {
+
+// Walks the translates of the origin by whole tile widths and heights and
+// hands each one's miss across and along the lines to `visit`, with the size
+// of the values that produced it (for the rounding they carry). False when
+// the family has no positive offset or repeat distance.
+template <typename Visit>
+bool ForEachTranslate(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+                      std::optional<SearchReal> repeat, Visit visit) {
+    const SearchReal period = repeat.value_or(family.dash - family.gap);
+    if (!(std::fabs(family.offset) > 0) || !(period > 0) || !std::isfinite(period) ||
+        !std::isfinite(family.offset) || !std::isfinite(family.shift) || !std::isfinite(family.angle))
+        return false;
+    const SearchReal alpha = family.angle * kPi / 180;
+    const SearchReal ux = std::cos(alpha), uy = std::sin(alpha);
+    for (int a = -kRepeatCheckTiles; a <= kRepeatCheckTiles; ++a) {
+        for (int b = -kRepeatCheckTiles; b <= kRepeatCheckTiles; ++b) {
+            const SearchReal dx = static_cast<SearchReal>(a) * tileWidth;
+            const SearchReal dy = static_cast<SearchReal>(b) * tileHeight;
+            // Across the lines (to the left of the direction) and along them.
+            const SearchReal across = dy * ux - dx * uy;
+            const SearchReal line = std::nearbyint(across / family.offset);
+            const SearchReal along = dx * ux + dy * uy - line * family.shift;
+            const SearchReal dashes = std::nearbyint(along / period);
+            const SearchReal size =
+                std::fabs(dx) + std::fabs(dy) + std::fabs(line * family.shift) + period;
+            visit(std::max(std::fabs(across - line * family.offset), std::fabs(along - dashes * period)),
+                  size);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+SearchReal LatticeMiss(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+                       std::optional<SearchReal> repeat) {
+    SearchReal largest = 0;
+    if (!ForEachTranslate(family, tileWidth, tileHeight, repeat,
+                          [&](SearchReal miss, SearchReal) { largest = std::max(largest, miss); }))
+        return std::numeric_limits<SearchReal>::infinity();
+    return largest;
+}
+
+bool RepeatsInEveryTile(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+                        std::optional<SearchReal> repeat) {
+    const SearchReal allowed = 1e-9L * std::max(tileWidth, tileHeight);
+    bool repeats = true;
+    const bool checked =
+        ForEachTranslate(family, tileWidth, tileHeight, repeat, [&](SearchReal miss, SearchReal size) {
+            // Not "miss > ...": a miss that is not a number fails too.
+            if (!(miss <= allowed + 1e-12L * size))
+                repeats = false;
+        });
+    return checked && repeats;
+}
 
 int AccuracyLimit(int accuracy) {
     switch (accuracy) {
@@ -161,6 +224,21 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
                                           int accuracy) {
     if (!IsConvertibleTile(tileWidth, tileHeight))
         return std::nullopt;
+    if (accuracy == kExactAccuracy) {
+        // Each value as the shortest decimal that reads back as it.
+        FigureRow row;
+        for (std::size_t c = 0; c < 4; ++c) {
+            const double v = std::array<double, 4>{x1, y1, x2, y2}[c];
+            if (!std::isfinite(v))
+                return std::nullopt;
+            std::array<char, 64> text{};
+            row[c].assign(text.data(), std::to_chars(text.data(), text.data() + text.size(), v).ptr);
+        }
+        ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
+        if (exact.outcome != ExactConversion::Outcome::Family)
+            return std::nullopt;
+        return exact.family;
+    }
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return std::nullopt;
 
@@ -239,6 +317,12 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
 
     if (!IsFiniteFamily(family))
         return std::nullopt;
+    // The shift search accepts a lattice point near the neighbouring line;
+    // where the lines lie closer together than its tolerance that point can
+    // belong to a line further out, and the family would not repeat.
+    if ((family.segmentCase == SegmentCase::Rising || family.segmentCase == SegmentCase::Falling) &&
+        !RepeatsInEveryTile(family, tileWidth, tileHeight))
+        return std::nullopt;
     return family;
 }
 
@@ -257,6 +341,12 @@ std::string FormatFamily(const SegmentFamily& family) {
 
 std::optional<std::string> ConvertSegment(const FigureRow& row, std::int32_t tileWidth,
                                           std::int32_t tileHeight, int accuracy) {
+    if (accuracy == kExactAccuracy) {
+        ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
+        if (exact.outcome != ExactConversion::Outcome::Family)
+            return std::nullopt;
+        return FormatFamily(exact.family);
+    }
     const auto family =
         SolveSegment(ParseNumber(row[0]).value, ParseNumber(row[1]).value,
                      ParseNumber(row[2]).value, ParseNumber(row[3]).value, tileWidth, tileHeight,

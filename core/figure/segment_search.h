@@ -42,6 +42,10 @@ struct SegmentFamily {
     SearchReal gap = 0;     // dash minus the repeat distance along the line
 };
 
+// The accuracy levels: 0 "accurate", 1 "middel", 2 "low" search with a
+// tolerance ladder; 3 "exact" is the exact level of exact_search.h; -1
+// (nothing selected) and any other value search as level 0.
+
 // Highest number of tile heights tried plus one: 150, 100 or 50 for the
 // accuracy levels 0, 1 and 2; any other level (-1: nothing selected) gives 150.
 int AccuracyLimit(int accuracy);
@@ -65,12 +69,34 @@ struct RepeatHit {
 RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
                      std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit);
 
+// How far a family misses the tile lattice: for every translate of its origin
+// by a whole number of tile widths and heights, up to `kRepeatCheckTiles`
+// either way, the distance across the lines to the nearest family line and
+// the distance along that line to the nearest dash start (a multiple of the
+// repeat distance from the line's own origin). The largest of both. The
+// repeat distance is dash - gap unless given (for a dash far longer than its
+// repeat that difference keeps none of the repeat's digits). A family whose
+// offset or repeat distance is not positive misses by infinity.
+inline constexpr int kRepeatCheckTiles = 3;
+SearchReal LatticeMiss(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+                       std::optional<SearchReal> repeat = std::nullopt);
+
+// A family repeats its segment when, at every translate LatticeMiss looks at,
+// it misses by at most 1e-9 of the longer tile side plus 1e-12 of the size of
+// the values that give the miss (the rounding they carry). A shift taken from
+// a lattice point on the wrong line misses by a good part of a repeat.
+bool RepeatsInEveryTile(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+                        std::optional<SearchReal> repeat = std::nullopt);
+
 // A tile can be converted only when its width and height are both above 0.
 bool IsConvertibleTile(std::int32_t tileWidth, std::int32_t tileHeight);
 
 // The line family of the segment (x1, y1) - (x2, y2), or nothing when the
-// search finds no lattice point, when the tile is not convertible, or when a
-// value is not finite (a segment too large for the arithmetic).
+// search finds no lattice point, when a searched family does not repeat in
+// every tile (RepeatsInEveryTile; the closed forms are written as they are),
+// when the tile is not convertible, or when a value is not finite (a segment
+// too large for the arithmetic). At the exact level each value is read as
+// the shortest decimal that reads back as it.
 std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, double y2,
                                           std::int32_t tileWidth, std::int32_t tileHeight,
                                           int accuracy);
@@ -81,7 +107,8 @@ std::string FormatFamily(const SegmentFamily& family);
 
 // One grid row as a pattern line, or nothing when no family exists. Cells
 // are read with ParseNumber; a cell that is not a number counts as 0, so an
-// empty row gives the dot family at the tile corners.
+// empty row gives the dot family at the tile corners (at the exact level a
+// row with an empty cell, or of zero length, has no family).
 std::optional<std::string> ConvertSegment(const FigureRow& row, std::int32_t tileWidth,
                                           std::int32_t tileHeight, int accuracy);
 

@@ -1,6 +1,8 @@
 #include "core/figure/tile_clip.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/numbers.h"
@@ -10,7 +12,12 @@ bool IsInsideTile(double x, double y, std::int32_t tileWidth, std::int32_t tileH
     return 0 <= x && x <= tileWidth && 0 <= y && y <= tileHeight;
 }
 
-bool ClipToTile(ClipSegment& s, std::int32_t tileWidth, std::int32_t tileHeight) {
+namespace {
+
+// The border rules: each end that lies outside is moved onto the edge it
+// crosses, where it crosses strictly between the corners. They leave out
+// segments that run along an edge from outside or cross exactly at a corner.
+bool ClipByBorderRules(ClipSegment& s, std::int32_t tileWidth, std::int32_t tileHeight) {
     const double width = tileWidth;
     const double height = tileHeight;
     if (s.x1 > s.x2) {
@@ -121,6 +128,88 @@ bool ClipToTile(ClipSegment& s, std::int32_t tileWidth, std::int32_t tileHeight)
            IsInsideTile(s.x2, s.y2, tileWidth, tileHeight);
 }
 
+// The part of the segment, left point first, inside the tile, borders
+// included: cut first to 0 <= x <= W, then to 0 <= y <= H, each end moved
+// along the segment's own slope and put exactly on the edge it was moved to.
+// Nothing when the segment misses the tile or meets it in a single point
+// (up to the rounding of the moves).
+// Worked in the wide type, so that a segment across the whole double range
+// keeps the short piece that lies in the tile.
+std::optional<ClipSegment> InsidePart(const ClipSegment& s, std::int32_t tileWidth,
+                                      std::int32_t tileHeight) {
+    for (double v : {s.x1, s.y1, s.x2, s.y2})
+        if (!std::isfinite(v))
+            return std::nullopt;
+    using Wide = long double;
+    const Wide width = tileWidth, height = tileHeight;
+    Wide x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
+    const Wide dx = x2 - x1, dy = y2 - y1;
+
+    if (x2 < 0 || x1 > width)
+        return std::nullopt;
+    if (x1 < 0) {
+        y1 += (0 - x1) * (dy / dx);
+        x1 = 0;
+    }
+    if (x2 > width) {
+        y2 -= (x2 - width) * (dy / dx);
+        x2 = width;
+    }
+
+    // Upwards the start meets the bottom edge first, downwards the top edge.
+    const bool up = dy > 0;
+    Wide& low = up ? y1 : y2;     // the lower end and its x
+    Wide& lowX = up ? x1 : x2;
+    Wide& high = up ? y2 : y1;
+    Wide& highX = up ? x2 : x1;
+    if (high < 0 || low > height)
+        return std::nullopt;
+    if (low < 0) {
+        lowX += (0 - low) * (dx / dy);
+        low = 0;
+    }
+    if (high > height) {
+        highX -= (high - height) * (dx / dy);
+        high = height;
+    }
+
+    // Moving an end twice rounds twice: a coordinate within a hair of an
+    // edge (a millionth of a millionth of the tile) lies on it, and a part
+    // no longer than that is a single point. "+ 0" turns -0 into 0.
+    const Wide hair = 1e-12L * std::max(width, height);
+    auto inTile = [hair](Wide v, Wide size) {
+        if (v < hair)
+            v = 0;
+        if (v > size - hair)
+            v = size;
+        return static_cast<double>(std::clamp<Wide>(v, 0, size) + 0);
+    };
+    if (std::fabs(x2 - x1) <= hair && std::fabs(y2 - y1) <= hair)
+        return std::nullopt;
+    return ClipSegment{inTile(x1, width), inTile(y1, height), inTile(x2, width), inTile(y2, height)};
+}
+
+}  // namespace
+
+bool ClipToTile(ClipSegment& s, std::int32_t tileWidth, std::int32_t tileHeight) {
+    if (s.x1 > s.x2) {
+        std::swap(s.x1, s.x2);
+        std::swap(s.y1, s.y2);
+    }
+    if (IsInsideTile(s.x1, s.y1, tileWidth, tileHeight) &&
+        IsInsideTile(s.x2, s.y2, tileWidth, tileHeight))
+        return true;
+    const std::optional<ClipSegment> inside = InsidePart(s, tileWidth, tileHeight);
+    if (!inside)
+        return false;
+    // Where the border rules clip the segment their result stands as it is;
+    // they fail only for segments along an edge or through a corner, which
+    // keep the part inside.
+    ClipSegment byRules = s;
+    s = ClipByBorderRules(byRules, tileWidth, tileHeight) ? byRules : *inside;
+    return true;
+}
+
 RowClip ClipFigureRow(FigureRow& row, std::int32_t tileWidth, std::int32_t tileHeight) {
     if (!IsCompleteRow(row))
         return RowClip::Untouched;
@@ -133,7 +222,14 @@ RowClip ClipFigureRow(FigureRow& row, std::int32_t tileWidth, std::int32_t tileH
         row = FigureRow{};
         return RowClip::Outside;
     }
-    row = FigureRow{FormatNumber(s.x1), FormatNumber(s.y1), FormatNumber(s.x2), FormatNumber(s.y2)};
+    FigureRow clipped{FormatNumber(s.x1), FormatNumber(s.y1), FormatNumber(s.x2), FormatNumber(s.y2)};
+    // A part inside that the written texts turn into a single point, such as
+    // a segment that only touches a corner, is no part of the tile either.
+    if (clipped[0] == clipped[2] && clipped[1] == clipped[3]) {
+        row = FigureRow{};
+        return RowClip::Outside;
+    }
+    row = std::move(clipped);
     return RowClip::Clipped;
 }
 

@@ -20,12 +20,14 @@ struct ClipSegment {
 // A point is inside the tile when 0 <= x <= width and 0 <= y <= height.
 bool IsInsideTile(double x, double y, std::int32_t tileWidth, std::int32_t tileHeight);
 
-// Puts the left point first, then moves each end that lies outside the tile
-// onto the tile border where the segment crosses it. Returns false when an
-// outside end could not be brought onto the border (the segment lies wholly
-// beside the tile, or meets it only in a corner) or when an end is still
-// outside afterwards; the segment may then have been changed partly. A segment with both ends inside is only reordered and
-// gives true.
+// Puts the left point first, then cuts the segment back to its part inside
+// the tile, borders included: each end that lies outside is moved onto the
+// border where the segment crosses it. A segment that runs along an edge
+// from outside, or leaves through a corner, keeps the part on the edge or up
+// to the corner. Returns false, with the segment only reordered, when that
+// part is empty or a single point (the segment lies beside the tile or only
+// touches it). A segment with both ends inside is only reordered and gives
+// true.
 bool ClipToTile(ClipSegment& segment, std::int32_t tileWidth, std::int32_t tileHeight);
 
 enum class RowClip {
@@ -38,7 +40,8 @@ enum class RowClip {
 // left alone. Otherwise the cells are read with ParseNumber (a cell that is not
 // a number counts as 0); when an end lies outside the tile the segment is cut
 // back with ClipToTile and the four cells are rewritten as FormatNumber texts,
-// the left point first, or emptied when that fails.
+// the left point first, or emptied when that fails or when the texts would
+// make the start and the end the same point.
 RowClip ClipFigureRow(FigureRow& row, std::int32_t tileWidth, std::int32_t tileHeight);
 
 // The clipping of a whole redraw: every row from the last one up to the first

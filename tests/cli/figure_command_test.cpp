@@ -48,6 +48,47 @@ TEST(FigureCommand, AccuracyTradesDirectionForRepeat) {
         << low.out;
 }
 
+TEST(FigureCommand, SegmentsAlongTheBorderOrThroughACornerKeepTheirPartInside) {
+    // Along the bottom edge from the left, touching a corner only, and
+    // leaving through a corner: the second row lies outside and goes.
+    auto run = RunCli({"figure", "-"}, ";%SIZE=10,10\n-10,0,5,0\n10,10,20,20\n5,5,15,15\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              ";%UNITS=INCH\r\n;\r\n*Name Hatch\r\n;%TYPE=MODEL\r\n;\r\n"
+              "0.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 10.0000000000, "
+              "5.0000000000, -5.0000000000\r\n"
+              "45.0000000000, 5.0000000000, 5.0000000000, 7.0710678119, 7.0710678119, "
+              "7.0710678119, -7.0710678119\r\n;\r\n");
+}
+
+TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
+    // A repeat 151 tiles high, which the written levels cannot reach, a
+    // segment 0.1 degrees off the diagonal, and a cancelled last segment.
+    const std::string list = ";%SIZE=100,100\n0,0,0.2,15.1\n0,0,99.8,100\n0,0,50,\n";
+    auto byName = RunCli({"figure", "-", "--accuracy", "exact"}, list);
+    auto byIndex = RunCli({"figure", "-", "--accuracy", "3"}, list);
+    EXPECT_EQ(byName.status, 0) << byName.err;
+    EXPECT_EQ(byName.err, "Line 2: the pattern ends 0.141 from the drawn end\n");
+    EXPECT_EQ(byName.out, byIndex.out);
+    EXPECT_EQ(byName.err, byIndex.err);
+    EXPECT_NE(byName.out.find("\r\n;\r\n89.2411598757, 0.0000000000, 0.0000000000, 7600.6578374177, "
+                              "0.6621935736, 15.1013244452, -15086.2231207814\r\n"),
+              std::string::npos)
+        << byName.out;
+    EXPECT_EQ(RunCli({"figure", "-"}, list).err.rfind("No solutions found for line: 1\n", 0), 0u);
+    EXPECT_NE(byName.out.find("\r\n45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, "
+                              "70.7106781187, 141.2800056625, -0.1413505748\r\n\r\n;\r\n"),
+              std::string::npos)
+        << byName.out;
+
+    // A row without family still sets the exit status.
+    auto failed = RunCli({"figure", "-", "--accuracy", "exact"}, ";%SIZE=100,100\n5,5,5,5\n0,0,99.8,100\n");
+    EXPECT_EQ(failed.status, 3);
+    EXPECT_EQ(failed.err,
+              "No solutions found for line: 1\nLine 2: the pattern ends 0.141 from the drawn end\n");
+}
+
 TEST(FigureCommand, ASecondPatternIsDroppedWithTheWarning) {
     auto run = RunCli({"figure", "-"}, ";%SIZE=100,100\n10,20,60,20\n*second\n0,0,100,100\n");
     EXPECT_EQ(run.status, 0);
@@ -85,7 +126,8 @@ TEST(FigureCommand, AListWithoutUsableSizeWritesNothing) {
 TEST(FigureCommand, UsageErrorsExitWithTwo) {
     const std::initializer_list<std::string> cases[] = {
         {"figure"},
-        {"figure", "a.txt", "--accuracy", "3"},
+        {"figure", "a.txt", "--accuracy", "4"},
+        {"figure", "a.txt", "--accuracy", "precise"},
         {"figure", "a.txt", "--accuracy"},
         {"figure", "a.txt", "b.txt"},
     };

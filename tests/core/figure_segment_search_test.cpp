@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,37 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCaseRow{"FallingRightToLeft", {"60", "5", "10", "45"}, 100, 100, 0,
                        "-38.6598082541, 10.0000000000, 45.0000000000, 140.5563856997, -15.6173761889, "
                        "64.0312423743, -576.2811813690"},
+        // Lattice points first accepted at a middle step of the ladder: 0.6 at
+        // level 0, 1.6 at levels 1 and 2.
+        SegmentCaseRow{"FirstMetAtTolerance0_6", {"0", "0", "5", "24"}, 17, 1, 0,
+                       "78.1469958323, 0.0000000000, 0.0000000000, 0.9786777912, 0.2054015117, "
+                       "24.5153013443, -58.2494254420"},
+        SegmentCaseRow{"FirstMetAtTolerance1_6Level1", {"0", "0", "4", "33"}, 21, 5, 1,
+                       "83.0590165713, 0.0000000000, 0.0000000000, 176.2552374403, 0.3021173079, "
+                       "33.2415402772, -314.3055788304"},
+        SegmentCaseRow{"FirstMetAtTolerance1_6Level2", {"0", "0", "4", "23"}, 17, 12, 2,
+                       "80.1588682404, 0.0000000000, 0.0000000000, 499.2883767420, 0.3418337289, "
+                       "23.3452350599, -573.4361319415"},
+        // Rise 149 per tile width in a tile 1 high: met at height 149, the
+        // highest tried at level 0. Rise 150: met only at height 150, which is
+        // not tried.
+        SegmentCaseRow{"MetAtTheHighestHeightTried", {"0", "0", "1", "14.9"}, 10, 1, 0,
+                       "86.1604036620, 0.0000000000, 0.0000000000, 0.9977554290, 0.0669634516, "
+                       "14.9335193441, -134.4016740967"},
+        SegmentCaseRow{"MetOnlyAtTheAccuracyLimit", {"0", "0", "1", "15"}, 10, 1, 0, ""},
+        // Rise 161 per tile width in a tile 2 high: the nearest heights, 160
+        // and 162, lie exactly 1.0 (the last tolerance of level 0) away, and
+        // the window around a candidate is open.
+        SegmentCaseRow{"ExactlyOneToleranceAwayIsNotMet", {"0", "0", "1", "23"}, 7, 2, 0, ""},
+        // Lines 0.11 apart upwards: a shift search with a tolerance above
+        // that takes a lattice point on the wrong line first.
+        SegmentCaseRow{"ShiftSearchMeetsOnlyTheNeighbouringLine", {"1.59", "2.54", "4.41", "4.44"}, 5, 5, 0,
+                       "33.9765440363, 1.5900000000, 2.5400000000, 259.3260339326, 0.0901376552, "
+                       "3.4003529229, -273.9532120443"},
+        // The shift search takes a lattice point within 0.1 of the neighbouring
+        // line; here the lines lie 0.07 apart upwards, the point it takes lies
+        // on a line further out, and the family it would give does not repeat.
+        SegmentCaseRow{"ShiftFromALineFurtherOutHasNoFamily", {"4.575", "1.411", "0.509", "1.467"}, 5, 3, 1, ""},
         // Tiny and huge values still convert; a value beyond the arithmetic fails.
         SegmentCaseRow{"TinySegmentOnTheDiagonal", {"1e-300", "0", "2e-300", "1e-300"}, 100, 100, 0,
                        "45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, 70.7106781187, "
@@ -218,6 +250,10 @@ TEST(AccuracyLevels, SetTheHeightsAndTheLadder) {
     EXPECT_EQ(ToleranceLadder(2).back(), 50.0L);
     auto ladder = ToleranceLadder(2);
     EXPECT_TRUE(std::is_sorted(ladder.begin(), ladder.end()));
+    const std::vector<SearchReal> expected = {
+        0.1L, 0.2L, 0.4L, 0.6L, 0.8L, 1.0L, 1.2L, 1.4L, 1.6L, 1.8L, 2,  4,  6,  8,  10, 12, 14, 16,
+        18,   20,   22,   24,   26,   28,   30,   32,   34,   36,   38, 40, 42, 44, 46, 48, 50};
+    EXPECT_EQ(std::vector<SearchReal>(ladder.begin(), ladder.end()), expected);
 }
 
 struct RepeatCase {
@@ -270,6 +306,29 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"ShallowInHugeTile", 1e-12L, 0.1L, 1e6L, 1, 2147483647, 150, 0, 0}),
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
 
+TEST(RepeatsInEveryTile, HoldsForASearchedFamilyAndFailsForAnyOtherShift) {
+    auto family = SolveSegment(0, 0, 50, 20, 100, 100, 0);
+    ASSERT_TRUE(family.has_value());
+    EXPECT_LT(LatticeMiss(*family, 100, 100), 1e-12L);
+    EXPECT_TRUE(RepeatsInEveryTile(*family, 100, 100));
+
+    // Lines 100 apart across a 100 by 100 tile: every third translate of the
+    // origin misses; the same family in another tile misses too.
+    SegmentFamily moved = *family;
+    moved.shift += 1e-6L;
+    EXPECT_FALSE(RepeatsInEveryTile(moved, 100, 100));
+    EXPECT_FALSE(RepeatsInEveryTile(*family, 100, 90));
+    moved = *family;
+    moved.offset = 0;
+    EXPECT_FALSE(RepeatsInEveryTile(moved, 100, 100));
+    moved = *family;
+    moved.gap = moved.dash;  // no repeat distance
+    EXPECT_FALSE(RepeatsInEveryTile(moved, 100, 100));
+    moved = *family;
+    moved.shift = std::numeric_limits<SearchReal>::quiet_NaN();
+    EXPECT_FALSE(RepeatsInEveryTile(moved, 100, 100));
+}
+
 TEST(ConvertSegment, FailsWhenTheLatticePointHasNoRun) {
     // Rise 120 per tile width in a tile 1 high: no height up to 99 lies within
     // 1.0 of a multiple of 120, and tolerance 1.2 meets height 1 at run count
@@ -302,10 +361,15 @@ TEST(SegmentSearchProperty, EveryFamilyRepeatsItsSegmentInEveryTile) {
         return std::round(v * 1000) / 1000;  // as a grid cell holds it
     };
 
+    // Then small tiles, where the lines of a family often lie closer together
+    // than the shift search's tolerance.
+    std::uniform_int_distribution<int> smallSide(1, 10);
+
     int checked = 0;
-    for (int n = 0; n < 6000; ++n) {
-        const int width = side(random);
-        const int height = side(random);
+    int closeLines = 0;
+    for (int n = 0; n < 10000; ++n) {
+        const int width = n < 6000 ? side(random) : smallSide(random);
+        const int height = n < 6000 ? side(random) : smallSide(random);
         const int accuracy = level(random);
         double x1 = coordinate(width), y1 = coordinate(height);
         double x2 = coordinate(width), y2 = coordinate(height);
@@ -368,15 +432,11 @@ TEST(SegmentSearchProperty, EveryFamilyRepeatsItsSegmentInEveryTile) {
                          std::fabs(std::remainder(ownAngle + diagonalAngle, kPi)));
             driftPerTile = std::hypot(width, height) * change * 2;
         }
-        if (family->segmentCase == SegmentCase::Rising || family->segmentCase == SegmentCase::Falling) {
-            // The shift search accepts a lattice point within 0.1 (upwards) of
-            // the neighbouring line. When the lines lie closer than that
-            // upwards, the point found may belong to a line further out and
-            // the shift is not guaranteed; such families are left out here.
-            const SearchReal lineSpacingUpwards = std::fabs(family->offset / ux);
-            if (lineSpacingUpwards <= 0.11L)
-                continue;
-        }
+        // Families whose lines lie closer together than the shift search's
+        // tolerance are checked like all others: one whose shift came from a
+        // lattice point on a line further out must never be returned.
+        if (std::fabs(family->offset / ux) <= 0.11L)
+            ++closeLines;
 
         for (int a = -3; a <= 3; ++a) {
             for (int b = -3; b <= 3; ++b) {
@@ -402,7 +462,8 @@ TEST(SegmentSearchProperty, EveryFamilyRepeatsItsSegmentInEveryTile) {
         ++checked;
     }
     // Enough families of every kind were checked for the property to mean something.
-    EXPECT_GT(checked, 3000);
+    EXPECT_GT(checked, 5000);
+    EXPECT_GT(closeLines, 40) << checked;
 }
 
 }  // namespace

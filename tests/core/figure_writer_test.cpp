@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/figure/exact_search.h"
+#include "core/figure/segment_search.h"
 #include "core/file_io.h"
 #include "core/pat_layout.h"
 
@@ -75,6 +77,48 @@ TEST(FigureWriter, ListsEveryFailedRowByItsNumber) {
                                                       "No solutions found for line: 4"}));
     EXPECT_EQ(hatch.lines[5], "");
     EXPECT_NE(hatch.lines[6], "");
+}
+
+TEST(FigureWriter, AFamilyThatWouldNotRepeatIsListedAndNotWritten) {
+    // Its lines lie closer together than the shift search's tolerance, which
+    // picks a lattice point on the wrong line.
+    FigureModel figure = Figure(5, 3, {{"1", "1", "2", "1"}, {"4.575", "1.411", "0.509", "1.467"}});
+    FigureHatch hatch = WriteFigureHatch(figure, 1);
+    ASSERT_EQ(hatch.lines.size(), 8u);
+    EXPECT_EQ(hatch.lines[6], "");
+    EXPECT_EQ(hatch.errors, std::vector<std::string>{"No solutions found for line: 2"});
+}
+
+TEST(FigureWriter, TheExactLevelListsDeviationsApartFromRowsWithoutFamily) {
+    FigureModel figure = Figure(100, 100,
+                                {{"0", "0", "1", "15"},         // exact
+                                 {"30", "20", "30.01", "10"},   // 0.010 off: below a thousandth of 100
+                                 {"0", "0", "99.8", "100"},     // 0.141 off the drawn end
+                                 {"5", "5", "5", "5"},          // zero length
+                                 {"0", "0", "50", ""}});        // a cancelled segment
+    FigureHatch hatch = WriteFigureHatch(figure, kExactAccuracy);
+    ASSERT_FALSE(hatch.refusal.has_value());
+    ASSERT_EQ(hatch.lines.size(), 11u);
+    EXPECT_EQ(hatch.lines[5], *ConvertSegment(figure.rows[0], 100, 100, kExactAccuracy));
+    EXPECT_EQ(hatch.lines[6].substr(0, 16), "270.0000000000, ");
+    EXPECT_EQ(hatch.lines[7].substr(0, 15), "45.0000000000, ");
+    EXPECT_EQ(hatch.lines[8], "");
+    EXPECT_EQ(hatch.lines[9], "");
+    EXPECT_EQ(hatch.lines[10], ";");
+    EXPECT_EQ(hatch.errors, std::vector<std::string>{"No solutions found for line: 4"});
+    EXPECT_EQ(hatch.deviations,
+              std::vector<std::string>{"Line 3: the pattern ends 0.141 from the drawn end"});
+}
+
+TEST(FigureWriter, OnlyTheExactLevelReportsDeviations) {
+    FigureModel figure = Figure(100, 100, {{"0", "0", "99.8", "100"}, {"0", "0", "50", ""}});
+    for (int accuracy : {-1, 0, 1, 2}) {
+        FigureHatch hatch = WriteFigureHatch(figure, accuracy);
+        EXPECT_TRUE(hatch.deviations.empty()) << accuracy;
+        // The empty cell counts as 0 there: a horizontal segment.
+        EXPECT_EQ(hatch.lines[6].substr(0, 15), "0.0000000000, 0") << accuracy;
+    }
+    EXPECT_EQ(DeviationLine(12, 0.0125), "Line 12: the pattern ends 0.013 from the drawn end");
 }
 
 TEST(FigureWriter, TheHeaderIsWrittenAsTyped) {
