@@ -36,6 +36,7 @@
 #include "app/save_flow.h"
 #include "app/web_pages.h"
 #include "core/figure/coordinate_list.h"
+#include "core/figure/exact_search.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
 #include "core/file_io.h"
@@ -266,6 +267,8 @@ void FreeFigureTab::SetTexts() {
     ComboBoxNaukeurigheid->clear();
     ComboBoxNaukeurigheid->addItems(
         {QStringLiteral("accurate"), QStringLiteral("middel"), QStringLiteral("low")});
+    // The exact conversion comes after the written levels, as item 3.
+    ComboBoxNaukeurigheid->addItem(QString::fromLatin1(kExactAccuracyItem));
     ComboBoxNaukeurigheid->setCurrentIndex(0);
     NieuwFiguur->setText(QStringLiteral("New"));
     NieuwFiguur->setToolTip(QStringLiteral("Create new figurepattern"));
@@ -506,6 +509,8 @@ void FreeFigureTab::ButtonCreateHatchClick() {
     }
     for (const std::string& error : hatch.errors)
         dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(error));
+    for (const std::string& deviation : hatch.deviations)
+        dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(deviation));
     if (!dialogs_.ErrorForm->Lines().isEmpty())
         context_.platform().ExecModal(*dialogs_.ErrorForm);
 }

@@ -89,6 +89,7 @@ private slots:
     void createHatchWritesTheWorkedExample();
     void errorListFollowsACancelledSave();
     void createHatchWithoutFigureWritesNothing();
+    void exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd();
 
     void helpOpensTheShippedPage();
     void helpShowsThePageInAWindowWithoutBrowser();
@@ -641,6 +642,35 @@ void TestFreeFigureTab::createHatchWithoutFigureWritesNothing() {
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
     QVERIFY(platform_->boxes[0].text.startsWith(QStringLiteral("The figure cannot be converted")));
     QVERIFY(platform_->modals.empty());
+}
+
+void TestFreeFigureTab::exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd() {
+    NewFigure(QStringLiteral("100"), QStringLiteral("100"));
+    tab_->AddfiguurLijnExecute();
+    tab_->AddfiguurLijnExecute();
+    const QStringList rows[] = {{"0", "0", "50", "20"},          // repeats exactly
+                                {"0", "0", "99.8", "100"},       // 0.1 degrees off the diagonal
+                                {"", "", "", ""}};               // an empty row: no message
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            grid_->SetCell(c, r, rows[r - 1][c - 1]);
+    tab_->ComboBoxNaukeurigheid->setCurrentIndex(3);
+    QCOMPARE(tab_->ComboBoxNaukeurigheid->currentText(), QStringLiteral("exact"));
+    QCOMPARE(tab_->Accuracy(), 3);
+    QStringList listed;
+    platform_->modalRuns.push_back([&](QDialog& dialog) {
+        listed = static_cast<TErrorForm&>(dialog).Lines();
+        return int(QDialog::Accepted);
+    });
+    const QString path = QDir(Folder()).filePath(QStringLiteral("exact.pat"));
+    platform_->fileNames.push_back(path);
+    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);
+    QCOMPARE(listed.size(), 1);
+    QVERIFY2(listed[0].startsWith(QStringLiteral("Line 2: the pattern ends ")), qPrintable(listed[0]));
+    const QList<QByteArray> lines = Contents(path).split('\n');
+    QVERIFY(lines.size() > 8);
+    QVERIFY(!lines[6].trimmed().isEmpty());   // row 2 has its family
+    QCOMPARE(lines[7], QByteArray("\r"));     // row 3 is empty
 }
 
 void TestFreeFigureTab::helpOpensTheShippedPage() {

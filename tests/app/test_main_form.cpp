@@ -280,7 +280,7 @@ void TestMainForm::selectorItems() {
         QCOMPARE(type->currentIndex(), 0);
         QVERIFY(type->isEditable());
     }
-    QCOMPARE(Items(figure->ComboBoxNaukeurigheid), QStringList({"accurate", "middel", "low"}));
+    QCOMPARE(Items(figure->ComboBoxNaukeurigheid), QStringList({"accurate", "middel", "low", "exact"}));
     QCOMPARE(figure->ComboBoxNaukeurigheid->currentIndex(), 0);
 }
 
