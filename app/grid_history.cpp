@@ -43,6 +43,8 @@ private:
 
 GridHistory::GridHistory(StringGrid& grid, QObject* parent)
     : QObject(parent), grid_(grid), stack_(this) {
+    // Each step keeps what it changed; a loaded file keeps all its rows twice.
+    stack_.setUndoLimit(200);
     grid_.SetChangeListener([this](const GridChange& change) { Record(change); });
 }
 
