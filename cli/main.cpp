@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
         return quiltmark::cli::kExitOk;
     }
     if (command == "--version") {
-        std::cout << "quiltmark-cli 1.1.0\n";
+        std::cout << "quiltmark-cli " QUILTMARK_VERSION "\n";
         return quiltmark::cli::kExitOk;
     }
     if (command == "brick")
