@@ -3,6 +3,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
+
+// The resources live in a static library: they must be registered by hand.
+static void RegisterProgramIcon() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(quiltmark);
+        return true;
+    }();
+    (void)registered;
+}
 
 namespace quiltmark {
 namespace {
@@ -56,9 +66,29 @@ void DrawDisk(QPainter& p) {
     p.drawRect(4, 9, 7, 5);
 }
 
+// The window shows the same picture as the desktop's launcher: the SVG that
+// is installed into the icon theme (desktop/icons), drawn here at the sizes
+// window managers and task bars ask for.
+QIcon ProgramIcon() {
+    RegisterProgramIcon();
+    QSvgRenderer renderer(QStringLiteral(":/icons/quiltmark.svg"));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        renderer.render(&p);
+        p.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 }  // namespace
 
 QIcon MakeIcon(IconKind kind) {
+    if (kind == IconKind::Program)
+        return ProgramIcon();
     QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -141,16 +171,7 @@ QIcon MakeIcon(IconKind kind) {
         p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
         break;
     case IconKind::Program:
-        p.fillRect(QRect(0, 0, kSize, kSize), QColor(180, 60, 40));
-        p.setPen(QColor(240, 230, 220));
-        for (int y = 3; y < kSize; y += 4)
-            p.drawLine(0, y, kSize - 1, y);
-        for (int y = 0; y < kSize; y += 4) {
-            const int shift = (y / 4) % 2 == 0 ? 2 : 6;
-            for (int x = shift; x < kSize; x += 8)
-                p.drawLine(x, y, x, y + 2);
-        }
-        break;
+        break;  // ProgramIcon(), returned above
     }
     p.end();
     return QIcon(pixmap);

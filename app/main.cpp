@@ -10,6 +10,9 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quiltmark"));
+    // The launcher entry (quiltmark.desktop): lets the desktop match the window
+    // to its launcher, icon included.
+    QApplication::setDesktopFileName(QStringLiteral("quiltmark"));
     quiltmark::RegisterCursors();
 
     quiltmark::QtPlatform platform;
