@@ -30,6 +30,7 @@
 #include "app/file_dialog.h"
 #include "app/file_text.h"
 #include "app/grid_history.h"
+#include "app/helper_programs.h"
 #include "app/input_rubber_form.h"
 #include "app/new_vrij_hatch.h"
 #include "app/platform.h"
@@ -81,12 +82,10 @@ bool ShiftHeld(const QKeyEvent* event, bool press) {
     return event->modifiers() & Qt::ShiftModifier;
 }
 
-// The picture decoder lies next to the program.
+// The picture decoder: next to the program in the build tree, in
+// libexec/quiltmark once installed.
 QString PictureDecoderPath() {
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quiltmark-picture-decoder"));
-    const QFileInfo file(path);
-    return file.isFile() && file.isExecutable() ? path : QString();
+    return HelperProgramPath(QStringLiteral("quiltmark-picture-decoder"));
 }
 
 }  // namespace
