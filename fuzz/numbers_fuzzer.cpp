@@ -51,6 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(at == 0 ? text.find(',') == std::string_view::npos : text[at - 1] == ',');
     Check(quiltmark::NormaliseDecimalSeparator(text, ',').size() == text.size());
 
+    // A whole number reads as the same number as a general one (which looks
+    // at the first 255 characters only).
+    auto whole = quiltmark::ParseWholeNumber(text);
+    if (whole && text.size() <= 255) {
+        quiltmark::ParsedNumber general = quiltmark::ParseNumber(text);
+        Check(general.ok && general.value == *whole);
+    }
+
     quiltmark::ParsedNumber number = quiltmark::ParseNumber(text);
     Check(number.ok || number.value == 0);
     (void)quiltmark::RoundHalfUp(number.value);
