@@ -1,6 +1,6 @@
 // The renderer on the first pattern of any bytes. When the first line holds
 // four numbers "X0,Y0,X1,Y1" it is the window and the pattern follows;
-// otherwise the whole input is the pattern, drawn in its default window. The
+// otherwise the whole input is the pattern, drawn in its default view. The
 // drawing is checked against the window and, when small, written as SVG.
 
 #include <cmath>
@@ -12,6 +12,7 @@
 
 #include "core/numbers.h"
 #include "core/pat_library.h"
+#include "core/render/default_view.h"
 #include "core/render/pattern_geometry.h"
 #include "core/render/svg_writer.h"
 #include "core/render/viewport.h"
@@ -49,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto& families = library.patterns.front().families;
     if (!windowGiven)
-        window = quiltmark::DefaultWindow(families);
+        window = quiltmark::DefaultView(families);
 
     // Drawn as into an image of 800 pixels on its longer side.
     int width = 0, height = 0;
