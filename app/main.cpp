@@ -2,12 +2,17 @@
 // families or a drawn figure.
 
 #include <QApplication>
+#include <cstdio>
+#include <exception>
+#include <new>
 
 #include "app/cursors.h"
 #include "app/main_form.h"
 #include "app/qt_platform.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int Run(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quiltmark"));
     // The launcher entry (quiltmark.desktop): lets the desktop match the window
@@ -21,4 +26,22 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     mainForm.show();
     return application.exec();
+}
+
+}  // namespace
+
+// Every command reports its own failures in a box and the program goes on;
+// a failure outside any command (memory running out while the window is
+// built) ends the program with a message and status 1, never an abort.
+int main(int argc, char* argv[]) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("quiltmark: out of memory\n", stderr);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "quiltmark: %s\n", failure.what());
+    } catch (...) {
+        std::fputs("quiltmark: unknown error\n", stderr);
+    }
+    return 1;
 }

@@ -160,6 +160,16 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
+    // The controls are destroyed after this body, when the window and its
+    // tabs are whole no more, and some of them still speak then (the focused
+    // bond selector reports its text as it loses the focus). Every handler
+    // is connected with the window or a tab as its context: cut those
+    // connections now, so that no signal reaches a half-destroyed form.
+    const QObject* const handlers[] = {this, VrijFiguurTabSheet, TabSheetVrijeLijn,
+                                       MetselverbandenTab};
+    for (QObject* control : findChildren<QObject*>())
+        for (const QObject* receiver : handlers)
+            QObject::disconnect(control, nullptr, receiver, nullptr);
 }
 
 QAction* TMainForm::MakeAction(const char* name) {

@@ -90,6 +90,12 @@ int RunBrick(const std::vector<std::string>& arguments) {
         if (bond < 0)
             return UsageError("unknown bond '" + *text + "' (0-9 or a bond name)");
     }
+    for (const char* name : {"length", "length-joint", "height", "height-joint", "angle"}) {
+        auto text = options.get(name);
+        if (text && !FitsNumberReader(*text))
+            return UsageError(std::string("the value of --") + name + " is longer than " +
+                              std::to_string(kMaxNumberText) + " characters");
+    }
     StoneTexts stones;
     stones.length = options.get("length").value_or(stones.length);
     stones.lengthPlusJoint = options.get("length-joint").value_or(stones.lengthPlusJoint);

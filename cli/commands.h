@@ -29,8 +29,11 @@ void PrintError(const std::string& message);
 // path. Prints the reason and returns false on failure.
 bool WriteOutput(const std::optional<std::string>& path, std::string_view bytes);
 
-// Reads a whole file; "-" is standard input. Prints the reason and returns
-// false on failure.
+// Reads a whole file; "-" is standard input. Returns false with the reason
+// in `error` on failure (a file or input larger than kMaxInputBytes too).
+bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error);
+
+// The same, printing the reason on failure.
 bool ReadInput(const std::string& path, std::string& bytes);
 
 }  // namespace quiltmark::cli

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <iostream>
-#include <iterator>
 
 #include "cli/commands.h"
 #include "core/file_io.h"
@@ -35,14 +34,13 @@ bool WriteOutput(const std::optional<std::string>& path, std::string_view bytes)
     return true;
 }
 
+bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error) {
+    return path == "-" ? ReadStandardInput(bytes, error) : ReadFileBytes(path, bytes, error);
+}
+
 bool ReadInput(const std::string& path, std::string& bytes) {
-    if (path == "-") {
-        std::ios::sync_with_stdio(false);
-        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
     std::string error;
-    if (!ReadFileBytes(path, bytes, error)) {
+    if (!ReadInputBytes(path, bytes, error)) {
         PrintError(error);
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include "cli/commands.h"
 #include "cli/options.h"
-#include "core/file_io.h"
 #include "core/freelines/free_line_file.h"
 #include "core/pat_layout.h"
 
@@ -44,9 +43,10 @@ int RunLines(const std::vector<std::string>& arguments) {
         return UsageError("unexpected argument '" + options.positional[1] + "'");
 
     std::string bytes, error;
-    const std::string& input = options.positional.front();
-    if (input == "-" ? !ReadInput(input, bytes) : !ReadFileBytes(input, bytes, error)) {
+    if (!ReadInputBytes(options.positional.front(), bytes, error)) {
+        // The window's message first, then which file and why.
         std::cerr << kErrorReadingHatchfile << '\n';
+        PrintError(error);
         return kExitFailure;
     }
     FreeLineFile file = ReadFreeLineFile(bytes);

@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,9 +29,7 @@ const char* const kUsage =
     "2 on bad arguments or bad values, 3 when some segments of a figure found\n"
     "no line family, 4 when a checked file has an error.\n";
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+int Run(int argc, char* argv[]) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.empty())
         return quiltmark::cli::UsageError("missing command");
@@ -57,4 +57,21 @@ int main(int argc, char* argv[]) {
     if (!command.empty() && command[0] == '-')
         return quiltmark::cli::UsageError("unknown option '" + command + "'");
     return quiltmark::cli::UsageError("unknown command '" + command + "'");
+}
+
+}  // namespace
+
+// A failure nobody foresaw (memory running out, a stream error) ends the
+// command with a message and status 1, never with an abort.
+int main(int argc, char* argv[]) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        quiltmark::cli::PrintError("out of memory");
+    } catch (const std::exception& failure) {
+        quiltmark::cli::PrintError(failure.what());
+    } catch (...) {
+        quiltmark::cli::PrintError("unknown error");
+    }
+    return quiltmark::cli::kExitFailure;
 }

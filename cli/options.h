@@ -3,6 +3,7 @@
 // A small GNU-style option reader: "--name value", "--name=value", "-o FILE",
 // "-oFILE", "--" ending the options, everything else positional.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,5 +28,11 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments,
                            const std::vector<OptionSpec>& specs);
+
+// The number reader looks at the first 255 characters of a text only; a
+// longer number given on the command line would be cut silently, so it is
+// refused instead.
+inline constexpr std::size_t kMaxNumberText = 255;
+inline bool FitsNumberReader(const std::string& text) { return text.size() <= kMaxNumberText; }
 
 }  // namespace quiltmark::cli

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <iostream>
 #include <optional>
 
@@ -27,6 +28,12 @@ const char* const kRenderUsage =
 
 constexpr int kLongSide = 800;
 constexpr int kMaxPixels = 16384;
+// An image of at most 4096 by 4096 pixels or the same area (64 MB in
+// memory, well under a second to encode).
+constexpr long long kMaxImagePixels = 1LL << 24;
+// Painting antialiased lines runs at some 25 million pixels a second: this
+// keeps the painting of the densest accepted drawing near a second.
+constexpr double kMaxPaintedPixels = 20e6;
 
 bool ParseWindow(const std::string& text, Rect& window) {
     double values[4];
@@ -36,6 +43,8 @@ bool ParseWindow(const std::string& text, Rect& window) {
         if ((i < 3) != (comma != std::string::npos))
             return false;
         std::string field = text.substr(start, i < 3 ? comma - start : std::string::npos);
+        if (!FitsNumberReader(field))
+            return false;
         ParsedNumber number = ParseNumber(field);
         if (!number.ok)
             return false;
@@ -43,7 +52,9 @@ bool ParseWindow(const std::string& text, Rect& window) {
         start = comma + 1;
     }
     window = {values[0], values[1], values[2], values[3]};
-    return window.x0 < window.x1 && window.y0 < window.y1;
+    // Finite corners can still lie an infinite width apart.
+    return window.x0 < window.x1 && window.y0 < window.y1 &&
+           std::isfinite(window.x1 - window.x0) && std::isfinite(window.y1 - window.y0);
 }
 
 bool ParsePositive(const std::string& text, int& value) {
@@ -59,7 +70,8 @@ bool ParsePositive(const std::string& text, int& value) {
 bool ParseSize(const std::string& text, int& width, int& height) {
     std::size_t x = text.find_first_of("xX");
     return x != std::string::npos && ParsePositive(text.substr(0, x), width) &&
-           ParsePositive(text.substr(x + 1), height);
+           ParsePositive(text.substr(x + 1), height) &&
+           static_cast<long long>(width) * height <= kMaxImagePixels;
 }
 
 }  // namespace
@@ -88,14 +100,17 @@ int RunRender(const std::vector<std::string>& arguments) {
     bool windowGiven = false;
     if (auto text = options.get("window")) {
         if (!ParseWindow(*text, window))
-            return UsageError("bad window '" + *text + "' (X0,Y0,X1,Y1 with X0 < X1 and Y0 < Y1)");
+            return UsageError("bad window '" + *text +
+                              "' (X0,Y0,X1,Y1 with X0 < X1 and Y0 < Y1, a finite width and "
+                              "height, each number at most 255 characters)");
         windowGiven = true;
     }
     int width = 0, height = 0;
     bool sizeGiven = false;
     if (auto text = options.get("size")) {
         if (!ParseSize(*text, width, height))
-            return UsageError("bad size '" + *text + "' (WxH, each 1 to 16384)");
+            return UsageError("bad size '" + *text +
+                              "' (WxH, each 1 to 16384, at most 16777216 pixels in all)");
         sizeGiven = true;
     }
 
@@ -124,12 +139,28 @@ int RunRender(const std::vector<std::string>& arguments) {
     if (!sizeGiven)
         FitSize(window, kLongSide, width, height);
 
-    RenderResult drawn = RenderFamilies(pattern.families, window);
+    Viewport viewport(window, width, height);
+    const bool png = *format == ViewFileFormat::Png;
+    RenderLimits limits;
+    // Lines closer together than a pixel only paint noise; a picture that
+    // can be zoomed may hold them.
+    if (png)
+        limits.pixelSize = 1 / viewport.scale();
+    RenderResult drawn = RenderFamilies(pattern.families, window, limits);
     if (!drawn.error.empty()) {
         PrintError(drawn.error);
         return kExitFailure;
     }
-    Viewport viewport(window, width, height);
+    if (png) {
+        const double painted = PaintedPixels(drawn.segments, viewport);
+        if (painted > kMaxPaintedPixels) {
+            PrintError("Too much to paint: about " + std::to_string(std::llround(painted / 1e6)) +
+                       " million pixels of lines (at most " +
+                       std::to_string(std::llround(kMaxPaintedPixels / 1e6)) +
+                       " million). Choose a smaller window or a smaller image, or draw it as SVG.");
+            return kExitFailure;
+        }
+    }
     std::string image = ViewFileBytes(drawn.segments, viewport, *format);
     if (image.empty()) {
         PrintError("cannot make the image");

@@ -1,6 +1,8 @@
 #include "core/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,12 +11,24 @@
 namespace quiltmark {
 namespace {
 
-std::string ReadError(const std::string& path, int error) {
-    return "Cannot read file \"" + path + "\". " + std::strerror(error);
+// Longest file name (one path component) the usual file systems allow.
+constexpr std::size_t kMaxNameBytes = 255;
+
+// Symbolic links followed one after the other before giving up, as the
+// system does.
+constexpr int kMaxLinkHops = 40;
+
+std::string ReadError(const std::string& path, const std::string& reason) {
+    return "Cannot read file \"" + path + "\". " + reason;
 }
 
 std::string CreateError(const std::string& path, int error) {
     return "Cannot create file \"" + path + "\". " + std::strerror(error);
+}
+
+std::string TooLarge() {
+    return std::string(std::strerror(EFBIG)) + " (more than " +
+           std::to_string(kMaxInputBytes >> 20) + " MiB)";
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -29,6 +43,38 @@ bool WriteAll(int fd, std::string_view bytes) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Reads `fd` to its end into `bytes`, at most kMaxInputBytes. Empty on
+// success, the reason otherwise.
+std::string ReadAll(int fd, std::string& bytes) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return std::strerror(errno);
+    if (S_ISDIR(info.st_mode))
+        return std::strerror(EISDIR);
+    std::string result;
+    if (S_ISREG(info.st_mode)) {
+        if (static_cast<std::uintmax_t>(info.st_size) > kMaxInputBytes)
+            return TooLarge();
+        result.reserve(static_cast<std::size_t>(info.st_size));
+    }
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::strerror(errno);
+        }
+        if (n == 0)
+            break;
+        if (result.size() + static_cast<std::size_t>(n) > kMaxInputBytes)
+            return TooLarge();
+        result.append(buffer, static_cast<std::size_t>(n));
+    }
+    bytes.swap(result);
+    return {};
 }
 
 mode_t NewFileMode(const std::string& target) {
@@ -52,39 +98,111 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The reason a temporary file could not be made in `folder`: when the folder
+// refuses new files, say so, so that the file itself is not blamed.
+std::string FolderReason(const std::string& folder, int error) {
+    std::string reason = std::strerror(error);
+    if (error == EACCES || error == EPERM)
+        return reason + ": no right to write into the folder \"" + folder + "\"";
+    if (error == EROFS)
+        return reason + ": the folder \"" + folder + "\" cannot be written into";
+    return reason;
+}
+
+// The file a path finally names: symbolic links are followed, also a
+// dangling last one (its target is where a new file goes). Empty `error` on
+// success.
+std::string FollowLinks(const std::string& path, int& error) {
+    std::string current = path;
+    error = 0;
+    for (int hops = 0;; ++hops) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno != ENOENT)
+                error = errno;
+            return current;  // nothing there yet: a new file
+        }
+        if (!S_ISLNK(info.st_mode))
+            return current;
+        if (hops == kMaxLinkHops) {
+            error = ELOOP;
+            return current;
+        }
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        for (;;) {
+            ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+            if (n < 0) {
+                error = errno;
+                return current;
+            }
+            if (static_cast<std::size_t>(n) < target.size()) {
+                target.resize(static_cast<std::size_t>(n));
+                break;
+            }
+            target.resize(target.size() * 2);  // the link changed meanwhile
+        }
+        if (target.empty()) {
+            error = ENOENT;
+            return current;
+        }
+        current = target.front() == '/' ? target : FolderOf(current) + "/" + target;
+    }
+}
+
+// False, with the reason in `error`, when an existing file may not be
+// replaced: the system refuses to let us write it, or none of its permission
+// bits allows writing (a read-only file, which the superuser may write but
+// which its owner marked as not to be changed).
+bool MayReplace(const std::string& file, int& error) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0)
+        return true;  // nothing to replace
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = errno;
+        return false;
+    }
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        error = EACCES;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        error = ReadError(path, errno);
+        error = ReadError(path, std::strerror(errno));
         return false;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        error = ReadError(path, EISDIR);
-        return false;
-    }
-    std::string result;
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            int saved = errno;
-            ::close(fd);
-            error = ReadError(path, saved);
-            return false;
-        }
-        if (n == 0)
-            break;
-        result.append(buffer, static_cast<std::size_t>(n));
-    }
+    std::string reason = ReadAll(fd, bytes);
     ::close(fd);
-    bytes.swap(result);
+    if (!reason.empty()) {
+        error = ReadError(path, reason);
+        return false;
+    }
     return true;
+}
+
+bool ReadStandardInput(std::string& bytes, std::string& error) {
+    std::string reason = ReadAll(STDIN_FILENO, bytes);
+    if (!reason.empty()) {
+        error = "Cannot read standard input. " + reason;
+        return false;
+    }
+    return true;
+}
+
+std::string TemporaryNamePattern(std::string_view targetName) {
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    const std::size_t room = kMaxNameBytes - 1 - kSuffix.size();
+    std::size_t keep = std::min(targetName.size(), room);
+    // Cut before a UTF-8 continuation byte, not inside a character.
+    if (keep < targetName.size())
+        while (keep > 0 && (static_cast<unsigned char>(targetName[keep]) & 0xC0) == 0x80)
+            --keep;
+    return "." + std::string(targetName.substr(0, keep)) + std::string(kSuffix);
 }
 
 PendingFile::~PendingFile() { Discard(); }
@@ -92,14 +210,21 @@ PendingFile::~PendingFile() { Discard(); }
 bool PendingFile::Write(const std::string& target, std::string_view bytes, std::string& error) {
     Discard();
     const std::string folder = FolderOf(target);
-    std::string pattern = (folder == "/" ? "" : folder) + "/." + NameOf(target) + ".XXXXXX";
+    std::string pattern = (folder == "/" ? "" : folder) + "/" + TemporaryNamePattern(NameOf(target));
     int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = CreateError(target, errno);
+        int saved = errno;
+        error = "Cannot create file \"" + target + "\". " + FolderReason(folder, saved);
         return false;
     }
     temporary_ = pattern;
     target_ = target;
+    // Where allowed, the new file belongs to whom the old one belonged
+    // (failing is fine: it then belongs to us). Before the mode, because a
+    // change of owner clears the set-id bits.
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        (void)!::fchown(fd, existing.st_uid, existing.st_gid);
     // mkostemp creates the file private; give it the mode it will keep.
     bool ok = ::fchmod(fd, NewFileMode(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     int saved = errno;
@@ -137,13 +262,19 @@ void PendingFile::Discard() {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    int problem = 0;
+    const std::string file = FollowLinks(path, problem);
+    if (problem != 0) {
+        error = CreateError(path, problem);
+        return false;
+    }
     struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
         if (S_ISDIR(target.st_mode)) {
             error = CreateError(path, EISDIR);
             return false;
         }
-        int out = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        int out = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
         if (out < 0) {
             error = CreateError(path, errno);
             return false;
@@ -157,8 +288,21 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         }
         return true;
     }
-    PendingFile file;
-    return file.Write(path, bytes, error) && file.Commit(error);
+    if (!MayReplace(file, problem)) {
+        error = "Cannot write file \"" + path + "\". " + std::strerror(problem);
+        return false;
+    }
+    PendingFile pending;
+    if (pending.Write(file, bytes, error) && pending.Commit(error))
+        return true;
+    // The messages name the file the user gave, not the one a link led to.
+    if (file != path) {
+        const std::string named = "\"" + file + "\"";
+        std::string::size_type at = error.find(named);
+        if (at != std::string::npos)
+            error.replace(at, named.size(), "\"" + path + "\"");
+    }
+    return false;
 }
 
 }  // namespace quiltmark

@@ -4,20 +4,38 @@
 // temporary file in the target's folder and renamed over the target only
 // then, so a failure never leaves half a file and never loses the old one.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace quiltmark {
 
-// Reads the whole file into `bytes`. On failure returns false and puts a
-// readable reason into `error`.
+// The largest input read. Pattern libraries in use hold tens of KB (the
+// largest collections about a MB) and a drawn figure's list a few hundred
+// rows, so this is far above any real file. It is not larger because the
+// readers keep a row or family for every line: a file of nothing but short
+// lines costs up to about 200 bytes of memory per byte read.
+inline constexpr std::size_t kMaxInputBytes = 4u << 20;  // 4 MiB
+
+// Reads the whole file into `bytes`. On failure returns false, leaves
+// `bytes` as it was and puts a readable reason into `error`: "Cannot read
+// file "PATH". REASON". A file (or a device such as /dev/zero) with more than
+// kMaxInputBytes is refused without reading it all.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
+
+// The same for standard input, with "Cannot read standard input. REASON"
+// (standard input closed, a folder, or too large).
+bool ReadStandardInput(std::string& bytes, std::string& error);
 
 // A new file being written next to its target. Write() puts all bytes into a
 // temporary file in the target's folder (with the mode of the file it will
 // replace, or the mode a plain create gives); Commit() renames it over the
 // target. A PendingFile that is not committed removes its temporary file.
-// Errors read "Cannot create file "PATH". REASON".
+// Errors read "Cannot create file "PATH". REASON"; when the folder does not
+// let a file be created in it, the reason names the folder.
+//
+// The rename gives the target a new file: a hard link to the old file keeps
+// the old contents. That is the price of never leaving half a file.
 class PendingFile {
 public:
     PendingFile() = default;
@@ -35,10 +53,23 @@ private:
     std::string temporary_;
 };
 
-// Writes `bytes` to `path` atomically through a PendingFile. A device or pipe
-// (/dev/stdout) cannot be replaced and is written in place. On failure returns
-// false, leaves any existing file at `path` as it was, and puts a readable
-// reason into `error`.
+// The name of the temporary file for `targetName` (a name without folder):
+// "." + name + ".XXXXXX" for mkstemp, with the name cut short where the whole
+// would pass the 255 bytes a file name may have.
+std::string TemporaryNamePattern(std::string_view targetName);
+
+// Writes `bytes` to `path` atomically through a PendingFile, as a careful
+// editor saves:
+// - a symbolic link is followed and the file it points to is replaced (or
+//   created, for a dangling link); the link stays a link;
+// - an existing file that may not be written (no right to write it, or no
+//   write permission bit at all, which counts for the superuser too) is
+//   refused with "Permission denied" and kept;
+// - the new file keeps the old one's permission bits (and, where allowed,
+//   its owner and group);
+// - a device or pipe (/dev/stdout) cannot be replaced and is written in place.
+// On failure returns false, leaves any existing file as it was, and puts a
+// readable reason into `error`.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
 }  // namespace quiltmark

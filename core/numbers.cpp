@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -132,6 +133,7 @@ ParsedNumber ParseNumber(std::string_view text) {
 }
 
 std::string FormatNumber(double value, int decimals) {
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -205,7 +207,8 @@ std::size_t CharPos(char c, std::string_view text) {
 
 std::string CopyStrict(std::string_view text, std::size_t start, std::size_t count) {
     std::string_view cut = text.substr(0, kMaxTextLength);
-    if (start < 1 || count == 0 || start + count - 1 > cut.size())
+    // Written so that no sum can wrap around: start and count may be anything.
+    if (start < 1 || count == 0 || count > cut.size() || start - 1 > cut.size() - count)
         return {};
     return std::string(cut.substr(start - 1, count));
 }

@@ -34,6 +34,8 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 // 17 decimals (below 10) or 18 significant digits (from 10), and that digit
 // string is then rounded half away from zero. Negative values, negative zero
 // included, keep their "-". Non-finite values give "NAN", "INF" or "-INF".
+// `decimals` below 0 counts as 0, above kMaxDecimals as kMaxDecimals.
+inline constexpr int kMaxDecimals = 30;
 std::string FormatNumber(double value, int decimals = 3);
 
 // Replaces the first occurrence of the separator that is not the locale's
@@ -56,7 +58,8 @@ double SafeTan(double radians);
 std::size_t CharPos(char c, std::string_view text);
 
 // `count` characters from the 1-based `start` of the first 255 characters of
-// `text`; empty when that range does not lie wholly inside them.
+// `text`; empty when that range does not lie wholly inside them. Any start
+// and count are accepted, the largest ones included.
 std::string CopyStrict(std::string_view text, std::size_t start, std::size_t count);
 
 }  // namespace quiltmark

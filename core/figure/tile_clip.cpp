@@ -234,15 +234,23 @@ RowClip ClipFigureRow(FigureRow& row, std::int32_t tileWidth, std::int32_t tileH
 }
 
 std::size_t ClipFigureRows(FigureModel& figure) {
-    std::size_t removed = 0;
-    for (std::size_t r = figure.rows.size(); r-- > 0;) {
-        if (ClipFigureRow(figure.rows[r], figure.tileWidth, figure.tileHeight) != RowClip::Outside)
+    // One pass that keeps the rows inside in their order: erasing each
+    // outside row in place would move every later row once per erased row.
+    // Only the first row can be the one left over, emptied, when every
+    // other row lies outside.
+    std::vector<FigureRow>& rows = figure.rows;
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (ClipFigureRow(rows[r], figure.tileWidth, figure.tileHeight) == RowClip::Outside)
             continue;
-        if (figure.rows.size() > 1) {
-            figure.rows.erase(figure.rows.begin() + static_cast<std::ptrdiff_t>(r));
-            ++removed;
-        }
+        if (kept != r)
+            rows[kept] = std::move(rows[r]);
+        ++kept;
     }
+    if (kept == 0 && !rows.empty())
+        kept = 1;  // the only row left: ClipFigureRow has emptied it
+    const std::size_t removed = rows.size() - kept;
+    rows.resize(kept);
     return removed;
 }
 

@@ -141,19 +141,51 @@ public:
         kFirst_ = kFirst;
         kLast_ = kLast;
         visible_ = true;
-        return {};
+        return DensityProblem();
     }
 
-    // At most this many segments: every line as long as the window's
-    // diagonal, with a part repeat at either end.
-    double Bound() const {
+    // Walks the lines once without drawing, to know the cost before any of
+    // it is spent: adds to `totals` a lower and an upper bound of the
+    // segments, and the steps the walk takes. Stops with the message as soon
+    // as a limit is passed for certain; empty otherwise.
+    struct Totals {
+        double atLeast = 0;  // segments that will certainly be drawn
+        double atMost = 0;   // segments that may be drawn
+        double steps = 0;
+    };
+    std::string Measure(Totals& totals) {
         if (!visible_)
-            return 0;
-        double lines = kLast_ - kFirst_ + 1;
-        if (continuous_)
-            return lines;
-        double diagonal = std::hypot(w_.x1 - w_.x0, w_.y1 - w_.y0);
-        return lines * (std::floor(diagonal / period_) + 2) * drawn_;
+            return {};
+        const double count = static_cast<double>(f_.dashes.size());
+        for (double k = kFirst_; k <= kLast_; k += 1) {
+            LineSpan span;
+            switch (FindSpan(k, span)) {
+                case SpanKind::TooFar:
+                    return TooFar();
+                case SpanKind::Outside:
+                    totals.steps += kStepsPerLine;
+                    break;
+                case SpanKind::Inside:
+                    if (continuous_) {
+                        totals.steps += kStepsPerLine;
+                        totals.atLeast += span.t1 > span.t0 ? 1 : 0;
+                        totals.atMost += 1;
+                    } else {
+                        // Every repeat but the first and the last lies
+                        // wholly inside; the walk looks one repeat further.
+                        double repeats = span.last - span.first + 1;
+                        totals.steps += kStepsPerLine + (repeats + 1) * count;
+                        totals.atLeast += std::max(0.0, repeats - 2) * drawn_;
+                        totals.atMost += (repeats + 1) * drawn_;
+                    }
+                    break;
+            }
+            if (totals.atLeast > static_cast<double>(limits_.maxSegments))
+                return TooManySegments();
+            if (totals.steps > static_cast<double>(limits_.maxSteps))
+                return TooManySteps();
+        }
+        return {};
     }
 
     // Draws the prepared lines. Empty on success, the message otherwise.
@@ -179,6 +211,65 @@ private:
                std::to_string(index_ + 1) + ").";
     }
 
+    std::string TooManySteps() const {
+        return "Too much to draw: more than " + std::to_string(limits_.maxSteps) +
+               " steps along the lines and dashes of this window (the limit is passed at line "
+               "family " +
+               std::to_string(index_ + 1) + ").";
+    }
+
+    // Lines or dash repeats closer together than a pixel only draw noise.
+    std::string DensityProblem() const {
+        const double pixel = limits_.pixelSize;
+        if (!(pixel > 0))
+            return {};
+        auto tooFine = [&](const char* what, double distance, const char* after) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.2g", distance / pixel);
+            return FamilyName(index_) + " is denser than the pixels of the image: its " + what +
+                   " " + buffer + " pixels" + after +
+                   ". Choose a smaller window or a larger image, or draw it as SVG.";
+        };
+        if (f_.offset != 0 && std::fabs(f_.offset) < pixel)
+            return tooFine("lines lie", std::fabs(f_.offset), " apart");
+        if (!continuous_ && period_ < pixel)
+            return tooFine("dash list repeats every", period_, "");
+        return {};
+    }
+
+    enum class SpanKind { Outside, Inside, TooFar };
+
+    // Where line k crosses the window: from parameter t0 to t1 along it, and
+    // for dashes the repeats `first` to `last` of the dash list that hold t0
+    // and t1. The line's start point goes to px_, py_.
+    struct LineSpan {
+        double t0 = 0, t1 = 0, start = 0, first = 0, last = 0;
+    };
+    SpanKind FindSpan(double k, LineSpan& span) {
+        double across = k * f_.offset;
+        px_ = f_.x + across * vx_;
+        py_ = f_.y + across * vy_;
+        double t0 = -HUGE_VAL, t1 = HUGE_VAL;
+        if (!ClipAxis(px_, ux_, w_.x0, w_.x1, t0, t1) || !ClipAxis(py_, uy_, w_.y0, w_.y1, t0, t1))
+            return SpanKind::Outside;
+        if (!std::isfinite(t0) || !std::isfinite(t1))
+            return SpanKind::TooFar;
+        if (t1 < t0)
+            return SpanKind::Outside;
+        span.t0 = t0;
+        span.t1 = t1;
+        if (continuous_)
+            return SpanKind::Inside;
+        // The dash list starts at t = k*shift and repeats every period_.
+        span.start = k * f_.shift;
+        span.first = std::floor((t0 - span.start) / period_);
+        span.last = std::floor((t1 - span.start) / period_);
+        if (!std::isfinite(span.start) || !std::isfinite(span.first) || !std::isfinite(span.last) ||
+            std::fabs(span.first) > kLargestCount || std::fabs(span.last) > kLargestCount)
+            return SpanKind::TooFar;
+        return SpanKind::Inside;
+    }
+
     // The part of one line from parameter a to b, kept inside the window
     // against rounding.
     struct LinePart {
@@ -194,17 +285,16 @@ private:
     }
 
     std::string DrawLine(double k) {
-        double across = k * f_.offset;
-        px_ = f_.x + across * vx_;
-        py_ = f_.y + across * vy_;
-        double t0 = -HUGE_VAL, t1 = HUGE_VAL;
-        if (!ClipAxis(px_, ux_, w_.x0, w_.x1, t0, t1) || !ClipAxis(py_, uy_, w_.y0, w_.y1, t0, t1))
-            return {};
-        if (!std::isfinite(t0) || !std::isfinite(t1))
-            return TooFar();
-        if (t1 < t0)
-            return {};
-
+        LineSpan span;
+        switch (FindSpan(k, span)) {
+            case SpanKind::Outside:
+                return {};
+            case SpanKind::TooFar:
+                return TooFar();
+            case SpanKind::Inside:
+                break;
+        }
+        const double t0 = span.t0, t1 = span.t1;
         if (continuous_) {
             if (t1 > t0) {
                 if (out_.size() >= limits_.maxSegments)
@@ -214,13 +304,9 @@ private:
             return {};
         }
 
-        // The dash list starts at t = k*shift and repeats every period_.
-        double start = k * f_.shift;
-        double first = std::floor((t0 - start) / period_);
-        double last = std::floor((t1 - start) / period_);
-        if (!std::isfinite(start) || !std::isfinite(first) || !std::isfinite(last) ||
-            std::fabs(first) > kLargestCount || std::fabs(last) > kLargestCount)
-            return TooFar();
+        const double start = span.start;
+        double first = span.first;
+        const double last = span.last;
         double repeats = last - first + 1;
         // Every repeat but the first and the last lies wholly inside.
         double atLeast = std::max(0.0, repeats - 2) * drawn_;
@@ -298,9 +384,12 @@ RenderResult RenderFamilies(const std::vector<LineFamily>& families, const Rect&
             "above its bottom.";
         return result;
     }
+    if (!std::isfinite(window.x1 - window.x0) || !std::isfinite(window.y1 - window.y0)) {
+        result.error = "The window is too large: its width or height is not a finite number.";
+        return result;
+    }
     std::vector<FamilyRenderer> renderers;
     renderers.reserve(families.size());
-    double bound = 0;
     for (std::size_t i = 0; i < families.size(); ++i) {
         renderers.emplace_back(families[i], i, window, limits, result.segments);
         std::string problem = renderers.back().Prepare();
@@ -308,12 +397,19 @@ RenderResult RenderFamilies(const std::vector<LineFamily>& families, const Rect&
             result.error = std::move(problem);
             return result;
         }
-        bound += renderers.back().Bound();
     }
-    // One allocation instead of a growing vector, unless the bound is so
-    // loose that it passes the limit.
-    if (bound <= static_cast<double>(limits.maxSegments))
-        result.segments.reserve(static_cast<std::size_t>(bound));
+    // The cost is known before any segment is made: refused here, nothing
+    // has been allocated for the segments yet.
+    FamilyRenderer::Totals totals;
+    for (FamilyRenderer& renderer : renderers) {
+        std::string problem = renderer.Measure(totals);
+        if (!problem.empty()) {
+            result.error = std::move(problem);
+            return result;
+        }
+    }
+    result.segments.reserve(static_cast<std::size_t>(
+        std::min(totals.atMost, static_cast<double>(limits.maxSegments))));
     for (FamilyRenderer& renderer : renderers) {
         std::string problem = renderer.Draw();
         if (!problem.empty()) {

@@ -21,9 +21,23 @@ struct Segment {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // equal ends: a dot
 };
 
+// Setting up one line costs about this many dash list steps.
+inline constexpr double kStepsPerLine = 10;
+
+// What one drawing may cost. The defaults keep the largest accepted drawing
+// near a second and below about a hundred MB of segments (see the render
+// benchmark); real patterns stay far below them.
 struct RenderLimits {
     std::size_t maxLinesPerFamily = 100000;  // lines of one family crossing the rectangle
-    std::size_t maxSegments = 20000000;      // all segments together
+    std::size_t maxSegments = 2000000;       // all segments together (32 bytes each)
+    // Steps of the walk along the lines: one per element of a dash list
+    // visited, drawn or not (a dash list of one dash and thousands of gaps
+    // costs its length in every repeat), and kStepsPerLine per line.
+    std::size_t maxSteps = 200000000;
+    // The size of one pixel in the plane; above 0, a family whose lines, or
+    // whose dash list repeats, lie less than one pixel apart is refused:
+    // drawn into pixels it would only be noise.
+    double pixelSize = 0;
 };
 
 struct RenderResult {
@@ -45,11 +59,16 @@ struct RenderResult {
 // through the origin.
 //
 // Refused, with a message in `error` and no segments: a window that is not
-// finite, empty or inverted; a family with a value that is not finite; a
-// family with more than limits.maxLinesPerFamily lines across the window;
-// more than limits.maxSegments segments in all; a window so far from a
-// family's origin (in lines or dash repeats, beyond 2^52) that the line and
-// repeat numbers can no longer be counted exactly.
+// finite, empty or inverted, or whose width or height is not finite; a family
+// with a value that is not finite; a family with more than
+// limits.maxLinesPerFamily lines across the window; a family denser than
+// limits.pixelSize; more than limits.maxSegments segments in all; more than
+// limits.maxSteps steps; a window so far from a family's origin (in lines or
+// dash repeats, beyond 2^52) that the line and repeat numbers can no longer be
+// counted exactly. The lines and dash repeats are counted before anything is
+// drawn, so a drawing that certainly passes a limit is refused before its
+// segments are made; one that passes the segment limit only by its last
+// partial repeats is refused while drawing.
 RenderResult RenderFamilies(const std::vector<LineFamily>& families, const Rect& window,
                             const RenderLimits& limits = {});
 

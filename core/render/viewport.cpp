@@ -57,6 +57,13 @@ PlanePoint TileViewport::MouseToPlane(int px, int py) const {
     return PlanePoint{px * scale_, tileHeight_ - py * scale_};
 }
 
+double PaintedPixels(const std::vector<Segment>& segments, const Viewport& viewport) {
+    double total = 0;
+    for (const Segment& s : segments)
+        total += std::max(1.0, std::hypot(s.x2 - s.x1, s.y2 - s.y1) * viewport.scale());
+    return total;
+}
+
 void FitSize(const Rect& window, int longSide, int& width, int& height) {
     longSide = std::max(longSide, 1);
     double w = window.x1 - window.x0;

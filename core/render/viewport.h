@@ -4,6 +4,7 @@
 // centred, y upwards in the plane and downwards in the image.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/render/pattern_geometry.h"
 
@@ -34,6 +35,7 @@ public:
     Rect Visible() const;
     int width() const { return width_; }
     int height() const { return height_; }
+    double scale() const { return scale_; }  // pixels per unit of the plane
 
 private:
     Rect window_;
@@ -67,6 +69,11 @@ private:
     int canvasWidth_ = 0;
     int canvasHeight_ = 0;
 };
+
+// The pixels painted when the segments are drawn into the image: each
+// segment's length in pixels, at least one (a dot). Painting costs grow with
+// this, and it is known before a single pixel is painted.
+double PaintedPixels(const std::vector<Segment>& segments, const Viewport& viewport);
 
 // An image size for `window` whose longer side is `longSide` pixels.
 void FitSize(const Rect& window, int longSide, int& width, int& height);

@@ -439,6 +439,9 @@ void TestBrickTab::unwritableFolderReportsAndKeepsTheOldFile() {
     QVERIFY2(report.text.contains(QStringLiteral("Cannot create file")), qPrintable(report.text));
     QVERIFY2(report.text.contains(path), qPrintable(report.text));
     QVERIFY2(report.text.contains(QStringLiteral("ermission")), qPrintable(report.text));
+    // The folder is what refused: the message says so.
+    QVERIFY2(report.text.contains(QStringLiteral("folder \"") + folder + QStringLiteral("\"")),
+             qPrintable(report.text));
     QCOMPARE(report.owner, form_.get());
     QVERIFY(platform_->removals.empty());  // the old file was never touched
     QCOMPARE(Contents(path), QByteArray("old pattern\r\n"));

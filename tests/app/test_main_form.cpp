@@ -106,6 +106,7 @@ private slots:
     void closingEndsAtOnceWithoutQuestion();
     void closeButtonClosesTheWindow();
     void failureEscapingACommandGoesToTheStandardReport();
+    void destroyingTheWindowReachesNoHandler();
 
     void cursorPictures_data();
     void cursorPictures();
@@ -658,6 +659,39 @@ void TestMainForm::failureEscapingACommandGoesToTheStandardReport() {
     QCOMPARE(platform_->boxes.front().text, QStringLiteral("Disk on fire"));
     QCOMPARE(platform_->boxes.front().owner, form_.get());
     QVERIFY(form_->isVisible());
+}
+
+void TestMainForm::destroyingTheWindowReachesNoHandler() {
+    // The bond selector holds the focus and a typed text: destroying the
+    // window takes the focus away, and the selector reports its text.
+    BrickTab* brick = form_->MetselverbandenTab;
+    form_->PageControl1->setCurrentWidget(brick);
+    QApplication::setActiveWindow(form_.get());
+    QComboBox* bonds = brick->ComboBoxMetselverbanden;
+    bonds->lineEdit()->setFocus();
+    QTRY_VERIFY(bonds->lineEdit()->hasFocus());
+    QTest::keyClicks(bonds->lineEdit(), QStringLiteral("Tegel"));
+
+    // Probes connected as the handlers are, with the window or a tab as
+    // their context, and one without, that only counts what is said.
+    int reached = 0;
+    int said = 0;
+    const QList<QObject*> contexts = {form_.get(), form_->VrijFiguurTabSheet, form_->TabSheetVrijeLijn,
+                                      brick};
+    for (QObject* context : contexts) {
+        connect(bonds, &QComboBox::currentIndexChanged, context, [&reached] { ++reached; });
+        connect(bonds, &QComboBox::editTextChanged, context, [&reached] { ++reached; });
+        connect(bonds, &QComboBox::currentTextChanged, context, [&reached] { ++reached; });
+        connect(bonds->lineEdit(), &QLineEdit::editingFinished, context, [&reached] { ++reached; });
+    }
+    connect(bonds, &QComboBox::currentIndexChanged, [&said] { ++said; });
+    connect(bonds, &QComboBox::editTextChanged, [&said] { ++said; });
+    connect(bonds, &QComboBox::currentTextChanged, [&said] { ++said; });
+    connect(bonds->lineEdit(), &QLineEdit::editingFinished, [&said] { ++said; });
+
+    form_.reset();
+    QVERIFY(said > 0);  // the selector did speak while the window went
+    QCOMPARE(reached, 0);
 }
 
 void TestMainForm::cursorPictures_data() {

@@ -52,6 +52,7 @@ private slots:
     void writesEveryLineWithCarriageReturnAndLineFeed();
     void nothingHappensWhenTheDialogIsCancelled();
     void missingFolderIsReportedAndNothingIsWritten();
+    void aNameOf250BytesIsWritten();
 
 
     void trashOnAFreshHome();
@@ -166,6 +167,21 @@ void TestSaveFlow::missingFolderIsReportedAndNothingIsWritten() {
     QCOMPARE(platform.boxes.front().owner, &owner);
     QVERIFY(platform.boxes.front().text.startsWith(QStringLiteral("Cannot create file \"") + path + "\"."));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestSaveFlow::aNameOf250BytesIsWritten() {
+    // The temporary file beside it must not need a longer name than the
+    // file system allows.
+    const QString folder = NewFolder();
+    const QString path = QDir(folder).filePath(QString(246, QLatin1Char('n')) + QStringLiteral(".pat"));
+    FileDialog dialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, QStringLiteral("Save"),
+                      QStringLiteral("hatchfiles|*.pat"), QStringLiteral("pat"));
+    ScriptedPlatform platform;
+    platform.fileNames = {path};
+    QCOMPARE(SavePattern(platform, dialog, nullptr, {";"}, PatternSaveMessages()), SaveOutcome::Written);
+    QCOMPARE(Contents(path), QByteArray(";\r\n"));
+    QCOMPARE(Entries(folder).size(), 1);
+    QVERIFY(platform.boxes.empty());
 }
 
 void TestSaveFlow::trashOnAFreshHome() {

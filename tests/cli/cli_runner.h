@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace quiltmark::testing {
 
@@ -41,18 +42,19 @@ inline std::string ShellQuote(const std::string& text) {
     return quoted + "'";
 }
 
-// `input` goes to standard input when given.
-inline CliRun RunCli(std::initializer_list<std::string> arguments, const std::string& input = {}) {
+// Standard input given as the shell's redirection of it: "<&-" closes it,
+// "<" + ShellQuote(path) reads a file, a folder or a device.
+inline CliRun RunCliWithInputFrom(const std::vector<std::string>& arguments,
+                                  const std::string& redirection) {
     static int counter = 0;
     const auto folder = std::filesystem::temp_directory_path() /
                         ("quiltmark-cli-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(folder);
-    WriteWholeFile(folder / "in", input);
     std::string command = ShellQuote(QUILTMARK_CLI);
     for (const std::string& argument : arguments)
         command += " " + ShellQuote(argument);
-    command += " <" + ShellQuote((folder / "in").string()) + " >" + ShellQuote((folder / "out").string()) +
-               " 2>" + ShellQuote((folder / "err").string());
+    command += " " + redirection + " >" + ShellQuote((folder / "out").string()) + " 2>" +
+               ShellQuote((folder / "err").string());
     int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -60,6 +62,21 @@ inline CliRun RunCli(std::initializer_list<std::string> arguments, const std::st
     run.err = ReadWholeFile(folder / "err");
     std::filesystem::remove_all(folder);
     return run;
+}
+
+// `input` goes to standard input when given.
+inline CliRun RunCliArguments(const std::vector<std::string>& arguments, const std::string& input = {}) {
+    static int counter = 0;
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("quiltmark-cli-in-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    WriteWholeFile(file, input);
+    CliRun run = RunCliWithInputFrom(arguments, "<" + ShellQuote(file.string()));
+    std::filesystem::remove(file);
+    return run;
+}
+
+inline CliRun RunCli(std::initializer_list<std::string> arguments, const std::string& input = {}) {
+    return RunCliArguments(arguments, input);
 }
 
 // A fresh empty folder, removed when the object goes.

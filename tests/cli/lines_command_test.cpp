@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,12 +56,18 @@ TEST(LinesCommand, AFileWithoutFamiliesGivesOneEmptyLine) {
     EXPECT_EQ(run.out, ";%UNITS=INCH\r\n;\r\n*Name hatch\r\n;%TYPE=DRAFTING\r\n\r\n;\r\n");
 }
 
-TEST(LinesCommand, AnUnreadableFileFails) {
+TEST(LinesCommand, AnUnreadableFileFailsWithItsPathAndCause) {
     TempFolder folder;
-    for (const auto& path : {folder / "missing.pat", folder.path()}) {
-        auto run = RunCli({"lines", path.string()});
+    const struct {
+        std::filesystem::path path;
+        const char* cause;
+    } cases[] = {{folder / "missing.pat", "No such file or directory"},
+                 {folder.path(), "Is a directory"}};
+    for (const auto& c : cases) {
+        auto run = RunCli({"lines", c.path.string()});
         EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, "Error reading hatchfile\n");
+        EXPECT_EQ(run.err, "Error reading hatchfile\nquiltmark-cli: Cannot read file \"" +
+                               c.path.string() + "\". " + c.cause + "\n");
         EXPECT_EQ(run.out, "");
     }
 }

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,46 @@ TEST(RenderCommand, RefusesAFamilyTooDenseForTheWindow) {
     EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
 }
 
+TEST(RenderCommand, CostlyPatternsAreRefusedBeforeTheyAreDrawn) {
+    TempFolder folder;
+    std::string gaps = "*SLOW\n0,0,0,0,10000000\n0,0,0,0,0,1.5";
+    for (int i = 0; i < 3999; ++i)
+        gaps += ",-0.00001";
+    const struct {
+        std::string pattern;
+        const char* output;
+        std::initializer_list<std::string> extra;
+        const char* err;
+    } cases[] = {
+        // One dash and thousands of gaps along a line 30 million units long.
+        {gaps + "\n", "out.svg", {}, "Too many segments to draw: more than 2000000"},
+        {gaps + "\n", "out.svg", {"--window", "0,-1,400000,1"}, "Too much to draw: more than 200000000 steps"},
+        // 43 bytes that would make 20 million dashes.
+        {"*AMP\n0,0,0,0,1000\n0,0,0,0,3,0.0755,-0.0755\n", "out.svg", {}, "Too many segments to draw"},
+        {"*AMP\n0,0,0,0,1000\n0,0,0,0,3,0.0755,-0.0755\n", "out.png", {},
+         "Line family 2 is denser than the pixels of the image: its lines lie 0.8 pixels apart."},
+        {"*HUGE\n30,1e3,-1e15,1e15,1.0000001e15,1e8\n", "out.svg", {}, "Too many segments to draw"},
+        // Lines a pixel apart in all four directions: too much to paint.
+        {"*GRID\n0,0,0,0,1\n45,0,0,0,1\n90,0,0,0,1\n135,0,0,0,1\n", "out.png",
+         {"--window", "0,0,4000,4000", "--size", "4000x4000"},
+         "million pixels of lines (at most 20 million)."},
+    };
+    for (const auto& c : cases) {
+        const auto out = folder / c.output;
+        std::vector<std::string> arguments = {"render", "-", "-o", out.string()};
+        arguments.insert(arguments.end(), c.extra);
+        auto run = testing::RunCliArguments(arguments, c.pattern);
+        EXPECT_EQ(run.status, 1) << c.err;
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    // The same grid with lines two pixels apart is drawn.
+    auto run = RunCli({"render", "-", "-o", (folder / "grid.png").string(), "--window", "0,0,2000,2000",
+                       "--size", "1000x1000"},
+                      "*GRID\n0,0,0,0,2\n90,0,0,0,2\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 TEST(RenderCommand, UsageErrorsExitWithTwo) {
     const std::initializer_list<std::string> cases[] = {
         {"render", "a.pat"},
@@ -97,6 +139,7 @@ TEST(RenderCommand, UsageErrorsExitWithTwo) {
         {"render", "a.pat", "-o", "x.gif"},
         {"render", "a.pat", "-o", "x.png", "--size", "0x10"},
         {"render", "a.pat", "-o", "x.png", "--size", "big"},
+        {"render", "a.pat", "-o", "x.png", "--size", "4097x4096"},
         {"render", "a.pat", "-o", "x.png", "--window", "1,2,3"},
         {"render", "a.pat", "-o", "x.png", "--window", "5,0,1,1"},
         {"render", "a.pat", "-o", "x.png", "--frame"},

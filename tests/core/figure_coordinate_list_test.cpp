@@ -273,6 +273,24 @@ TEST(CoordinateListReading, RowsOutsideTheTileAreClippedOrRemoved) {
     EXPECT_EQ(single.rows, std::vector<FigureRow>{FigureRow{}});
 }
 
+TEST(CoordinateListReading, RowsInsideKeepTheirOrderAmongManyOutside) {
+    // Rows inside and outside the tile taking turns: every inside row stays,
+    // in file order, and every outside row goes.
+    std::string list = ";%SIZE=100,100\r\n";
+    std::vector<FigureRow> inside;
+    for (int i = 1; i <= 300; ++i) {
+        const std::string y = std::to_string(i % 100);
+        list += "10," + y + ",60," + y + "\r\n";
+        list += "200,200,300,300\r\n";
+        inside.push_back({"10", y, "60", y});
+    }
+    FigureModel figure = StartFigure();
+    CoordinateListRead read = ReadCoordinateList(list, figure);
+    EXPECT_TRUE(read.completed);
+    EXPECT_EQ(read.dataLines, 600u);
+    EXPECT_EQ(figure.rows, inside);
+}
+
 TEST(CoordinateListReading, EmptyAndBinaryInputDoNoHarm) {
     FigureModel figure = ExampleFigure();
     CoordinateListRead read = ReadCoordinateList("", figure);

@@ -1,6 +1,7 @@
 #include "core/file_io.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,6 +142,152 @@ TEST_F(FileIoTest, ReadingAFolderOrAMissingFileFails) {
     EXPECT_FALSE(ReadFileBytes(Path("missing"), bytes, error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
     EXPECT_EQ(bytes, "kept");
+}
+
+TEST_F(FileIoTest, InputsLargerThanTheLimitAreRefusedUnread) {
+    // A file larger than the limit takes no room: it is sparse.
+    const std::string huge = Path("huge.pat");
+    Put(huge, "*HUGE\n");
+    fs::resize_file(huge, kMaxInputBytes + 1);
+    std::string bytes = "kept", error;
+    EXPECT_FALSE(ReadFileBytes(huge, bytes, error));
+    EXPECT_EQ(error, "Cannot read file \"" + huge + "\". File too large (more than 4 MiB)");
+    EXPECT_EQ(bytes, "kept");
+    // A device without end is read up to the limit only.
+    EXPECT_FALSE(ReadFileBytes("/dev/zero", bytes, error));
+    EXPECT_EQ(error, "Cannot read file \"/dev/zero\". File too large (more than 4 MiB)");
+    // The limit itself is read.
+    fs::resize_file(huge, kMaxInputBytes);
+    ASSERT_TRUE(ReadFileBytes(huge, bytes, error)) << error;
+    EXPECT_EQ(bytes.size(), kMaxInputBytes);
+}
+
+TEST(TemporaryName, StaysWithinTheLengthOfAFileName) {
+    EXPECT_EQ(TemporaryNamePattern("x.pat"), ".x.pat.XXXXXX");
+    const std::string longest(255, 'n');
+    EXPECT_EQ(TemporaryNamePattern(longest), "." + std::string(247, 'n') + ".XXXXXX");
+    EXPECT_EQ(TemporaryNamePattern(std::string(247, 'n')).size(), 255u);
+    // A name cut short is not cut inside a character: "é" is two bytes.
+    std::string accented = std::string(246, 'n') + "\xc3\xa9" + "e.pat";
+    EXPECT_EQ(TemporaryNamePattern(accented), "." + std::string(246, 'n') + ".XXXXXX");
+}
+
+TEST_F(FileIoTest, LongNamesAreWritten) {
+    for (std::size_t length : {250u, 255u}) {
+        const std::string path = Path(std::string(length - 4, 'n') + ".pat");
+        Put(path, "old");
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(path, "new", error)) << length << ": " << error;
+        EXPECT_EQ(Contents(path), "new");
+        PendingFile file;
+        ASSERT_TRUE(file.Write(path, "newer", error)) << error;
+        ASSERT_TRUE(file.Commit(error)) << error;
+        EXPECT_EQ(Contents(path), "newer");
+        fs::remove(path);
+        EXPECT_TRUE(Entries().empty());
+    }
+}
+
+TEST_F(FileIoTest, AFileWithoutWritePermissionIsKept) {
+    const std::string path = Path("read-only.pat");
+    Put(path, "old");
+    ::chmod(path.c_str(), 0444);
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(path, "new", error));
+    EXPECT_EQ(error, "Cannot write file \"" + path + "\". Permission denied");
+    EXPECT_EQ(Contents(path), "old");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0444));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"read-only.pat"});
+}
+
+TEST_F(FileIoTest, LinksAreFollowedAndStayLinks) {
+    fs::create_directories(folder_ / "real");
+    const std::string target = Path("real/target.pat");
+    Put(target, "old");
+    ::chmod(target.c_str(), 0604);
+    fs::create_symlink("real/target.pat", folder_ / "relative");
+    fs::create_symlink(target, folder_ / "absolute");
+    fs::create_symlink("relative", folder_ / "chain");
+    std::string error;
+    for (const char* link : {"relative", "absolute", "chain"}) {
+        ASSERT_TRUE(WriteFileAtomically(Path(link), link, error)) << error;
+        EXPECT_EQ(Contents(target), link);
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode_t(0604));
+    }
+    for (const char* link : {"relative", "absolute", "chain"})
+        EXPECT_TRUE(fs::is_symlink(folder_ / link)) << link;
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"absolute", "chain", "real", "relative"}));
+
+    // A dangling link: its target is created.
+    fs::create_symlink("real/new.pat", folder_ / "dangling");
+    ASSERT_TRUE(WriteFileAtomically(Path("dangling"), "fresh", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(folder_ / "dangling"));
+    EXPECT_EQ(Contents(Path("real/new.pat")), "fresh");
+
+    // A link that leads into a loop is refused.
+    fs::create_symlink("loop-b", folder_ / "loop-a");
+    fs::create_symlink("loop-a", folder_ / "loop-b");
+    EXPECT_FALSE(WriteFileAtomically(Path("loop-a"), "x", error));
+    EXPECT_EQ(error, "Cannot create file \"" + Path("loop-a") + "\". Too many levels of symbolic links");
+}
+
+// The effective user becomes "nobody" while it lives, when the test runs as
+// the superuser (who may write anywhere).
+class AsNobody {
+public:
+    AsNobody() {
+        if (::geteuid() == 0)
+            switched_ = ::seteuid(65534) == 0;
+    }
+    ~AsNobody() {
+        if (switched_ && ::seteuid(0) != 0)
+            std::abort();
+    }
+
+private:
+    bool switched_ = false;
+};
+
+TEST_F(FileIoTest, AFolderWithoutWriteRightIsNamed) {
+    const std::string path = Path("kept.pat");
+    Put(path, "old");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(folder_.c_str(), 0555);
+    std::string error;
+    bool written;
+    {
+        AsNobody nobody;
+        written = WriteFileAtomically(path, "new", error);
+    }
+    ::chmod(folder_.c_str(), 0755);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "Cannot create file \"" + path + "\". Permission denied: no right to write into the folder \"" +
+                         folder_.string() + "\"");
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"kept.pat"});
+}
+
+TEST_F(FileIoTest, AFileTheUserMayNotWriteIsKept) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser, to write as another user";
+    const std::string path = Path("someone-elses.pat");
+    Put(path, "old");
+    ::chmod(path.c_str(), 0644);
+    ::chmod(folder_.c_str(), 0777);
+    std::string error;
+    bool written;
+    {
+        AsNobody nobody;
+        written = WriteFileAtomically(path, "new", error);
+    }
+    ::chmod(folder_.c_str(), 0755);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "Cannot write file \"" + path + "\". Permission denied");
+    EXPECT_EQ(Contents(path), "old");
 }
 
 }  // namespace

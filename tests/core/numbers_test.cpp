@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{-1e-12, 10, "-0.0000000000"}, FormatCase{0.00000000005, 10, "0.0000000001"},
         FormatCase{std::numeric_limits<double>::quiet_NaN(), 3, "NAN"},
         FormatCase{std::numeric_limits<double>::infinity(), 3, "INF"},
-        FormatCase{-std::numeric_limits<double>::infinity(), 10, "-INF"}));
+        FormatCase{-std::numeric_limits<double>::infinity(), 10, "-INF"},
+        // Decimal counts outside 0 to 30 are brought into that range.
+        FormatCase{2.5, 0, "3"}, FormatCase{-2.5, -1, "-3"}, FormatCase{0.25, -1000, "0"},
+        FormatCase{0.5, 1000, "0.500000000000000000000000000000"}));
 
 TEST(NormaliseDecimalSeparator, ReplacesOnlyTheFirstForeignSeparator) {
     EXPECT_EQ(NormaliseDecimalSeparator("62.5", ','), "62,5");
@@ -158,6 +161,16 @@ TEST(ParseWholeNumber, OnlyWholeDecimalNumbersInTheIntegerRange) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ParseWholeNumber(text), expected) << '"' << text << '"';
+}
+
+TEST(CopyStrict, HugeStartsAndCountsGiveNothing) {
+    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+    // start + count - 1 would wrap around to a small number for these.
+    EXPECT_EQ(CopyStrict("abc", 2, kMax), "");
+    EXPECT_EQ(CopyStrict("abc", kMax, 2), "");
+    EXPECT_EQ(CopyStrict("abc", kMax, kMax), "");
+    EXPECT_EQ(CopyStrict("abc", 0, 3), "");
+    EXPECT_EQ(CopyStrict("abc", 3, 1), "c");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <ostream>
@@ -258,6 +259,81 @@ TEST(RenderFamilies, RefusesMoreSegmentsThanTheLimit) {
     EXPECT_TRUE(fine.segments.empty());
 }
 
+TEST(RenderFamilies, RefusesMoreStepsThanTheLimit) {
+    // One dash and three gaps: four steps per repeat of four units, one dash
+    // drawn.
+    const std::vector<LineFamily> sparse = {Family(0, 0, 0, 0, 10, {1, -1, -1, -1})};
+    RenderLimits limits;
+    limits.maxSteps = 100;
+    EXPECT_EQ(RenderFamilies(sparse, Rect{0, -1, 40, 1}, limits).segments.size(), 10u);
+    RenderResult result = RenderFamilies(sparse, Rect{0, -1, 4000, 1}, limits);
+    EXPECT_EQ(result.error,
+              "Too much to draw: more than 100 steps along the lines and dashes of this window (the "
+              "limit is passed at line family 1).");
+    EXPECT_TRUE(result.segments.empty());
+}
+
+TEST(RenderFamilies, RefusesPatternsWhoseDashesCostMoreThanTheyDraw) {
+    std::vector<double> thousandsOfGaps = {1.5};
+    thousandsOfGaps.resize(4000, -0.00001);
+    struct Case {
+        std::vector<LineFamily> families;
+        const char* error;
+    };
+    const Case cases[] = {
+        // Few dashes drawn, thousands of gaps walked in every repeat.
+        {{Family(0, 0, 0, 0, 10000000), Family(0, 0, 0, 0, 0, thousandsOfGaps)},
+         "Too many segments to draw: more than 2000000"},
+        // The same in a window that holds fewer dashes than the limit.
+        {{Family(0, 0, 0, 0, 0, thousandsOfGaps)}, "Too much to draw: more than 200000000 steps"},
+        // Dashes a tenth of a unit long, lines three units apart.
+        {{Family(0, 0, 0, 0, 1000), Family(0, 0, 0, 0, 3, {0.0755, -0.0755})},
+         "Too many segments to draw: more than 2000000"},
+        // Lines a million times longer than their dashes.
+        {{Family(30, 1e3, -1e15, 1e15, 1.0000001e15, {1e8})}, "Too many segments to draw"},
+    };
+    const Rect windows[] = {DefaultWindow(cases[0].families), Rect{0, -1, 400000, 1},
+                            DefaultWindow(cases[2].families), DefaultWindow(cases[3].families)};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        RenderResult result = RenderFamilies(cases[i].families, windows[i]);
+        EXPECT_NE(result.error.find(cases[i].error), std::string::npos) << i << ": " << result.error;
+        EXPECT_TRUE(result.segments.empty());
+    }
+}
+
+TEST(RenderFamilies, RefusesFamiliesDenserThanThePixels) {
+    RenderLimits limits;
+    limits.pixelSize = 2;  // one pixel is two units of the plane
+    const Rect window{0, 0, 100, 100};
+    struct Case {
+        LineFamily family;
+        const char* error;  // empty: drawn
+    };
+    const Case cases[] = {
+        {Family(0, 0, 0, 0, 1), "Line family 1 is denser than the pixels of the image: its lines lie "
+                                "0.5 pixels apart. Choose a smaller window or a larger image, or draw "
+                                "it as SVG."},
+        {Family(90, 0, 0, 0, -1.5), "its lines lie 0.75 pixels apart."},
+        {Family(0, 0, 0, 0, 10, {0.5, -0.5}), "its dash list repeats every 0.5 pixels."},
+        {Family(0, 0, 0, 0, 2, {1, -1}), ""},
+        {Family(0, 0, 0, 0, 0, {0.1, -0.1}), "its dash list repeats every 0.1 pixels."},
+        {Family(0, 0, 0, 0, 0), ""},           // a single line
+        {Family(0, 0, 0, 0, 1, {-1}), ""},     // gaps only: nothing is drawn
+        {Family(0, 0, 0, 0, 10, {0, 0}), ""},  // dots infinitely close: a continuous line
+    };
+    for (const Case& c : cases) {
+        RenderResult result = RenderFamilies({c.family}, window, limits);
+        if (*c.error == '\0') {
+            EXPECT_EQ(result.error, "");
+        } else {
+            EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+            EXPECT_TRUE(result.segments.empty());
+        }
+    }
+    // Without a pixel size any density is drawn.
+    EXPECT_EQ(RenderFamilies({Family(0, 0, 0, 0, 1)}, window).segments.size(), 101u);
+}
+
 TEST(RenderFamilies, RefusesValuesItCannotDraw) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -272,6 +348,8 @@ TEST(RenderFamilies, RefusesValuesItCannotDraw) {
         {{good}, {0, 10, 10, 0}, "The window is empty"},
         {{good}, {0, 0, nan, 10}, "not a finite number"},
         {{good}, {-inf, 0, 0, 10}, "not a finite number"},
+        {{good}, {-1e308, 0, 1e308, 10}, "The window is too large"},
+        {{good}, {0, -1e308, 10, 1e308}, "The window is too large"},
         {{good, Family(nan, 0, 0, 0, 10)}, {0, 0, 10, 10}, "Line family 2 has a value"},
         {{Family(0, 0, 0, inf, 10)}, {0, 0, 10, 10}, "Line family 1 has a value"},
         {{Family(0, 0, 0, 0, 10, {5, nan})}, {0, 0, 10, 10}, "Line family 1 has a value"},
