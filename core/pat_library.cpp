@@ -1,5 +1,6 @@
 #include "core/pat_library.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -84,6 +85,16 @@ std::string ReadFamily(std::string_view line, LineFamily& family) {
 }
 
 }  // namespace
+
+bool IsFinite(const LineFamily& f) {
+    if (!std::isfinite(f.angle) || !std::isfinite(f.x) || !std::isfinite(f.y) ||
+        !std::isfinite(f.shift) || !std::isfinite(f.offset))
+        return false;
+    for (double d : f.dashes)
+        if (!std::isfinite(d))
+            return false;
+    return true;
+}
 
 PatLibrary ReadPatLibrary(std::string_view bytes) {
     PatLibrary library;

@@ -20,6 +20,9 @@ struct LineFamily {
     std::vector<double> dashes;  // positive drawn, negative gap, 0 a dot; empty: continuous
 };
 
+// True when every value of the family is a finite number.
+bool IsFinite(const LineFamily& family);
+
 struct PatPattern {
     std::string name;         // text after "*" up to the first comma, trimmed
     std::string description;  // text after that comma, trimmed

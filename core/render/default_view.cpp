@@ -69,21 +69,11 @@ struct Family {
     double period = 0;    // 0: continuous lines
 };
 
-bool Finite(const LineFamily& f) {
-    if (!std::isfinite(f.angle) || !std::isfinite(f.x) || !std::isfinite(f.y) ||
-        !std::isfinite(f.shift) || !std::isfinite(f.offset))
-        return false;
-    for (double d : f.dashes)
-        if (!std::isfinite(d))
-            return false;
-    return true;
-}
-
 // The families that draw something, as the search needs them; false when
 // one of them has no repeat across its lines.
 bool Prepare(const std::vector<LineFamily>& families, std::vector<Family>& out) {
     for (const LineFamily& f : families) {
-        if (!Finite(f))
+        if (!IsFinite(f))
             continue;
         double total = 0;
         bool drawn = f.dashes.empty();

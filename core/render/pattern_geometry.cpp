@@ -46,16 +46,6 @@ void Direction(double degrees, double& c, double& s) {
     }
 }
 
-bool AllFinite(const LineFamily& f) {
-    if (!std::isfinite(f.angle) || !std::isfinite(f.x) || !std::isfinite(f.y) ||
-        !std::isfinite(f.shift) || !std::isfinite(f.offset))
-        return false;
-    for (double d : f.dashes)
-        if (!std::isfinite(d))
-            return false;
-    return true;
-}
-
 // Limits the parameter t of the line p + t*dir to where lo <= coordinate <= hi.
 bool ClipAxis(double p, double dir, double lo, double hi, double& t0, double& t1) {
     if (dir == 0)
@@ -78,7 +68,7 @@ public:
     // Checks the family and finds the lines that cross the window. Empty on
     // success, the message otherwise.
     std::string Prepare() {
-        if (!AllFinite(f_))
+        if (!IsFinite(f_))
             return FamilyName(index_) + " has a value that is not a finite number.";
         Direction(f_.angle, ux_, uy_);
         vx_ = -uy_;
