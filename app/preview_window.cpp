@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -45,6 +46,15 @@ const QColor kErrorColour(176, 0, 0);
 const QColor kWarningColour(190, 95, 0);
 
 constexpr int kNoteLevel = -1;  // a line of the lists that is no finding
+
+// Where the window's size is kept between runs.
+const char* const kSizeKey = "preview/size";
+
+// ~/.config/quiltmark/quiltmark.conf
+QSettings Settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quiltmark"),
+                     QStringLiteral("quiltmark"));
+}
 
 const char* const kExportFilter = "PNG image|*.png|SVG drawing|*.svg";
 
@@ -149,7 +159,13 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(split, 1);
-    resize(560, 660);
+    // The size of the last time, within reason; the first time a size that
+    // shows the picture and the findings.
+    QSize size = Settings().value(QString::fromLatin1(kSizeKey)).toSize();
+    if (!size.isValid())
+        size = QSize(560, 660);
+    setMinimumSize(kNarrowestPreview, kNarrowestPreview);
+    resize(size.boundedTo(QSize(4000, 4000)));
 
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("PreviewTimer"));
@@ -166,23 +182,61 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     connect(ExportButton, &QPushButton::clicked, this, &PreviewWindow::ExportViewExecute);
 }
 
+QPoint PreviewPlace(const QRect& main, const QRect& room, QSize& size) {
+    constexpr int kGap = 8;
+    QPoint right(main.right() + kGap, main.top());
+    if (!room.isValid() || right.x() + size.width() - 1 <= room.right())
+        return right;
+    const QPoint left(main.left() - kGap - size.width(), main.top());
+    if (left.x() >= room.left())
+        return left;
+    // Neither side has room for the whole width: the wider side, narrowed
+    // to fit, as long as a useful picture stays; else over the main window
+    // at the screen's right edge.
+    const int rightRoom = room.right() - right.x() + 1;
+    const int leftRoom = main.left() - kGap - room.left();
+    if (std::max(rightRoom, leftRoom) >= kNarrowestPreview) {
+        if (rightRoom >= leftRoom) {
+            size.setWidth(rightRoom);
+            return right;
+        }
+        size.setWidth(leftRoom);
+        return QPoint(room.left(), main.top());
+    }
+    right.setX(std::max(room.left(), room.right() + 1 - size.width()));
+    return right;
+}
+
 void PreviewWindow::Open() {
     if (!isVisible()) {
         // The first time beside the main window where the screen has room.
         if (!placed_ && parentWidget()) {
             placed_ = true;
-            const QRect main = parentWidget()->frameGeometry();
             const QScreen* screen = parentWidget()->screen();
-            const QRect room = screen ? screen->availableGeometry() : QRect();
-            QPoint at(main.right() + 8, main.top());
-            if (room.isValid() && at.x() + width() > room.right())
-                at.setX(std::max(room.left(), room.right() - width()));
+            QSize size = this->size();
+            const QPoint at = PreviewPlace(parentWidget()->frameGeometry(),
+                                           screen ? screen->availableGeometry() : QRect(), size);
+            resize(size);
             move(at);
         }
         show();
     }
     raise();
     UpdateNow();
+}
+
+void PreviewWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    SaveSize();
+}
+
+PreviewWindow::~PreviewWindow() {
+    if (isVisible())
+        SaveSize();
+}
+
+void PreviewWindow::SaveSize() const {
+    Settings().setValue(QString::fromLatin1(kSizeKey), size());
 }
 
 void PreviewWindow::showEvent(QShowEvent* event) {

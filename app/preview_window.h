@@ -10,8 +10,8 @@
 // over the hatch, marks the rows without a line family, and lists how far
 // each family's dash ends from the drawn end: the seams, before saving.
 //
-// One per main window, not modal; closing it hides it, so it keeps its size
-// and place for as long as the program runs.
+// One per main window, not modal; closing it hides it, so it keeps its place
+// for as long as the program runs, and its size is kept for the next run.
 
 #include <QWidget>
 #include <cstddef>
@@ -35,6 +35,15 @@ class Platform;
 class PreviewView;
 
 // The tabs the preview follows, and the tab control that shows them.
+// The narrowest the window is made, so that the picture stays useful.
+inline constexpr int kNarrowestPreview = 320;
+
+// Where the preview opens the first time: right of the main window, else
+// left of it, else on the wider side narrowed to the room there (not below
+// kNarrowestPreview), else at the screen's right edge. `size` is the
+// window's frame size and is narrowed where needed.
+QPoint PreviewPlace(const QRect& main, const QRect& room, QSize& size);
+
 struct PreviewTabs {
     QTabWidget* pages = nullptr;
     FreeFigureTab* figure = nullptr;
@@ -57,6 +66,8 @@ public:
     QListWidget* SeamList;      // figure tab: each row's dash end, rows without family
     FileDialog ExportDialog;
 
+    ~PreviewWindow() override;
+
     // How long after the last edit of a burst the picture follows.
     static constexpr int kEditDelayMs = 150;
 
@@ -77,9 +88,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ScheduleUpdate();
+    void SaveSize() const;
     void ShowFindings(const std::vector<std::string>& texts, const std::vector<int>& levels);
     void ShowMessageOnly(const QString& message);
 

@@ -95,6 +95,8 @@ private slots:
     void cleanup();
 
     void f5AndTheButtonsOpenOneWindowThatKeepsItsSize();
+    void opensBesideTheMainWindow_data();
+    void opensBesideTheMainWindow();
     void followsTheTabAndItsEditsOncePerBurst();
     void aFieldThatIsNoNumberShowsItsMessage_data();
     void aFieldThatIsNoNumberShowsItsMessage();
@@ -193,6 +195,43 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
         QCOMPARE(preview->size(), QSize(610, 480));
         preview->close();
     }
+
+    // The next run opens it at the size it had.
+    form_.reset();
+    form_ = std::make_unique<TMainForm>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTest::keyClick(form_->PageControl1->currentWidget(), Qt::Key_F5);
+    QVERIFY(form_->Preview());
+    QCOMPARE(form_->Preview()->size(), QSize(610, 480));
+}
+
+void TestPreviewWindow::opensBesideTheMainWindow_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("width");
+    const QRect main(400, 100, 652, 552);  // x 400 to 1051
+    QTest::newRow("room on the right") << main << QRect(0, 0, 1920, 1080) << QPoint(1059, 100) << 560;
+    QTest::newRow("room on the left only") << QRect(700, 100, 652, 552) << QRect(0, 0, 1600, 1000)
+                                           << QPoint(132, 100) << 560;
+    QTest::newRow("no screen known") << main << QRect() << QPoint(1059, 100) << 560;
+    QTest::newRow("the wider side, narrowed") << main << QRect(0, 0, 1600, 1000) << QPoint(1059, 100)
+                                              << 541;
+    QTest::newRow("narrowed on the left") << QRect(500, 100, 652, 552) << QRect(0, 0, 1300, 1000)
+                                          << QPoint(0, 100) << 492;
+    QTest::newRow("no side has room: over it at the edge")
+        << QRect(100, 100, 652, 552) << QRect(0, 0, 1000, 800) << QPoint(440, 100) << 560;
+}
+
+void TestPreviewWindow::opensBesideTheMainWindow() {
+    QFETCH(QRect, main);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, at);
+    QFETCH(int, width);
+    QSize size(560, 660);
+    QCOMPARE(PreviewPlace(main, screen, size), at);
+    QCOMPARE(size, QSize(width, 660));
 }
 
 void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
