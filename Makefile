@@ -49,6 +49,7 @@ package: build
 bench: build
 	$(BUILD_DIR)/bin/render_benchmark
 	$(BUILD_DIR)/bin/preview_benchmark
+	$(BUILD_DIR)/bin/figure_preview_benchmark
 
 # -O1 with line tables only: reports with file and line, while compiling and
 # running faster than a full debug build.

@@ -80,6 +80,9 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     CreateHatchButton = new QPushButton(this);
     CreateHatchButton->setObjectName(QStringLiteral("CreateHatchButton"));
     CreateHatchButton->setGeometry(541, 406, 85, 25);
+    PreviewButton = new QPushButton(this);
+    PreviewButton->setObjectName(QStringLiteral("PreviewMetselverbandButton"));
+    PreviewButton->setGeometry(541, 375, 85, 25);
 
     context_.Connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
                      &BrickTab::ComboBoxMetselverbandenChange);
@@ -87,6 +90,13 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     context_.Connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this,
                      &BrickTab::ComboBoxMetselverbandenChange);
     context_.Connect(CreateHatchButton, &QPushButton::clicked, this, &BrickTab::CreateHatchButtonClick);
+    connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
+
+    for (QLineEdit* field : {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit,
+                             SteenhoogteVoegEdit, HoekverdraaiingEdit, NaamEdit})
+        connect(field, &QLineEdit::textChanged, this, &BrickTab::patternChanged);
+    connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this, &BrickTab::patternChanged);
+    connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this, &BrickTab::patternChanged);
 }
 
 void BrickTab::SetTexts() {
@@ -110,6 +120,8 @@ void BrickTab::SetTexts() {
     HoekverdraaiingEdit->setToolTip(QStringLiteral("-360 tot 360"));
     CreateHatchButton->setText(QStringLiteral("Create Hatch"));
     CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
+    PreviewButton->setText(QStringLiteral("Preview"));
+    PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
     for (QLabel* label : {LabelMetselverband, LabelSteenlengte, LabelSteenlengteplusvoeg,
                           LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
                           LabelHoekverdraaiing})
@@ -143,20 +155,23 @@ void BrickTab::ComboBoxMetselverbandenChange() {
     NaamEdit->setText(QString::fromLatin1(kBonds[static_cast<std::size_t>(index)].englishName));
 }
 
-void BrickTab::CreateHatchButtonClick() {
-    const std::string angle = HoekverdraaiingEdit->text().toStdString();
-    const char separator = LocaleDecimalSeparator();
-    for (QLineEdit* field : StoneFields())
-        field->setText(QString::fromStdString(
-            NormaliseDecimalSeparator(field->text().toStdString(), separator)));
+BrickResult BrickTab::Pattern() const {
     StoneTexts stones;
     stones.length = SteenlengteEdit->text().toStdString();
     stones.lengthPlusJoint = SteenLengteVoegEdit->text().toStdString();
     stones.height = SteenhoogteEdit->text().toStdString();
     stones.heightPlusJoint = SteenhoogteVoegEdit->text().toStdString();
+    return GenerateBrickPattern(BondIndex(), NaamEdit->text().toStdString(), stones,
+                                HoekverdraaiingEdit->text().toStdString());
+}
 
-    const BrickResult pattern = GenerateBrickPattern(BondIndex(),
-                                                     NaamEdit->text().toStdString(), stones, angle);
+void BrickTab::CreateHatchButtonClick() {
+    const char separator = LocaleDecimalSeparator();
+    for (QLineEdit* field : StoneFields())
+        field->setText(QString::fromStdString(
+            NormaliseDecimalSeparator(field->text().toStdString(), separator)));
+    // The stone texts read the same before and after normalising.
+    const BrickResult pattern = Pattern();
     if (pattern.error) {
         context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
                                          QStringLiteral("Error"), context_.window());

@@ -40,6 +40,8 @@ public:
     QLabel* LabelHoekverdraaiing;
     QLineEdit* HoekverdraaiingEdit;
     QPushButton* CreateHatchButton;
+    // Opens the preview of the pattern (F5).
+    QPushButton* PreviewButton;
     // The explanation pictures in bond order, each named "UitlegImage" and the
     // bond's Dutch name.
     std::array<QLabel*, kBondCount> UitlegImages{};
@@ -57,8 +59,16 @@ public:
     // Sets the English texts over the window definition's Dutch ones.
     void SetTexts();
 
+    // The pattern Create Hatch would write now, from the fields as they
+    // stand (no field is changed): its lines, or the message that stops it.
+    BrickResult Pattern() const;
+
     void CreateHatchButtonClick();
     void ComboBoxMetselverbandenChange();
+
+signals:
+    // A field or the bond choice changed: the pattern is another one now.
+    void patternChanged();
 
 private:
     const TabContext& context_;

@@ -208,6 +208,9 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     ButtonCreateHatch = new QPushButton(this);
     ButtonCreateHatch->setObjectName(QStringLiteral("ButtonCreateHatch"));
     ButtonCreateHatch->setGeometry(541, 406, 85, 25);
+    PreviewButton = new QPushButton(this);
+    PreviewButton->setObjectName(QStringLiteral("PreviewFiguurButton"));
+    PreviewButton->setGeometry(541, 5, 85, 25);
 
     HatchImage->setCursor(ScreenCursor(crTekenCursor));
 
@@ -253,6 +256,12 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
         });
     });
     connect(HatchImage, &FigureCanvasWidget::readoutChanged, XYPos, &QLabel::setText);
+    connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
+
+    connect(FiguurGrid, &StringGrid::gridChanged, this, &FreeFigureTab::patternChanged);
+    connect(NaamEditVrij, &QLineEdit::textChanged, this, &FreeFigureTab::patternChanged);
+    for (QComboBox* box : {VrijeFiguurType, VrijeFiguurUnits, ComboBoxNaukeurigheid})
+        connect(box, &QComboBox::currentTextChanged, this, &FreeFigureTab::patternChanged);
 }
 
 void FreeFigureTab::SetTexts() {
@@ -287,6 +296,8 @@ void FreeFigureTab::SetTexts() {
     LabelNauwkeurigheid->adjustSize();
     ButtonCreateHatch->setText(QStringLiteral("Create Hatch"));
     ButtonCreateHatch->setToolTip(QStringLiteral("Ctrl+E"));
+    PreviewButton->setText(QStringLiteral("Preview"));
+    PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
 }
 
 void FreeFigureTab::ResetEditorFlags() {
@@ -353,16 +364,18 @@ void FreeFigureTab::ShowPanelForCanvas() {
 
 bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
     editor_.ThickPen = DikkePen->isChecked();
-    if (!editor_.NewFigure(width, height, *grid_, *HatchImage))
-        return false;
-    ShowPanelForCanvas();
-    return true;
+    const bool made = editor_.NewFigure(width, height, *grid_, *HatchImage);
+    if (made)
+        ShowPanelForCanvas();
+    emit patternChanged();  // the tile
+    return made;
 }
 
 void FreeFigureTab::RestoreTile(std::int32_t width, std::int32_t height) {
     editor_.ThickPen = DikkePen->isChecked();
     editor_.RestoreTile(width, height, *HatchImage);
     ShowPanelForCanvas();
+    emit patternChanged();  // the tile
 }
 
 void FreeFigureTab::Undo() {

@@ -90,6 +90,8 @@ public:
     QLabel* LabelNauwkeurigheid;
     QComboBox* ComboBoxNaukeurigheid;
     QPushButton* ButtonCreateHatch;
+    // Opens the preview of the pattern (F5).
+    QPushButton* PreviewButton;
 
     FigureEditorState& State;
 
@@ -150,6 +152,11 @@ public:
     void FiguurGridClick();
     void HatchImageMouseMove(int x, int y);
     void HatchImageClick();
+
+signals:
+    // The grid, the tile, a header field or the accuracy changed: the
+    // pattern is another one now.
+    void patternChanged();
 
 private:
     bool IsActivePage() const;

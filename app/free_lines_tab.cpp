@@ -66,6 +66,9 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     VrijeLijnMaakHatch = new QPushButton(this);
     VrijeLijnMaakHatch->setObjectName(QStringLiteral("VrijeLijnMaakHatch"));
     VrijeLijnMaakHatch->setGeometry(541, 406, 85, 25);
+    PreviewButton = new QPushButton(this);
+    PreviewButton->setObjectName(QStringLiteral("PreviewVrijeLijnButton"));
+    PreviewButton->setGeometry(541, 5, 85, 25);
 
     const std::pair<QAbstractButton*, void (FreeLinesTab::*)()> commands[] = {
         {VrijLijnPlus, &FreeLinesTab::VrijLijnPlusClick},
@@ -75,6 +78,12 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     };
     for (const auto& [button, handler] : commands)
         context_.Connect(button, &QAbstractButton::clicked, this, handler);
+    connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
+
+    connect(LijnGrid, &StringGrid::gridChanged, this, &FreeLinesTab::patternChanged);
+    connect(NaamVrijeLijnArcering, &QLineEdit::textChanged, this, &FreeLinesTab::patternChanged);
+    for (QComboBox* box : {VrijeLijnType, VrijeLijnUnits})
+        connect(box, &QComboBox::currentTextChanged, this, &FreeLinesTab::patternChanged);
 }
 
 void FreeLinesTab::SetTexts() {
@@ -97,6 +106,8 @@ void FreeLinesTab::SetTexts() {
     LabelNameHatchLine->adjustSize();
     VrijeLijnMaakHatch->setText(QStringLiteral("Create Hatch"));
     VrijeLijnMaakHatch->setToolTip(QStringLiteral("Ctrl+E"));
+    PreviewButton->setText(QStringLiteral("Preview"));
+    PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
 }
 
 namespace {
@@ -129,10 +140,14 @@ std::vector<FreeLineRow> FreeLinesTab::Rows() const {
     return rows;
 }
 
+std::vector<std::string> FreeLinesTab::PatternLines() const {
+    return FreeLinePatternLines(VrijeLijnUnits->currentText().toStdString(),
+                                NaamVrijeLijnArcering->text().toStdString(),
+                                VrijeLijnType->currentText().toStdString(), Rows());
+}
+
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
-    const auto lines = FreeLinePatternLines(VrijeLijnUnits->currentText().toStdString(),
-                                            NaamVrijeLijnArcering->text().toStdString(),
-                                            VrijeLijnType->currentText().toStdString(), Rows());
+    const auto lines = PatternLines();
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
                 PatternSaveMessages(), NaamVrijeLijnArcering->text());
 }

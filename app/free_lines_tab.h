@@ -41,6 +41,8 @@ public:
     QLabel* LabelNameHatchLine;
     QLineEdit* NaamVrijeLijnArcering;
     QPushButton* VrijeLijnMaakHatch;
+    // Opens the preview of the pattern (F5).
+    QPushButton* PreviewButton;
 
     void SetTexts();
 
@@ -69,6 +71,13 @@ public:
 
     // The data rows' cells, columns 1 to 7, as file texts.
     std::vector<FreeLineRow> Rows() const;
+
+    // The lines Create Hatch would write now.
+    std::vector<std::string> PatternLines() const;
+
+signals:
+    // The grid or a header field changed: the pattern is another one now.
+    void patternChanged();
 
 private:
     const TabContext& context_;

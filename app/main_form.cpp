@@ -27,6 +27,7 @@
 #include "app/input_rubber_form.h"
 #include "app/new_vrij_hatch.h"
 #include "app/platform.h"
+#include "app/preview_window.h"
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
 #include "app/window_appearance.h"
@@ -70,6 +71,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
                         QString(), QString(), QString()),
       platform_(platform),
       context_(platform, SaveDialog, *this) {
+    context_.SetPreviewCommand([this] { PreviewExecute(); });
     setObjectName(QStringLiteral("MainForm"));
     setFixedSize(652, 552);
     setFont(DesignFont());
@@ -160,6 +162,9 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
 
 TMainForm::~TMainForm() {
     qApp->removeEventFilter(this);
+    // The preview first: it follows the tabs.
+    delete preview_;
+    preview_ = nullptr;
     // The controls are destroyed after this body, when the window and its
     // tabs are whole no more, and some of them still speak then (the focused
     // bond selector reports its text as it loses the focus). Every handler
@@ -327,6 +332,10 @@ bool TMainForm::RunShortcut(QWidget* receiver, QKeyEvent* event) {
             Trigger(OpenHatchAction);
         return page != brick;
     }
+    if (plain && key == Qt::Key_F5) {
+        PreviewExecute();
+        return true;
+    }
     if (plain && key == Qt::Key_F1) {
         if (page == figure)
             Trigger(HelpVrijeFiguurAction);
@@ -416,6 +425,14 @@ void TMainForm::CloseButtonClick() {
 void TMainForm::AboutActionExecute() {
     std::unique_ptr<TAboutForm> about = std::make_unique<TAboutForm>(platform_, this);
     platform_.ExecModal(*about);
+}
+
+void TMainForm::PreviewExecute() {
+    if (!preview_)
+        preview_ = new PreviewWindow(
+            platform_,
+            PreviewTabs{PageControl1, VrijFiguurTabSheet, TabSheetVrijeLijn, MetselverbandenTab}, this);
+    preview_->Open();
 }
 
 void TMainForm::OpenHatchActionExecute() {

@@ -29,6 +29,7 @@ class BrickTab;
 class FreeFigureTab;
 class FreeLinesTab;
 class Platform;
+class PreviewWindow;
 class TErrorForm;
 class TInputRubberForm;
 class TNewVrijHatch;
@@ -87,10 +88,15 @@ public:
     void CloseButtonClick();
     void AboutActionExecute();
     void OpenHatchActionExecute();
+    // Opens the preview window (made the first time), or brings it to the
+    // front: the Preview buttons of the tabs and F5.
+    void PreviewExecute();
+    // The preview window; null until it is first opened.
+    PreviewWindow* Preview() const { return preview_; }
 
     // The keyboard shortcuts, run from the key preview; true when `event`
     // was one (Ctrl+E, Ctrl+S, Ctrl+O, Ctrl+N, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y,
-    // Insert, Ctrl+Delete, Delete, Ctrl+V, F1, Ctrl+Q).
+    // Insert, Ctrl+Delete, Delete, Ctrl+V, F1, F5, Ctrl+Q).
     bool RunShortcut(QWidget* receiver, QKeyEvent* event);
 
     // The comma rule: true when a "," typed into `receiver` enters a ".".
@@ -113,6 +119,7 @@ private:
 
     Platform& platform_;
     TabContext context_;
+    PreviewWindow* preview_ = nullptr;
     bool shown_ = false;
 };
 

@@ -37,6 +37,23 @@ QTableWidgetItem* StringGrid::FixedItem(const QString& text) const {
 void StringGrid::Tell(const GridChange& change) {
     if (listener_ && quiet_ == 0)
         listener_(change);
+    if (batch_ > 0)
+        return;
+    if (!signalsBlocked()) {
+        emit gridChanged();
+    } else if (!changePosted_) {
+        // The figure editor holds the grid's signals back while it writes
+        // (so that its selection handler does not run twice); the change is
+        // told once it is done.
+        changePosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                changePosted_ = false;
+                emit gridChanged();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void StringGrid::SetRowCount(int rows) {
@@ -46,11 +63,13 @@ void StringGrid::SetRowCount(int rows) {
     setRowCount(std::max(rows, 2) - 1);
     for (int r = old; r < rowCount(); ++r)
         setItem(r, 0, FixedItem(QString()));
-    if (tell && rowCount() != old) {
+    if (rowCount() != old) {
         GridChange change;
         change.kind = GridChange::Kind::Rows;
-        change.rowsBefore = before;
-        change.rowsAfter = DataRows();
+        if (tell) {
+            change.rowsBefore = before;
+            change.rowsAfter = DataRows();
+        }
         Tell(change);
     }
 }
@@ -167,23 +186,21 @@ void StringGrid::SetCell(int col, int row, const QString& text) {
         horizontalHeaderItem(col)->setText(text);
         return;
     }
-    if (col >= 1 && listener_ && quiet_ == 0) {
-        const QString before = Cell(col, row);
-        if (before != text) {
-            GridChange change;
-            change.kind = GridChange::Kind::Cell;
-            change.row = row;
-            change.column = col;
-            change.before = before;
-            change.after = text;
-            Tell(change);
-        }
-    }
+    const QString before = col >= 1 ? Cell(col, row) : QString();
     QTableWidgetItem* found = item(row - 1, col);
     if (found)
         found->setText(text);
     else
         setItem(row - 1, col, col == 0 ? FixedItem(text) : new QTableWidgetItem(text));
+    if (col >= 1 && before != text) {
+        GridChange change;
+        change.kind = GridChange::Kind::Cell;
+        change.row = row;
+        change.column = col;
+        change.before = before;
+        change.after = text;
+        Tell(change);
+    }
 }
 
 int StringGrid::Row() const {
@@ -220,6 +237,7 @@ void StringGrid::SetDataRows(const QList<QStringList>& rows) {
     const bool tell = listener_ && quiet_ == 0;
     const QList<QStringList> before = tell ? DataRows() : QList<QStringList>();
     ++quiet_;
+    ++batch_;
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
     const int count = std::max<int>(1, static_cast<int>(rows.size()));
@@ -235,13 +253,14 @@ void StringGrid::SetDataRows(const QList<QStringList>& rows) {
     }
     setUpdatesEnabled(updates);
     --quiet_;
+    --batch_;
+    GridChange change;
+    change.kind = GridChange::Kind::Rows;
     if (tell) {
-        GridChange change;
-        change.kind = GridChange::Kind::Rows;
         change.rowsBefore = before;
         change.rowsAfter = DataRows();
-        Tell(change);
     }
+    Tell(change);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {

@@ -58,7 +58,8 @@ public:
     void SetChangeListener(std::function<void(const GridChange&)> listener) {
         listener_ = std::move(listener);
     }
-    // Makes a change again (forward) or takes it back; the listener is not told.
+    // Makes a change again (forward) or takes it back; the listener is not
+    // told, but gridChanged is emitted.
     void Apply(const GridChange& change, bool forward);
 
     // Pastes a block of cells copied from a spreadsheet (rows of
@@ -75,6 +76,11 @@ signals:
     // Enter or Return was pressed in the grid; an open cell editor has
     // committed its text first.
     void enterPressed();
+    // The data rows changed: any change the listener is told of, and the
+    // changes undo and redo make. Setting all rows at once is one signal. A
+    // change made while the grid's signals are blocked is signalled once
+    // control returns to the event loop.
+    void gridChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -91,7 +97,9 @@ private:
     void Renumber(int fromRow);
     int defaultColWidth_ = 64;
     std::function<void(const GridChange&)> listener_;
-    int quiet_ = 0;  // while above 0, changes are not told
+    int quiet_ = 0;  // while above 0, changes are not told to the listener
+    int batch_ = 0;  // while above 0, gridChanged waits for the end of the batch
+    bool changePosted_ = false;  // gridChanged follows once the signals are let through
 };
 
 }  // namespace quiltmark

@@ -17,4 +17,9 @@ void TabContext::RunGuarded(const std::function<void()>& command) const {
     }
 }
 
+void TabContext::ShowPreview() const {
+    if (showPreview_)
+        RunGuarded(showPreview_);
+}
+
 }  // namespace quiltmark

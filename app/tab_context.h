@@ -29,6 +29,10 @@ public:
     // error report, and the program goes on.
     void RunGuarded(const std::function<void()>& command) const;
 
+    // Shows the window's preview of the pattern the shown tab would write.
+    void ShowPreview() const;
+    void SetPreviewCommand(std::function<void()> command) { showPreview_ = std::move(command); }
+
     // Runs `handler` of `tab`, guarded, whenever `sender` emits `signal`.
     template <typename Sender, typename Signal, typename Tab>
     void Connect(Sender* sender, Signal signal, Tab* tab, void (Tab::*handler)()) const {
@@ -40,6 +44,7 @@ private:
     Platform& platform_;
     FileDialog& saveDialog_;
     QWidget& window_;
+    std::function<void()> showPreview_;
 };
 
 }  // namespace quiltmark

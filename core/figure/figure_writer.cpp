@@ -24,47 +24,72 @@ std::string DeviationLine(std::size_t rowNumber, double deviation) {
            " from the drawn end";
 }
 
-FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy) {
-    FigureHatch hatch;
-    if (!IsConvertibleTile(figure.tileWidth, figure.tileHeight)) {
-        hatch.refusal = FigureTileRefusal(figure.tileWidth, figure.tileHeight);
-        return hatch;
-    }
-    HatchPattern pattern{figure.units, figure.name, figure.type, {}};
-    pattern.lines.reserve(figure.rows.size());
-    const double notable = kNotableDeviation * std::max(figure.tileWidth, figure.tileHeight);
-    for (std::size_t r = 0; r < figure.rows.size(); ++r) {
-        if (accuracy == kExactAccuracy) {
-            const ExactConversion exact =
-                ConvertSegmentExact(figure.rows[r], figure.tileWidth, figure.tileHeight);
-            switch (exact.outcome) {
-                case ExactConversion::Outcome::Family:
-                    pattern.lines.push_back(FormatFamily(exact.family));
-                    if (exact.deviation > notable)
-                        hatch.deviations.push_back(
-                            DeviationLine(r + 1, static_cast<double>(exact.deviation)));
-                    break;
-                case ExactConversion::Outcome::EmptyCell:
-                    pattern.lines.emplace_back();  // a cancelled segment: nothing to report
-                    break;
-                case ExactConversion::Outcome::NoFamily:
-                    pattern.lines.emplace_back();
-                    hatch.errors.push_back(NoSolutionLine(r + 1));
-                    break;
-            }
-            continue;
+FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidth,
+                                     std::int32_t tileHeight, int accuracy) {
+    FigureRowConversion result;
+    if (accuracy == kExactAccuracy) {
+        const ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
+        switch (exact.outcome) {
+            case ExactConversion::Outcome::Family:
+                result.outcome = FigureRowConversion::Outcome::Family;
+                result.line = FormatFamily(exact.family);
+                result.deviation = exact.deviation;
+                break;
+            case ExactConversion::Outcome::EmptyCell:
+                result.outcome = FigureRowConversion::Outcome::EmptyCell;
+                break;
+            case ExactConversion::Outcome::NoFamily:
+                result.outcome = FigureRowConversion::Outcome::NoFamily;
+                break;
         }
-        std::optional<std::string> line =
-            ConvertSegment(figure.rows[r], figure.tileWidth, figure.tileHeight, accuracy);
-        if (line) {
-            pattern.lines.push_back(std::move(*line));
-        } else {
-            pattern.lines.emplace_back();
-            hatch.errors.push_back(NoSolutionLine(r + 1));
+        return result;
+    }
+    std::optional<std::string> line = ConvertSegment(row, tileWidth, tileHeight, accuracy);
+    if (line) {
+        result.outcome = FigureRowConversion::Outcome::Family;
+        result.line = std::move(*line);
+    }
+    return result;
+}
+
+FigureHatch AssembleFigureHatch(const FigureModel& figure,
+                                const std::vector<FigureRowConversion>& rows) {
+    FigureHatch hatch;
+    HatchPattern pattern{figure.units, figure.name, figure.type, {}};
+    pattern.lines.reserve(rows.size());
+    const double notable = kNotableDeviation * std::max(figure.tileWidth, figure.tileHeight);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const FigureRowConversion& row = rows[r];
+        switch (row.outcome) {
+            case FigureRowConversion::Outcome::Family:
+                pattern.lines.push_back(row.line);
+                if (row.deviation > notable)
+                    hatch.deviations.push_back(DeviationLine(r + 1, static_cast<double>(row.deviation)));
+                break;
+            case FigureRowConversion::Outcome::EmptyCell:
+                pattern.lines.emplace_back();  // a cancelled segment: nothing to report
+                break;
+            case FigureRowConversion::Outcome::NoFamily:
+                pattern.lines.emplace_back();
+                hatch.errors.push_back(NoSolutionLine(r + 1));
+                break;
         }
     }
     hatch.lines = LayoutPattern(pattern, HeaderStyle::Figure);
     return hatch;
+}
+
+FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy) {
+    if (!IsConvertibleTile(figure.tileWidth, figure.tileHeight)) {
+        FigureHatch hatch;
+        hatch.refusal = FigureTileRefusal(figure.tileWidth, figure.tileHeight);
+        return hatch;
+    }
+    std::vector<FigureRowConversion> rows;
+    rows.reserve(figure.rows.size());
+    for (const FigureRow& row : figure.rows)
+        rows.push_back(ConvertFigureRow(row, figure.tileWidth, figure.tileHeight, accuracy));
+    return AssembleFigureHatch(figure, rows);
 }
 
 }  // namespace quiltmark

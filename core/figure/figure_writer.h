@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/figure/figure_model.h"
+#include "core/figure/segment_search.h"
 
 namespace quiltmark {
 
@@ -51,5 +52,30 @@ std::string DeviationLine(std::size_t rowNumber, double deviation);
 // -1 when none is selected; kExactAccuracy, 3, for the exact level). At the
 // exact level a row with an empty cell gives an empty line and no message.
 FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy);
+
+// One grid row converted, as the writer uses it. A pure function of the
+// row's texts, the tile and the accuracy level, so that a caller may keep
+// the result of a row that did not change.
+struct FigureRowConversion {
+    enum class Outcome {
+        Family,     // `line` holds the line family
+        EmptyCell,  // exact level: a cell is empty; an empty line, nothing to report
+        NoFamily,   // an empty line, and the row is named in the error list
+    };
+    Outcome outcome = Outcome::NoFamily;
+    std::string line;
+    // Exact level: how far the family's dash ends from the drawn end; 0 at
+    // the other levels.
+    SearchReal deviation = 0;
+};
+
+// The tile must be convertible (IsConvertibleTile).
+FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidth,
+                                     std::int32_t tileHeight, int accuracy);
+
+// The figure's pattern from its rows' conversions, one per row in row order:
+// what WriteFigureHatch gives for a convertible tile.
+FigureHatch AssembleFigureHatch(const FigureModel& figure,
+                                const std::vector<FigureRowConversion>& rows);
 
 }  // namespace quiltmark

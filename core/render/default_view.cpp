@@ -265,6 +265,18 @@ private:
     double scale_ = 0;
 };
 
+// Widens a view so that one side is at most kMaxAspect times the other;
+// false when the view has no finite area.
+bool Widen(Rect& view) {
+    const double width = view.x1 - view.x0, height = view.y1 - view.y0;
+    if (width > kMaxAspect * height)
+        view.y1 = view.y0 + width / kMaxAspect;
+    else if (height > kMaxAspect * width)
+        view.x1 = view.x0 + height / kMaxAspect;
+    return view.x1 > view.x0 && view.y1 > view.y0 && std::isfinite(view.x1 - view.x0) &&
+           std::isfinite(view.y1 - view.y0);
+}
+
 }  // namespace
 
 std::optional<PatternRepeat> FindPatternRepeat(const std::vector<LineFamily>& lineFamilies) {
@@ -292,14 +304,15 @@ Rect DefaultView(const std::vector<LineFamily>& families) {
         view.x1 = std::max(view.x1, corner.x);
         view.y1 = std::max(view.y1, corner.y);
     }
-    const double width = view.x1 - view.x0, height = view.y1 - view.y0;
-    if (width > kMaxAspect * height)
-        view.y1 = view.y0 + width / kMaxAspect;
-    else if (height > kMaxAspect * width)
-        view.x1 = view.x0 + height / kMaxAspect;
-    if (!(view.x1 > view.x0) || !(view.y1 > view.y0) || !std::isfinite(view.x1 - view.x0) ||
-        !std::isfinite(view.y1 - view.y0))
+    if (!Widen(view))
         return DefaultWindow(families);
+    return view;
+}
+
+Rect DefaultTileView(double tileWidth, double tileHeight) {
+    Rect view{0, 0, kRepeatsShown * tileWidth, kRepeatsShown * tileHeight};
+    if (!(tileWidth > 0) || !(tileHeight > 0) || !Widen(view))
+        return Rect{0, 0, 1, 1};
     return view;
 }
 

@@ -41,4 +41,8 @@ std::optional<PatternRepeat> FindPatternRepeat(const std::vector<LineFamily>& fa
 // or dash list length, from the origin).
 Rect DefaultView(const std::vector<LineFamily>& families);
 
+// The default view of a figure: 3 by 3 of its tile from the origin, widened
+// as DefaultView widens. A tile without area gives the unit square.
+Rect DefaultTileView(double tileWidth, double tileHeight);
+
 }  // namespace quiltmark

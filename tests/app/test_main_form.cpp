@@ -195,6 +195,7 @@ void TestMainForm::controlTexts_data() {
     row("LabelNauwkeurigheid", "accuracy:", "");
     row("ComboBoxNaukeurigheid", "accurate", "");
     row("ButtonCreateHatch", "Create Hatch", "Ctrl+E");
+    row("PreviewFiguurButton", "Preview", "Preview (F5)");
     // Free lines tab.
     row("VrijLijnPlus", "", "Add line");
     row("VrijLijnMin", "", "Delete line");
@@ -205,6 +206,7 @@ void TestMainForm::controlTexts_data() {
     row("LabelNameHatchLine", "Name Hatch:", "");
     row("NaamVrijeLijnArcering", "Name hatch", "Naam van de arcering");
     row("VrijeLijnMaakHatch", "Create Hatch", "Ctrl+E");
+    row("PreviewVrijeLijnButton", "Preview", "Preview (F5)");
     // Brick tab.
     row("MainGroupBox", "Parameters", "");
     row("LabelMetselverband", "Brickpatterns", "");
@@ -222,6 +224,7 @@ void TestMainForm::controlTexts_data() {
     row("LabelHoekverdraaiing", "Angular distortion:", "");
     row("HoekverdraaiingEdit", "0", "-360 tot 360");
     row("CreateHatchButton", "Create Hatch", "Ctrl+E");
+    row("PreviewMetselverbandButton", "Preview", "Preview (F5)");
 }
 
 void TestMainForm::controlTexts() {

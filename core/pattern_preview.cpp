@@ -1,0 +1,41 @@
+#include "core/pattern_preview.h"
+
+#include <string_view>
+
+#include "core/pat_layout.h"
+
+namespace quiltmark {
+
+std::string LinePlace(std::size_t line, GridLines rows) {
+    const std::string number = std::to_string(line);
+    if (rows.firstLine > 0 && line >= rows.firstLine && line - rows.firstLine < rows.count)
+        return "Row " + std::to_string(line - rows.firstLine + 1) + " (line " + number + ")";
+    return "Line " + number;
+}
+
+std::string PreviewFindingText(const CheckFinding& finding, GridLines rows) {
+    std::string text = finding.line > 0 ? LinePlace(finding.line, rows) + ": " : std::string();
+    return text + CheckLevelName(finding.level) + ": " + finding.text;
+}
+
+PatternPreview ReadPatternPreview(const std::vector<std::string>& lines, CheckTarget target,
+                                  GridLines rows) {
+    PatternPreview preview;
+    preview.findings = CheckPatternLines(lines, target);
+    PatLibrary library = ReadPatLibrary(PatFileBytes(lines));
+    if (!library.error.empty()) {
+        // The reader's message starts with "Line N: "; the row says more.
+        std::string_view message = library.error;
+        const std::string prefix = "Line " + std::to_string(library.errorLine) + ": ";
+        if (library.errorLine > 0 && message.substr(0, prefix.size()) == prefix)
+            message.remove_prefix(prefix.size());
+        preview.error = (library.errorLine > 0 ? LinePlace(library.errorLine, rows) + ": " : "") +
+                        std::string(message);
+        return preview;
+    }
+    if (!library.patterns.empty())
+        preview.families = std::move(library.patterns.front().families);
+    return preview;
+}
+
+}  // namespace quiltmark

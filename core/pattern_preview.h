@@ -1,0 +1,45 @@
+#pragma once
+
+// What the preview makes of the lines a tab would write: the families to
+// draw, or the message to show instead of a picture, and the check's
+// findings told in the tab's own terms (the grid's rows where the lines are
+// rows).
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/pat_library.h"
+#include "core/pattern_check.h"
+
+namespace quiltmark {
+
+// Which lines of a pattern are rows of a grid: line firstLine + r - 1 (1-based,
+// as the check counts) is row r, for r = 1 .. count. firstLine 0: no rows.
+struct GridLines {
+    std::size_t firstLine = 0;
+    std::size_t count = 0;
+};
+
+struct PatternPreview {
+    // The message shown instead of a picture; empty when the lines read.
+    std::string error;
+    // The families of the (first) pattern.
+    std::vector<LineFamily> families;
+    // What CheckPatternLines finds, in its order.
+    std::vector<CheckFinding> findings;
+};
+
+// Reads the lines as the file they make and checks them for `target`. A line
+// no reader takes stops the picture; its message names the row when the line
+// is one.
+PatternPreview ReadPatternPreview(const std::vector<std::string>& lines, CheckTarget target,
+                                  GridLines rows);
+
+// Where a line is, for the user: "Row 3 (line 8)" for a grid row, else "Line 8".
+std::string LinePlace(std::size_t line, GridLines rows);
+
+// One finding as one line of text: "Row 3 (line 8): warning: ...".
+std::string PreviewFindingText(const CheckFinding& finding, GridLines rows);
+
+}  // namespace quiltmark

@@ -1,0 +1,467 @@
+// The preview window: opened by F5 and the tabs' Preview buttons, following
+// the shown tab and its edits (a burst of typing drawn once, undo too),
+// messages instead of a picture, the figure's overlay and seams, the default
+// view with pan, zoom and Fit, and the export of the view.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+#include "app/brick_tab.h"
+#include "app/free_figure_tab.h"
+#include "app/free_lines_tab.h"
+#include "app/grid_history.h"
+#include "app/main_form.h"
+#include "app/new_vrij_hatch.h"
+#include "app/preview_view.h"
+#include "app/preview_window.h"
+#include "app/string_grid.h"
+#include "core/pat_layout.h"
+#include "core/pat_library.h"
+#include "core/render/default_view.h"
+#include "gui/view_export.h"
+#include "fresh_home.h"
+#include "scripted_platform.h"
+#include "test_files.h"
+
+using namespace quiltmark;
+using namespace quiltmark::testing;
+
+namespace {
+
+// The darkest and the lightest grey within one pixel of a plane point.
+int Darkest(const PreviewView* view, double x, double y) {
+    const PixelPoint p = view->CurrentViewport().ToPixel(x, y);
+    int darkest = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint at(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+            if (view->Image().rect().contains(at))
+                darkest = std::min(darkest, qGray(view->Image().pixel(at)));
+        }
+    return darkest;
+}
+
+bool Dark(const PreviewView* view, double x, double y) {
+    return Darkest(view, x, y) < 160;
+}
+
+bool White(const PreviewView* view, double x, double y) {
+    return Darkest(view, x, y) > 240;
+}
+
+QColor ColourAt(const PreviewView* view, double x, double y) {
+    const PixelPoint p = view->CurrentViewport().ToPixel(x, y);
+    return view->Image().pixelColor(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+QStringList Texts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+std::vector<LineFamily> FamiliesOf(const std::vector<std::string>& lines) {
+    const PatLibrary library = ReadPatLibrary(PatFileBytes(lines));
+    return library.patterns.empty() ? std::vector<LineFamily>{} : library.patterns[0].families;
+}
+
+void ExpectRect(const Rect& got, const Rect& want) {
+    QCOMPARE(got.x0, want.x0);
+    QCOMPARE(got.y0, want.y0);
+    QCOMPARE(got.x1, want.x1);
+    QCOMPARE(got.y1, want.y1);
+}
+
+}  // namespace
+
+class TestPreviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void f5AndTheButtonsOpenOneWindowThatKeepsItsSize();
+    void opensBesideTheMainWindow_data();
+    void opensBesideTheMainWindow();
+    void followsTheTabAndItsEditsOncePerBurst();
+    void aFieldThatIsNoNumberShowsItsMessage_data();
+    void aFieldThatIsNoNumberShowsItsMessage();
+    void figureShowsTilesDrawnSegmentsAndSeams();
+    void defaultViewPanZoomAndFit();
+    void exportWritesTheBytesOfTheView();
+
+private:
+    PreviewWindow* OpenWithF5();
+    void Settle();
+    void NewFigure(int width, int height);
+    // Draws a segment on the figure canvas with two clicks.
+    void DrawSegment(QPoint from, QPoint to);
+
+    std::unique_ptr<ScriptedPlatform> platform_;
+    std::unique_ptr<TMainForm> form_;
+};
+
+void TestPreviewWindow::init() {
+    platform_ = std::make_unique<ScriptedPlatform>();
+    form_ = std::make_unique<TMainForm>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TestPreviewWindow::cleanup() {
+    form_.reset();
+    platform_.reset();
+}
+
+PreviewWindow* TestPreviewWindow::OpenWithF5() {
+    QTest::keyClick(form_->PageControl1->currentWidget(), Qt::Key_F5);
+    PreviewWindow* preview = form_->Preview();
+    if (preview)
+        preview->resize(500, 560);
+    Settle();
+    return preview;
+}
+
+// Lets the changes be told and the edit timer run out.
+void TestPreviewWindow::Settle() {
+    PreviewWindow* preview = form_->Preview();
+    QVERIFY(preview);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!preview->UpdatePending());
+}
+
+void TestPreviewWindow::NewFigure(int width, int height) {
+    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
+        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        size.BreedteEdit->setText(QString::number(width));
+        size.HoogteEdit->setText(QString::number(height));
+        return int(QDialog::Accepted);
+    });
+    form_->VrijFiguurTabSheet->NieuwFiguurClick();
+}
+
+void TestPreviewWindow::DrawSegment(QPoint from, QPoint to) {
+    QWidget* canvas = form_->VrijFiguurTabSheet->HatchImage;
+    for (const QPoint& at : {from, to}) {
+        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    }
+}
+
+void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
+    QVERIFY(!form_->Preview());
+    // F5 works from a text field too.
+    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
+    QTest::keyClick(form_->MetselverbandenTab->NaamEdit, Qt::Key_F5);
+    PreviewWindow* preview = form_->Preview();
+    QVERIFY(preview);
+    QVERIFY(preview->isVisible());
+    QVERIFY(preview->isWindow());
+    QCOMPARE(preview->SourceLabel->text(), QStringLiteral("Brick pattern"));
+    QVERIFY(preview->View->ShowsPicture());
+
+    preview->resize(610, 480);
+    preview->close();
+    QVERIFY(!preview->isVisible());
+    const std::pair<QWidget*, QPushButton*> buttons[] = {
+        {form_->VrijFiguurTabSheet, form_->VrijFiguurTabSheet->PreviewButton},
+        {form_->TabSheetVrijeLijn, form_->TabSheetVrijeLijn->PreviewButton},
+        {form_->MetselverbandenTab, form_->MetselverbandenTab->PreviewButton},
+    };
+    for (const auto& [tab, button] : buttons) {
+        form_->PageControl1->setCurrentWidget(tab);
+        QCOMPARE(button->text(), QStringLiteral("Preview"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Preview (F5)"));
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(form_->Preview(), preview);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->size(), QSize(610, 480));
+        preview->close();
+    }
+
+    // The next run opens it at the size it had.
+    form_.reset();
+    form_ = std::make_unique<TMainForm>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTest::keyClick(form_->PageControl1->currentWidget(), Qt::Key_F5);
+    QVERIFY(form_->Preview());
+    QCOMPARE(form_->Preview()->size(), QSize(610, 480));
+}
+
+void TestPreviewWindow::opensBesideTheMainWindow_data() {
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("width");
+    const QRect main(400, 100, 652, 552);  // x 400 to 1051
+    QTest::newRow("room on the right") << main << QRect(0, 0, 1920, 1080) << QPoint(1059, 100) << 560;
+    QTest::newRow("room on the left only") << QRect(700, 100, 652, 552) << QRect(0, 0, 1600, 1000)
+                                           << QPoint(132, 100) << 560;
+    QTest::newRow("no screen known") << main << QRect() << QPoint(1059, 100) << 560;
+    QTest::newRow("the wider side, narrowed") << main << QRect(0, 0, 1600, 1000) << QPoint(1059, 100)
+                                              << 541;
+    QTest::newRow("narrowed on the left") << QRect(500, 100, 652, 552) << QRect(0, 0, 1300, 1000)
+                                          << QPoint(0, 100) << 492;
+    QTest::newRow("no side has room: over it at the edge")
+        << QRect(100, 100, 652, 552) << QRect(0, 0, 1000, 800) << QPoint(440, 100) << 560;
+}
+
+void TestPreviewWindow::opensBesideTheMainWindow() {
+    QFETCH(QRect, main);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, at);
+    QFETCH(int, width);
+    QSize size(560, 660);
+    QCOMPARE(PreviewPlace(main, screen, size), at);
+    QCOMPARE(size, QSize(width, 660));
+}
+
+void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
+    BrickTab* brick = form_->MetselverbandenTab;
+    form_->PageControl1->setCurrentWidget(brick);
+    // A pasted comma: the preview reads it and leaves the field as it is.
+    brick->SteenhoogteVoegEdit->setText(QStringLiteral("62,5"));
+    PreviewWindow* preview = OpenWithF5();
+    PreviewView* view = preview->View;
+    QCOMPARE(brick->SteenhoogteVoegEdit->text(), QStringLiteral("62,5"));
+    ExpectRect(view->View(), DefaultView(FamiliesOf(brick->Pattern().lines)));
+
+    // The half-stone bond: a bed edge, a stone's inside, the head edge at 210.
+    QVERIFY(Dark(view, 100, 0));
+    QVERIFY(White(view, 100, 25));
+    QVERIFY(Dark(view, 210, 25));
+    QVERIFY(White(view, 150, 25));
+
+    // Typing a shorter stone: drawn once, when the typing stops.
+    QSignalSpy redrawn(view, &PreviewView::redrawn);
+    brick->SteenlengteEdit->selectAll();
+    QTest::keyClicks(brick->SteenlengteEdit, QStringLiteral("150"));
+    QVERIFY(preview->UpdatePending());
+    QCOMPARE(redrawn.count(), 0);
+    Settle();
+    QCOMPARE(redrawn.count(), 1);
+    QCOMPARE(brick->SteenlengteEdit->text(), QStringLiteral("150"));
+    QVERIFY(Dark(view, 150, 25));
+    QVERIFY(White(view, 210, 25));
+
+    // Another tab: its own pattern in its own default view.
+    FreeLinesTab* lines = form_->TabSheetVrijeLijn;
+    form_->PageControl1->setCurrentWidget(lines);
+    Settle();
+    QCOMPARE(preview->SourceLabel->text(), QStringLiteral("Free linespattern"));
+    const QStringList row = {"0", "0", "0", "0", "10"};
+    for (int c = 0; c < row.size(); ++c)
+        lines->LijnGrid->SetCell(c + 1, 1, row[c]);
+    Settle();
+    ExpectRect(view->View(), Rect{0, 0, 30, 30});
+    QVERIFY(Dark(view, 15, 10));
+    QVERIFY(Dark(view, 15, 20));
+    QVERIFY(White(view, 15, 15));
+
+    // Undo changes the grid too, and the picture follows.
+    redrawn.clear();
+    lines->History().Flush();
+    lines->Undo();
+    Settle();
+    QCOMPARE(redrawn.count(), 1);
+    QCOMPARE(lines->LijnGrid->Cell(5, 1), QString());
+    QVERIFY(White(view, 15, 10));
+    QVERIFY(Texts(preview->FindingsList).join(QLatin1Char('\n')).contains(QStringLiteral("error")));
+}
+
+void TestPreviewWindow::aFieldThatIsNoNumberShowsItsMessage_data() {
+    QTest::addColumn<int>("tab");  // 1 free lines, 2 brick
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("stone thickness") << 2 << "SteenhoogteEdit" << "5O"
+                                     << "Wrong value input\nStone thickness: \"5O\" is not a number.";
+    QTest::newRow("negative joint") << 2 << "SteenLengteVoegEdit" << "200"
+                                    << "Stone length + joint";
+    QTest::newRow("free-line cell") << 1 << "" << "1O" << "Row 1 (line 5): ";
+}
+
+void TestPreviewWindow::aFieldThatIsNoNumberShowsItsMessage() {
+    QFETCH(int, tab);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    form_->PageControl1->setCurrentIndex(tab);
+    PreviewWindow* preview = OpenWithF5();
+    QVERIFY(preview->View->ShowsPicture());
+    if (tab == 2) {
+        auto* edit = form_->MetselverbandenTab->findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setText(text);
+    } else {
+        const QStringList row = {"0", "0", "0", "0", text};
+        for (int c = 0; c < row.size(); ++c)
+            form_->TabSheetVrijeLijn->LijnGrid->SetCell(c + 1, 1, row[c]);
+    }
+    Settle();
+    QVERIFY(!preview->View->ShowsPicture());
+    QVERIFY(preview->View->Image().isNull());
+    QVERIFY2(preview->View->Message().startsWith(message) || preview->View->Message().contains(message),
+             qPrintable(preview->View->Message()));
+    QVERIFY(!Texts(preview->FindingsList).isEmpty());
+    QCOMPARE(preview->FindingsList->item(0)->foreground().color(), QColor(176, 0, 0));
+    // Nothing was saved, no box shown.
+    QVERIFY(platform_->fileDialogs.empty());
+    QVERIFY(platform_->boxes.empty());
+}
+
+void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
+    FreeFigureTab* figure = form_->VrijFiguurTabSheet;
+    PreviewWindow* preview = OpenWithF5();
+    QCOMPARE(preview->SourceLabel->text(), QStringLiteral("Free figurepattern"));
+    // No figure yet: the writer's refusal.
+    QVERIFY(preview->View->Message().contains(QStringLiteral("Create a new figure first")));
+
+    // A 100 by 100 tile: three canvas pixels to a drawing unit. A segment
+    // drawn with the mouse from (10, 20) to (60, 20).
+    NewFigure(100, 100);
+    DrawSegment(QPoint(30, 240), QPoint(180, 240));
+    StringGrid* grid = figure->FiguurGrid;
+    QCOMPARE(grid->Cell(3, 1), QStringLiteral("60.000"));
+    Settle();
+    PreviewView* view = preview->View;
+    QVERIFY(view->ShowsPicture());
+    ExpectRect(view->View(), DefaultTileView(100, 100));
+    QCOMPARE(Texts(preview->SeamList), QStringList({"Line 1: the pattern ends 0.000 from the drawn end"}));
+
+    // A row pasted from a spreadsheet that falls too steeply for any family.
+    QTest::mouseClick(figure->AddFiguurLijnSpeedButton, Qt::LeftButton);
+    grid->SetSelectedCell(1, 2);
+    QVERIFY(grid->PasteBlock(QStringLiteral("30\t20\t30.01\t10")));
+    Settle();
+    QCOMPARE(Texts(preview->SeamList),
+             QStringList({"Line 1: the pattern ends 0.000 from the drawn end",
+                          "No solutions found for line: 2"}));
+    QCOMPARE(preview->SeamList->item(1)->foreground().color(), QColor(190, 95, 0));
+    // The drawn segment in the second colour over its hatch, in every tile.
+    for (const auto& [x, y] : {std::pair{35.0, 20.0}, std::pair{135.0, 120.0}, std::pair{235.0, 220.0}}) {
+        const QColor drawn = ColourAt(view, x, y);
+        QVERIFY2(drawn.blue() > drawn.red() + 60, qPrintable(drawn.name()));
+    }
+    // The row without a family in the warning colour.
+    const QColor missing = ColourAt(view, 30.005, 15);
+    QVERIFY2(missing.red() > missing.blue() + 100, qPrintable(missing.name()));
+    // A tile border, and the hatch's gap after the dash.
+    const QColor border = ColourAt(view, 100, 50);
+    QVERIFY2(border.blue() > border.red() + 60, qPrintable(border.name()));
+    QVERIFY(White(view, 80, 20));
+
+    // One more segment drawn, from (40, 10) up to (40, 70): only its row is
+    // converted, and not while it is being drawn.
+    const std::size_t converted = preview->FigureConversionsRun();
+    DrawSegment(QPoint(120, 270), QPoint(120, 90));
+    QCOMPARE(grid->Cell(4, 3), QStringLiteral("70.000"));
+    Settle();
+    QCOMPARE(preview->FigureConversionsRun(), converted + 1);
+    QCOMPARE(preview->SeamList->count(), 3);
+    QVERIFY(Dark(view, 140, 60));
+}
+
+void TestPreviewWindow::defaultViewPanZoomAndFit() {
+    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
+    PreviewWindow* preview = OpenWithF5();
+    PreviewView* view = preview->View;
+    const Rect home = DefaultView(FamiliesOf(form_->MetselverbandenTab->Pattern().lines));
+    ExpectRect(view->View(), home);
+    QVERIFY(view->ShowsDefaultView());
+
+    // The wheel zooms in about the mouse: the plane point under it stays.
+    const QPointF at(120, 90);
+    const Rect before = view->CurrentViewport().Visible();
+    const double unitsBefore = (before.x1 - before.x0) / view->width();
+    QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+    const Rect after = view->CurrentViewport().Visible();
+    const double unitsAfter = (after.x1 - after.x0) / view->width();
+    QVERIFY(qAbs(unitsBefore / unitsAfter - 1.25) < 1e-9);
+    QVERIFY(qAbs((before.x0 + at.x() * unitsBefore) - (after.x0 + at.x() * unitsAfter)) < 1e-9);
+    QVERIFY(qAbs((before.y1 - at.y() * unitsBefore) - (after.y1 - at.y() * unitsAfter)) < 1e-9);
+    QVERIFY(!view->ShowsDefaultView());
+
+    // A drag moves the plane with the mouse.
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(140, 70), view->mapToGlobal(QPointF(140, 70)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(140, 70));
+    const Rect dragged = view->CurrentViewport().Visible();
+    QVERIFY(qAbs(dragged.x0 - (after.x0 - 40 * unitsAfter)) < 1e-9);
+    QVERIFY(qAbs(dragged.y0 - (after.y0 - 30 * unitsAfter)) < 1e-9);
+
+    // An edit keeps the view the user chose; Fit goes back.
+    form_->MetselverbandenTab->SteenhoogteEdit->setText(QStringLiteral("40"));
+    Settle();
+    ExpectRect(view->CurrentViewport().Visible(), dragged);
+    QTest::mouseClick(preview->FitButton, Qt::LeftButton);
+    ExpectRect(view->View(), home);
+    QVERIFY(view->ShowsDefaultView());
+}
+
+void TestPreviewWindow::exportWritesTheBytesOfTheView() {
+    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
+    form_->MetselverbandenTab->ComboBoxMetselverbanden->setCurrentIndex(2);  // cross bond
+    PreviewWindow* preview = OpenWithF5();
+    PreviewView* view = preview->View;
+    QWheelEvent wheel(QPointF(200, 150), view->mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, -240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view, &wheel);
+
+    // The same bytes the command-line tool writes for this view.
+    const Viewport viewport = view->CurrentViewport();
+    const RenderResult drawn =
+        RenderFamilies(FamiliesOf(form_->MetselverbandenTab->Pattern().lines), viewport.Visible());
+    QVERIFY(drawn.error.empty());
+    QTemporaryDir folder;
+    for (const auto& [name, format] : {std::pair{"view.svg", ViewFileFormat::Svg},
+                                       std::pair{"view.png", ViewFileFormat::Png}}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        platform_->fileNames.push_back(path);
+        QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
+        const std::string want = ViewFileBytes(drawn.segments, viewport, format);
+        QVERIFY(!want.empty());
+        QCOMPARE(Contents(path), QByteArray::fromStdString(want));
+    }
+    QCOMPARE(platform_->fileDialogs.back().request.title, QStringLiteral("Export view"));
+    QVERIFY(platform_->boxes.empty());
+
+    // Over an existing file only after a yes; Cancel is the default.
+    const QString existing = folder.filePath(QStringLiteral("old.png"));
+    Put(existing, "old");
+    platform_->fileNames.push_back(existing);
+    QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
+    QCOMPARE(Contents(existing), QByteArray("old"));
+    QCOMPARE(platform_->boxes.back().kind, BoxKind::Question);
+    QCOMPARE(platform_->boxes.back().mode, 2);
+    // Another extension is refused with a message.
+    platform_->fileNames.push_back(folder.filePath(QStringLiteral("view.jpg")));
+    QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("view.jpg"))));
+    QCOMPARE(platform_->boxes.back().kind, BoxKind::Error);
+}
+
+QUILTMARK_TEST_MAIN(TestPreviewWindow)
+#include "test_preview_window.moc"

@@ -1,0 +1,77 @@
+#include "core/pattern_preview.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/freelines/free_line_file.h"
+#include "core/render/default_view.h"
+
+namespace quiltmark {
+namespace {
+
+std::vector<std::string> FreeLines(const std::vector<FreeLineRow>& rows) {
+    return FreeLinePatternLines("MM", "lines", "MODEL", rows);
+}
+
+// Free lines start at line 5 of their file.
+constexpr GridLines kFreeLineRows{5, 3};
+
+TEST(PatternPreview, ReadsTheFamiliesAndChecksThem) {
+    const PatternPreview preview = ReadPatternPreview(
+        FreeLines({{"0", "0", "0", "0", "10", "", ""}, {}, {"90", "0", "0", "0", "0", "5", "-5"}}),
+        CheckTarget::Any, kFreeLineRows);
+    EXPECT_EQ(preview.error, "");
+    ASSERT_EQ(preview.families.size(), 2u);
+    EXPECT_EQ(preview.families[1].angle, 90);
+    ASSERT_EQ(preview.findings.size(), 1u);
+    EXPECT_EQ(preview.findings[0].level, CheckLevel::Warning);
+    EXPECT_EQ(PreviewFindingText(preview.findings[0], kFreeLineRows).substr(0, 25),
+              "Row 3 (line 7): warning: ");
+}
+
+TEST(PatternPreview, ALineNoReaderTakesNamesItsRowInsteadOfAPicture) {
+    struct Case {
+        FreeLineRow row;
+        std::string start;
+    };
+    const Case cases[] = {
+        {{"0", "0", "0", "0", "1O", "", ""}, "Row 2 (line 6): "},  // a letter O for a zero
+        {{"45", "", "", "", "", "", ""}, "Row 2 (line 6): "},      // only an angle
+    };
+    for (const Case& c : cases) {
+        const PatternPreview preview = ReadPatternPreview(
+            FreeLines({{"0", "0", "0", "0", "10", "", ""}, c.row}), CheckTarget::Any, {5, 2});
+        EXPECT_EQ(preview.error.substr(0, c.start.size()), c.start) << preview.error;
+        EXPECT_GT(preview.error.size(), c.start.size());
+        EXPECT_TRUE(preview.families.empty());
+        EXPECT_TRUE(HasCheckError(preview.findings));
+    }
+}
+
+TEST(PatternPreview, PlacesOutsideTheRowsAreLines) {
+    EXPECT_EQ(LinePlace(4, kFreeLineRows), "Line 4");
+    EXPECT_EQ(LinePlace(5, kFreeLineRows), "Row 1 (line 5)");
+    EXPECT_EQ(LinePlace(8, kFreeLineRows), "Line 8");
+    EXPECT_EQ(LinePlace(5, GridLines{}), "Line 5");
+    const CheckFinding noLine{CheckLevel::Error, 0, 0, "No pattern."};
+    EXPECT_EQ(PreviewFindingText(noLine, kFreeLineRows), "error: No pattern.");
+}
+
+TEST(DefaultTileView, ShowsThreeByThreeTilesWidenedToFourToOne) {
+    const Rect square = DefaultTileView(100, 60);
+    EXPECT_EQ(square.x0, 0);
+    EXPECT_EQ(square.y0, 0);
+    EXPECT_EQ(square.x1, 300);
+    EXPECT_EQ(square.y1, 180);
+    const Rect flat = DefaultTileView(1000, 10);
+    EXPECT_EQ(flat.x1, 3000);
+    EXPECT_EQ(flat.y1, 750);
+    const Rect none = DefaultTileView(0, 10);
+    EXPECT_EQ(none.x1, 1);
+    EXPECT_EQ(none.y1, 1);
+}
+
+}  // namespace
+}  // namespace quiltmark
