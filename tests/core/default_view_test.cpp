@@ -77,6 +77,17 @@ TEST(DefaultView, ShowsThreeByThreeTilesOfABrickBond) {
     }
 }
 
+// Every bond repeats, straight and turned: its view is never the fallback.
+TEST(DefaultView, FindsAnExactRepeatForEveryBond) {
+    for (int bond = 0; bond < static_cast<int>(kBondNames.size()); ++bond)
+        for (const char* angle : {"0", "30", "-45"}) {
+            SCOPED_TRACE(std::string(kBondNames[static_cast<std::size_t>(bond)]) + " at " + angle);
+            const auto repeat = FindPatternRepeat(Brick(bond, angle));
+            ASSERT_TRUE(repeat);
+            EXPECT_TRUE(repeat->exact);
+        }
+}
+
 TEST(DefaultView, FindsTheTileOfATurnedBondExactly) {
     const std::vector<LineFamily> families = Brick(0, "30");
     const auto repeat = FindPatternRepeat(families);
