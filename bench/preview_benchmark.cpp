@@ -13,38 +13,20 @@
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include "core/bricks/brick_generator.h"
-#include "core/pat_layout.h"
-#include "core/pat_library.h"
 #include "core/render/default_view.h"
 #include "core/render/pattern_geometry.h"
 #include "core/render/viewport.h"
 #include "gui/segment_painter.h"
+#include "wild_bond.h"
 
 namespace {
 
 using namespace quiltmark;
+using quiltmark::bench::WildBondFamilies;
 
 constexpr int kSide = 800;
-
-const std::vector<LineFamily>& WildBondFamilies() {
-    static const std::vector<LineFamily> families = [] {
-        BrickResult brick = GenerateBrickPattern(9, kBondNames[9], StoneTexts{}, "0");
-        PatLibrary library = ReadPatLibrary(PatFileBytes(brick.lines));
-        if (brick.error || !library.error.empty() || library.patterns.size() != 1 ||
-            library.patterns[0].families.size() != 340) {
-            std::fprintf(stderr, "The wild bond did not read back as 340 families: %s\n",
-                         library.error.c_str());
-            std::exit(1);
-        }
-        return library.patterns[0].families;
-    }();
-    return families;
-}
 
 const Viewport& PreviewViewport() {
     static const Viewport viewport(DefaultView(WildBondFamilies()), kSide, kSide);

@@ -6,35 +6,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include "core/bricks/brick_generator.h"
-#include "core/pat_layout.h"
-#include "core/pat_library.h"
 #include "core/render/pattern_geometry.h"
+#include "wild_bond.h"
 
 namespace {
 
 using namespace quiltmark;
+using quiltmark::bench::WildBondFamilies;
 
 const Rect kWindow{0, 0, 37400, 10000};
-
-const std::vector<LineFamily>& WildBondFamilies() {
-    static const std::vector<LineFamily> families = [] {
-        BrickResult brick = GenerateBrickPattern(9, kBondNames[9], StoneTexts{}, "0");
-        PatLibrary library = ReadPatLibrary(PatFileBytes(brick.lines));
-        if (brick.error || !library.error.empty() || library.patterns.size() != 1 ||
-            library.patterns[0].families.size() != 340) {
-            std::fprintf(stderr, "The wild bond did not read back as 340 families: %s\n",
-                         library.error.c_str());
-            std::exit(1);
-        }
-        return library.patterns[0].families;
-    }();
-    return families;
-}
 
 void BM_RenderWildBond(benchmark::State& state) {
     const std::vector<LineFamily>& families = WildBondFamilies();
