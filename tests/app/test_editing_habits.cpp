@@ -393,8 +393,9 @@ void TestEditingHabits::deleteRemovesTheSegmentSelectedOnTheCanvas() {
     QTest::mouseClick(figure_->SpeedButtonSelectieMode, Qt::LeftButton);
     Click(15, 15);
     QCOMPARE(figure_->FiguurGrid->Row(), 1);
-    figure_->HatchImage->setFocus();
-    QTest::keyClick(figure_->HatchImage, Qt::Key_Delete);
+    // The click gave the canvas the keys: Delete is sent to whatever has the focus.
+    QVERIFY(figure_->HatchImage->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QCOMPARE(figure_->FiguurGrid->DataRows(), QList<QStringList>({{"100.000", "200.000", "200.000", "200.000"}}));
     QCOMPARE(figure_->HatchImage->Picture().pixel(15, 15), qRgb(255, 255, 255));
 }
