@@ -584,15 +584,17 @@ void FreeFigureTab::PasteBlock(const QString& text) {
 
 // --- The preview --------------------------------------------------------------
 
-OfferedPattern FreeFigureTab::OfferPattern() {
+namespace {
+
+// The figure's offer to the preview from a copy of the figure, so that it
+// can be made on another thread. Rows with a cell that is no number were
+// emptied in the copy and are named here.
+OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::vector<bool>& unreadable,
+                           FigureConversionCache& cache) {
     // The figure file's grid rows start at line 6, after its extra ";" line.
     constexpr std::size_t kFirstRowLine = 6;
     OfferedPattern offered;
-    FigureModel figure = Figure();
-    for (FigureRow& row : figure.rows)
-        if (ReadFigureRow(row).HasUnreadable())
-            row = FigureRow{};  // never read as 0: left out of the picture
-    const FigureHatch hatch = previewCache_.Write(figure, Accuracy());
+    const FigureHatch hatch = cache.Write(figure, accuracy);
     if (hatch.refusal) {
         offered.message = QString::fromStdString(*hatch.refusal);
         return offered;
@@ -603,7 +605,7 @@ OfferedPattern FreeFigureTab::OfferPattern() {
                                     {}, {}};
     offered.home = DefaultTileView(figure.tileWidth, figure.tileHeight);
     std::vector<SeamNote>& seams = offered.seams.emplace();
-    const std::vector<FigureRowConversion>& converted = previewCache_.Rows();
+    const std::vector<FigureRowConversion>& converted = cache.Rows();
     for (std::size_t r = 0; r < converted.size() && r < figure.rows.size(); ++r) {
         const FigureRow& row = figure.rows[r];
         const FigureRowConversion& conversion = converted[r];
@@ -614,7 +616,7 @@ OfferedPattern FreeFigureTab::OfferPattern() {
             (family ? offered.overlay->withFamily : offered.overlay->withoutFamily).push_back(segment);
         }
         const int number = static_cast<int>(r + 1);
-        if (ReadFigureRow(document_.Row(number)).HasUnreadable()) {
+        if (r < unreadable.size() && unreadable[r]) {
             seams.push_back({QStringLiteral("Line %1: a cell is no number, the row is left out").arg(number), true});
         } else if (family && IsCompleteRow(row)) {
             const std::optional<double> distance = DashEndDistance(row, conversion.line);
@@ -631,6 +633,25 @@ OfferedPattern FreeFigureTab::OfferPattern() {
         }
     }
     return offered;
+}
+
+}  // namespace
+
+std::function<OfferedPattern()> FreeFigureTab::PatternJob() {
+    FigureModel figure = Figure();
+    std::vector<bool> unreadable(figure.rows.size());
+    for (std::size_t r = 0; r < figure.rows.size(); ++r)
+        if (document_.Reading(static_cast<int>(r + 1)).HasUnreadable()) {
+            unreadable[r] = true;
+            figure.rows[r] = FigureRow{};  // never read as 0: left out of the picture
+        }
+    // The preview runs one job at a time, so the cache is never shared.
+    return [figure = std::move(figure), accuracy = Accuracy(), unreadable = std::move(unreadable),
+            cache = previewCache_] { return FigureOffer(figure, accuracy, unreadable, *cache); };
+}
+
+OfferedPattern FreeFigureTab::OfferPattern() {
+    return PatternJob()();
 }
 
 // --- Commands ----------------------------------------------------------------

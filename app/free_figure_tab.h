@@ -144,9 +144,10 @@ public:
     // segments over it, and for each row how far its dash ends from the
     // drawn end. Rows with a cell that is no number are left out.
     OfferedPattern OfferPattern() override;
+    std::function<OfferedPattern()> PatternJob() override;
     bool DrawingInProgress() const override { return Drawing(); }
     // Rows converted for the preview so far.
-    std::size_t FigureConversionsRun() const { return previewCache_.ConversionsRun(); }
+    std::size_t FigureConversionsRun() const { return previewCache_->ConversionsRun(); }
 
     // Pastes a block copied from a spreadsheet from the grid's current cell on.
     void PasteBlock(const QString& text);
@@ -218,7 +219,7 @@ private:
     DrawTool tool_;
     PictureLimits pictureLimits_;
     QUndoStack* undoStack_ = nullptr;
-    FigureConversionCache previewCache_;
+    std::shared_ptr<FigureConversionCache> previewCache_ = std::make_shared<FigureConversionCache>();
     bool showing_ = false;  // the views are being brought in line with the document
 };
 

@@ -6,6 +6,7 @@
 // this, so a tab's widgets stay its own.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ class PatternSource {
 public:
     virtual ~PatternSource() = default;
     virtual OfferedPattern OfferPattern() = 0;
+    // OfferPattern as a job that may run on another thread: it takes what it
+    // needs from the tab now. By default the offer is made at once.
+    virtual std::function<OfferedPattern()> PatternJob() {
+        return [offered = OfferPattern()] { return offered; };
+    }
     // While true the picture waits: the pattern is about to change again.
     virtual bool DrawingInProgress() const { return false; }
 };

@@ -130,6 +130,8 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     setMinimumSize(kNarrowestPreview, kNarrowestPreview);
     resize(size.boundedTo(QSize(4000, 4000)));
 
+    // One job at a time, off the window's thread.
+    pool_.setMaxThreadCount(1);
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("PreviewTimer"));
     timer_->setSingleShot(true);
@@ -193,6 +195,8 @@ void PreviewWindow::hideEvent(QHideEvent* event) {
 }
 
 PreviewWindow::~PreviewWindow() {
+    // A job still running reports to this window: it finishes first.
+    pool_.waitForDone();
     if (isVisible())
         SaveSize();
 }
@@ -209,12 +213,14 @@ void PreviewWindow::showEvent(QShowEvent* event) {
 
 void PreviewWindow::ScheduleUpdate() {
     waiting_ = true;
+    if (jobRunning_)
+        rerun_ = true;
     if (isVisible())
         timer_->start();  // a later edit moves the update on: one update per burst
 }
 
 bool PreviewWindow::UpdatePending() const {
-    return timer_->isActive();
+    return timer_->isActive() || jobRunning_;
 }
 
 void PreviewWindow::FitButtonClick() {
@@ -242,6 +248,17 @@ void PreviewWindow::ShowMessageOnly(const QString& message) {
     ShowFindings({message.toStdString()}, {static_cast<int>(CheckLevel::Error)});
 }
 
+// What a job made off the window's thread: the tab's offer, and the lines
+// read and checked as a drawing program would.
+struct PreviewWindow::JobResult {
+    unsigned generation = 0;
+    QWidget* page = nullptr;
+    OfferedPattern offered;
+    PatternPreview preview;
+    std::vector<std::string> texts;
+    std::vector<int> levels;
+};
+
 void PreviewWindow::UpdateNow() {
     timer_->stop();
     if (!isVisible())
@@ -256,16 +273,54 @@ void PreviewWindow::UpdateNow() {
     if (source && source->DrawingInProgress())
         return;
     waiting_ = false;
-    const bool switched = page != shownTab_;
-    shownTab_ = page;
+    if (jobRunning_) {
+        // The picture being made is out of date already: it is not shown,
+        // and a new one follows as soon as it is done.
+        rerun_ = true;
+        return;
+    }
     SourceLabel->setText(tabs_.pages->tabText(tabs_.pages->currentIndex()));
-    SeamList->clear();
     if (!source) {
+        shownTab_ = page;
+        SeamList->clear();
         SeamList->hide();
         ShowMessageOnly(QStringLiteral("This tab makes no pattern."));
         return;
     }
-    OfferedPattern offered = source->OfferPattern();
+    // The tab's state is taken now; everything else runs off this thread.
+    std::function<OfferedPattern()> job = source->PatternJob();
+    const CheckTarget target = TargetOf(CheckTargetBox->currentIndex());
+    const unsigned generation = ++generation_;
+    jobRunning_ = true;
+    SourceLabel->setText(SourceLabel->text() + QStringLiteral(" (updating...)"));
+    pool_.start([this, job = std::move(job), target, generation, page] {
+        auto result = std::make_shared<JobResult>();
+        result->generation = generation;
+        result->page = page;
+        result->offered = job();
+        if (!result->offered.message) {
+            result->preview = ReadPatternPreview(result->offered.lines, target, result->offered.rows);
+            for (const CheckFinding& finding : result->preview.findings) {
+                result->texts.push_back(PreviewFindingText(finding, result->offered.rows));
+                result->levels.push_back(static_cast<int>(finding.level));
+            }
+        }
+        QMetaObject::invokeMethod(this, [this, result] { JobDone(*result); }, Qt::QueuedConnection);
+    });
+}
+
+void PreviewWindow::JobDone(JobResult& result) {
+    jobRunning_ = false;
+    if (rerun_ || result.generation != generation_ || result.page != tabs_.pages->currentWidget()) {
+        rerun_ = false;
+        UpdateNow();
+        return;
+    }
+    const bool switched = result.page != shownTab_;
+    shownTab_ = result.page;
+    SourceLabel->setText(tabs_.pages->tabText(tabs_.pages->currentIndex()));
+    OfferedPattern& offered = result.offered;
+    SeamList->clear();
     SeamList->setVisible(offered.seams.has_value());
     if (offered.seams)
         for (const SeamNote& note : *offered.seams) {
@@ -277,26 +332,15 @@ void PreviewWindow::UpdateNow() {
         ShowMessageOnly(*offered.message);
         return;
     }
-    const std::vector<std::string>& lines = offered.lines;
-    const GridLines rows = offered.rows;
-    std::optional<FigureOverlay> overlay = std::move(offered.overlay);
-    std::optional<Rect> home = offered.home;
-
-    const PatternPreview preview = ReadPatternPreview(lines, TargetOf(CheckTargetBox->currentIndex()), rows);
-    std::vector<std::string> texts;
-    std::vector<int> levels;
-    for (const CheckFinding& finding : preview.findings) {
-        texts.push_back(PreviewFindingText(finding, rows));
-        levels.push_back(static_cast<int>(finding.level));
-    }
-    ShowFindings(texts, levels);
-    if (!preview.error.empty()) {
-        View->ShowMessage(QString::fromStdString(preview.error));
+    ShowFindings(result.texts, result.levels);
+    if (!result.preview.error.empty()) {
+        View->ShowMessage(QString::fromStdString(result.preview.error));
         return;
     }
+    std::optional<Rect> home = offered.home;
     if (!home)
-        home = DefaultView(preview.families);
-    View->ShowPattern(preview.families, std::move(overlay), *home, switched);
+        home = DefaultView(result.preview.families);
+    View->ShowPattern(result.preview.families, std::move(offered.overlay), *home, switched);
 }
 
 void PreviewWindow::ExportViewExecute() {

@@ -13,6 +13,7 @@
 // One per main window, not modal; closing it hides it, so it keeps its place
 // for as long as the program runs, and its size is kept for the next run.
 
+#include <QThreadPool>
 #include <QWidget>
 #include <cstddef>
 
@@ -77,7 +78,7 @@ public:
     void Open();
     // Draws the shown tab's pattern now, as the timer does after edits.
     void UpdateNow();
-    // True while edits wait for the timer.
+    // True while edits wait for the timer or a picture is being made.
     bool UpdatePending() const;
 
     // Writes the view as a PNG or SVG file, chosen in a save dialog: the
@@ -93,6 +94,8 @@ private slots:
     void ScheduleUpdate();
 
 private:
+    struct JobResult;
+    void JobDone(JobResult& result);
     void SaveSize() const;
     void ShowFindings(const std::vector<std::string>& texts, const std::vector<int>& levels);
     void ShowMessageOnly(const QString& message);
@@ -100,6 +103,10 @@ private:
     Platform& platform_;
     PreviewTabs tabs_;
     QTimer* timer_;
+    QThreadPool pool_;
+    unsigned generation_ = 0;
+    bool jobRunning_ = false;
+    bool rerun_ = false;  // an edit came while a picture was being made
     QWidget* shownTab_ = nullptr;
     bool waiting_ = true;  // an edit came while the window was hidden
     bool placed_ = false;  // put beside the main window once

@@ -173,6 +173,7 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
     QVERIFY(preview);
     QVERIFY(preview->isVisible());
     QVERIFY(preview->isWindow());
+    Settle();
     QCOMPARE(preview->SourceLabel->text(), QStringLiteral("Brick pattern"));
     QVERIFY(preview->View->ShowsPicture());
 
@@ -249,6 +250,22 @@ void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
     QVERIFY(White(view, 100, 25));
     QVERIFY(Dark(view, 210, 25));
     QVERIFY(White(view, 150, 25));
+
+    // A picture out of date by the time it is made is never shown: only the
+    // last state is drawn, once.
+    {
+        QSignalSpy made(view, &PreviewView::redrawn);
+        preview->UpdateNow();
+        QVERIFY(preview->UpdatePending());
+        brick->SteenlengteEdit->setText(QStringLiteral("170"));
+        preview->UpdateNow();
+        Settle();
+        QCOMPARE(made.count(), 1);
+        QVERIFY(Dark(view, 170, 25));
+        QVERIFY(White(view, 210, 25));
+        brick->SteenlengteEdit->setText(QStringLiteral("210"));
+        Settle();
+    }
 
     // Typing a shorter stone: drawn once, when the typing stops.
     QSignalSpy redrawn(view, &PreviewView::redrawn);
