@@ -349,8 +349,8 @@ void PreviewWindow::UpdateNow() {
                 warn = !distance;
             } else if (family) {
                 text = QStringLiteral("Line %1: a cell is empty and counts as 0").arg(r + 1);
-            } else if (conversion.outcome == FigureRowConversion::Outcome::NoFamily) {
-                text = QString::fromStdString(NoSolutionLine(r + 1));
+            } else if (const auto error = RowErrorLine(conversion, r + 1)) {
+                text = QString::fromStdString(*error);
             } else {
                 text = QStringLiteral("Line %1: a cell is empty, no line family").arg(r + 1);
             }

@@ -86,7 +86,7 @@ TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
     auto failed = RunCli({"figure", "-", "--accuracy", "exact"}, ";%SIZE=100,100\n5,5,5,5\n0,0,99.8,100\n");
     EXPECT_EQ(failed.status, 3);
     EXPECT_EQ(failed.err,
-              "No solutions found for line: 1\nLine 2: the pattern ends 0.141 from the drawn end\n");
+              "Line 1: the segment has no length\nLine 2: the pattern ends 0.141 from the drawn end\n");
 }
 
 TEST(FigureCommand, ASecondPatternIsDroppedWithTheWarning) {

@@ -86,16 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCaseRow{"ShortRepeatLevel2", {"0", "0", "100", "31.4159"}, 100, 100, 2,
                        "17.4471884233, 0.0000000000, 0.0000000000, 1992.4840201566, 2.7256963340, "
                        "104.8186947677, -3563.9685708011"},
-        // Empty cells count as 0: a zero-length vertical segment, dots at the tile corners.
-        SegmentCaseRow{"EmptyRowGivesDots", {"", "", "", ""}, 100, 100, 0,
-                       "270.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 100.0000000000, "
-                       "0.0000000000, -100.0000000000"},
-        SegmentCaseRow{"TextsThatAreNoNumbersCountAsZero", {"abc", "1,2,3", "-", "e5"}, 100, 100, 0,
-                       "270.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 100.0000000000, "
-                       "0.0000000000, -100.0000000000"},
-        SegmentCaseRow{"ZeroLengthInside", {"5", "5", "5", "5"}, 100, 100, 0,
-                       "270.0000000000, 5.0000000000, 5.0000000000, 0.0000000000, 100.0000000000, "
-                       "0.0000000000, -100.0000000000"},
+        // Both ends one point: no direction, so no family (not a row of dots
+        // at the tile corners). Empty cells and texts that are no numbers
+        // count as 0.
+        SegmentCaseRow{"EmptyRowHasNoLength", {"", "", "", ""}, 100, 100, 0, ""},
+        SegmentCaseRow{"TextsThatAreNoNumbersAreOnePoint", {"abc", "1,2,3", "-", "e5"}, 100, 100, 0, ""},
+        SegmentCaseRow{"ZeroLengthInside", {"5", "5", "5", "5"}, 100, 100, 0, ""},
+        SegmentCaseRow{"ZeroLengthWrittenTwoWays", {"5", "7.5", "5.000", "7,5"}, 300, 200, 2, ""},
         SegmentCaseRow{"CommaDecimalsAndBlanks", {" 10,5", "20", "60.5 ", "20"}, 100, 100, 0,
                        "0.0000000000, 10.5000000000, 20.0000000000, 0.0000000000, 100.0000000000, "
                        "50.0000000000, -50.0000000000"},
@@ -160,9 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "33.9765440363, 1.5900000000, 2.5400000000, 259.3260339326, 0.0901376552, "
                        "3.4003529229, -273.9532120443"},
         // The shift search takes a lattice point within 0.1 of the neighbouring
-        // line; here the lines lie 0.07 apart upwards, the point it takes lies
-        // on a line further out, and the family it would give does not repeat.
-        SegmentCaseRow{"ShiftFromALineFurtherOutHasNoFamily", {"4.575", "1.411", "0.509", "1.467"}, 5, 3, 1, ""},
+        // line; here the lines lie 0.07 apart upwards, the point it takes
+        // first lies on a line further out, and the family it would give does
+        // not repeat. Searched again from below the base, it meets the
+        // neighbouring line itself.
+        SegmentCaseRow{"ShiftFromALineFurtherOutIsSearchedAgain", {"4.575", "1.411", "0.509", "1.467"}, 5, 3, 1,
+                       "-0.7994241133, 0.5090000000, 1.4670000000, 210.0214158924, -0.0697606510, "
+                       "4.0663856187, -210.9545435952"},
         // Tiny and huge values still convert; a value beyond the arithmetic fails.
         SegmentCaseRow{"TinySegmentOnTheDiagonal", {"1e-300", "0", "2e-300", "1e-300"}, 100, 100, 0,
                        "45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, 70.7106781187, "
@@ -212,13 +213,24 @@ TEST(SolveSegment, ClassifiesEachKind) {
                           Kind{0, 0, 100, -0.51, SegmentCase::Falling},
                           Kind{0, 0, 0, 10, SegmentCase::Vertical},
                           Kind{0, 10, 0, 0, SegmentCase::Vertical},
-                          Kind{0, 0, 0, 0, SegmentCase::Vertical},
                           Kind{0, 0, 50, 20, SegmentCase::Rising},
                           Kind{0, 50, 50, 30, SegmentCase::Falling}}) {
         auto family = SolveSegment(k.x1, k.y1, k.x2, k.y2, 100, 100, 2);
         ASSERT_TRUE(family.has_value()) << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2;
         EXPECT_EQ(family->segmentCase, k.expected) << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2;
     }
+}
+
+TEST(SolveSegment, ASegmentWithoutLengthHasNoFamilyAtAnyLevel) {
+    for (int accuracy : {-1, 0, 1, 2, 3}) {
+        EXPECT_FALSE(SolveSegment(0, 0, 0, 0, 100, 100, accuracy)) << accuracy;
+        EXPECT_FALSE(SolveSegment(37.5, -2, 37.5, -2, 300, 200, accuracy)) << accuracy;
+        EXPECT_FALSE(ConvertSegment({"", "", "", ""}, 100, 100, accuracy)) << accuracy;
+    }
+    EXPECT_TRUE(HasNoLength({"", "", "", ""}));
+    EXPECT_TRUE(HasNoLength({"5", "x", "5.0", "0"}));
+    EXPECT_FALSE(HasNoLength({"5", "0", "5", "0.001"}));
+    EXPECT_FALSE(HasNoLength({"0", "", "50", ""}));
 }
 
 TEST(SolveSegment, VerticalSegmentsInAVeryTallTileTakeTheDiagonalCase) {
