@@ -256,6 +256,10 @@ MergedFamily Direction::Family(const std::vector<std::size_t>& orbit, std::size_
     const SearchReal bottomY = first->downwards ? first->y + dy * first->length : first->y;
     family.x = bottomX - back * ux_;
     family.y = bottomY - back * uy_;
+    // What is 0 up to rounding is written as 0, not as -0.0000000000.
+    for (SearchReal* value : {&family.x, &family.y, &family.shift})
+        if (std::fabs(*value) <= tolerance_)
+            *value = 0;
     return family;
 }
 
