@@ -109,6 +109,21 @@ constexpr SearchReal kPi = 3.141592653589793238462643383279502884L;
 
 namespace {
 
+// To the nearest whole number, ties to even: what nearbyint gives in the
+// default rounding mode (a zero may lose its sign), without the cost of
+// saving and restoring the floating-point environment, which was most of
+// the lattice check's time. With a 64-bit significand, adding 1.5 x 2^63
+// leaves no bits below the units, so the sum is rounded there, to even,
+// as nearbyint rounds; taking it away again is exact.
+SearchReal NearestWhole(SearchReal value) {
+    if constexpr (std::numeric_limits<SearchReal>::digits == 64) {
+        constexpr SearchReal kUnitsShift = 0x1.8p63L;
+        if (std::fabs(value) < 0x1p62L)
+            return (value + kUnitsShift) - kUnitsShift;
+    }
+    return std::nearbyint(value);  // already whole, or not a number
+}
+
 // Walks the translates of the origin by whole tile widths and heights and
 // hands each one's miss across and along the lines to `visit`, with the size
 // of the values that produced it (for the rounding they carry). False when
@@ -122,17 +137,29 @@ bool ForEachTranslate(const SegmentFamily& family, std::int32_t tileWidth, std::
         return false;
     const SearchReal alpha = family.angle * kPi / 180;
     const SearchReal ux = std::cos(alpha), uy = std::sin(alpha);
-    for (int a = -kRepeatCheckTiles; a <= kRepeatCheckTiles; ++a) {
-        for (int b = -kRepeatCheckTiles; b <= kRepeatCheckTiles; ++b) {
-            const SearchReal dx = static_cast<SearchReal>(a) * tileWidth;
-            const SearchReal dy = static_cast<SearchReal>(b) * tileHeight;
+    // The products of each whole-tile step with the direction, formed once.
+    constexpr int kSteps = 2 * kRepeatCheckTiles + 1;
+    std::array<SearchReal, kSteps> dxs{}, dys{}, dxUx{}, dxUy{}, dyUx{}, dyUy{};
+    for (int s = 0; s < kSteps; ++s) {
+        dxs[s] = static_cast<SearchReal>(s - kRepeatCheckTiles) * tileWidth;
+        dys[s] = static_cast<SearchReal>(s - kRepeatCheckTiles) * tileHeight;
+        dxUx[s] = dxs[s] * ux;
+        dxUy[s] = dxs[s] * uy;
+        dyUx[s] = dys[s] * ux;
+        dyUy[s] = dys[s] * uy;
+    }
+    // The translate by (-a, -b) gives every value of the one by (a, b)
+    // negated, exactly (negation is exact, and rounding to even treats both
+    // signs alike), and so the same misses: half of them are enough.
+    for (int a = kRepeatCheckTiles; a < kSteps; ++a) {
+        for (int b = a == kRepeatCheckTiles ? kRepeatCheckTiles : 0; b < kSteps; ++b) {
             // Across the lines (to the left of the direction) and along them.
-            const SearchReal across = dy * ux - dx * uy;
-            const SearchReal line = std::nearbyint(across / family.offset);
-            const SearchReal along = dx * ux + dy * uy - line * family.shift;
-            const SearchReal dashes = std::nearbyint(along / period);
-            const SearchReal size =
-                std::fabs(dx) + std::fabs(dy) + std::fabs(line * family.shift) + period;
+            const SearchReal across = dyUx[b] - dxUy[a];
+            const SearchReal line = NearestWhole(across / family.offset);
+            const SearchReal lineShift = line * family.shift;
+            const SearchReal along = dxUx[a] + dyUy[b] - lineShift;
+            const SearchReal dashes = NearestWhole(along / period);
+            const SearchReal size = std::fabs(dxs[a]) + std::fabs(dys[b]) + std::fabs(lineShift) + period;
             visit(std::max(std::fabs(across - line * family.offset), std::fabs(along - dashes * period)),
                   size);
         }
