@@ -195,8 +195,15 @@ BENCHMARK(BM_LatticeCheck);
 // families. Arg 0: a 25 by 20 grid of 40 by 50 cells in a 1000 by 1000
 // tile, drawn edge by edge (1000 edges on 45 lines: heavy merging). Arg 1:
 // segments in 12 lattice directions at random places (few share a line).
+// Arg 2: 1000 equal dashes on 1000 lines one unit apart (one family, each
+// line a move of every other).
 std::vector<quiltmark::LatticeSegment> MergeFigure(int kind) {
     std::vector<quiltmark::LatticeSegment> segments;
+    if (kind == 2) {
+        for (int row = 0; row < 1000; ++row)
+            segments.push_back({{1, 0, true}, false, (row * 37) % 1000, static_cast<long double>(row), 10});
+        return segments;
+    }
     if (kind == 0) {
         for (int column = 0; column < 25; ++column)
             for (int row = 0; row < 20; ++row) {
@@ -233,7 +240,7 @@ void BM_MergeFigure(benchmark::State& state) {
     state.SetLabel("segments");
     state.counters["families"] = static_cast<double>(families);
 }
-BENCHMARK(BM_MergeFigure)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeFigure)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

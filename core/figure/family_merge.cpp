@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 #include "core/numbers.h"
@@ -311,68 +312,64 @@ std::vector<MergedFamily> Direction::Families() {
         for (std::size_t l = 0; l < lines_.size(); ++l)
             if (lines_[l].lineClass == c)
                 members.push_back(l);
-        // The moves that carry the class onto itself: from its first line to
-        // each of its lines, checked on all of them.
+        // The moves that carry the class onto itself form a lattice: the
+        // shortest one along the lines gives the period, the one to the
+        // nearest line across (its lines lie in order of their place across,
+        // the first line lowest) generates the rest.
         const std::size_t base = members.front();
-        std::vector<Move> moves;
-        for (std::size_t target : members) {
-            for (SearchReal along : Alignments(lines_[base].pattern, lines_[target].pattern)) {
-                const Move move{along, lines_[target].across - lines_[base].across};
-                bool keeps = true;
-                for (std::size_t l : members) {
-                    const long to = Image(l, move);
-                    if (to < 0 || lines_[static_cast<std::size_t>(to)].lineClass != c) {
-                        keeps = false;
-                        break;
-                    }
-                }
-                if (keeps)
-                    moves.push_back(move);
+        auto keepsClass = [&](Move move) {
+            for (std::size_t l : members) {
+                const long to = Image(l, move);
+                if (to < 0 || lines_[static_cast<std::size_t>(to)].lineClass != c)
+                    return false;
             }
-        }
-        // The period along the lines: the shortest move along them alone.
+            return true;
+        };
         SearchReal period = repeat_;
-        for (const Move& m : moves)
-            if (m.across == 0 && m.along > tolerance_ && m.along < repeat_ - tolerance_)
-                period = std::min(period, m.along);
+        for (SearchReal along : Alignments(lines_[base].pattern, lines_[base].pattern))
+            if (along > tolerance_ && along < period - tolerance_ && keepsClass({along, 0}))
+                period = along;
         const SearchReal repeats = std::max<SearchReal>(1, std::nearbyint(repeat_ / period));
         period = repeat_ / repeats;
+        std::optional<Move> next;
+        for (std::size_t m = 1; m < members.size() && !next; ++m)
+            for (SearchReal along : Alignments(lines_[base].pattern, lines_[members[m]].pattern))
+                if (keepsClass({along, lines_[members[m]].across - lines_[base].across})) {
+                    next = Move{along, lines_[members[m]].across - lines_[base].across};
+                    break;
+                }
+        const std::size_t lineCount =
+            next ? static_cast<std::size_t>(std::max<SearchReal>(1, std::nearbyint(spacing_ / next->across))) : 1;
 
         std::vector<bool> taken(lines_.size(), false);
         for (std::size_t start : members) {
             if (taken[start])
                 continue;
-            std::vector<std::size_t> orbit;
-            for (const Move& m : moves) {
-                const long to = Image(start, m);
+            std::vector<std::size_t> orbit{start};
+            taken[start] = true;
+            for (std::size_t j = 1; j < lineCount; ++j) {
+                const long to = Image(start, {next->along * j, next->across * j});
                 if (to >= 0 && !taken[static_cast<std::size_t>(to)]) {
                     taken[static_cast<std::size_t>(to)] = true;
                     orbit.push_back(static_cast<std::size_t>(to));
                 }
             }
-            if (!taken[start]) {  // only when rounding lost the move that stays
+            if (orbit.size() != lineCount) {
+                // Rounding lost a line of the orbit: the line alone is one family.
+                for (std::size_t l : orbit)
+                    taken[l] = false;
+                orbit.assign(1, start);
                 taken[start] = true;
-                orbit.push_back(start);
             }
             std::sort(orbit.begin(), orbit.end());
             // The orbit's lines lie 1 / q of the spacing apart; the move to
             // the next of them, taken q times, is a move of the tile lattice
             // plus whole periods: that fixes its part along exactly.
             const std::size_t q = orbit.size();
-            SearchReal step = 0;
+            SearchReal step = step_;
             if (q > 1) {
-                const SearchReal wanted = spacing_ / static_cast<SearchReal>(q);
-                for (const Move& m : moves) {
-                    const SearchReal k = std::nearbyint((m.across - wanted) / spacing_);
-                    if (std::fabs(m.across - wanted - k * spacing_) <= tolerance_ * 4) {
-                        const SearchReal along = m.along - k * step_;
-                        const SearchReal whole = std::nearbyint((q * along - step_) / period);
-                        step = (step_ + whole * period) / static_cast<SearchReal>(q);
-                        break;
-                    }
-                }
-            } else {
-                step = step_;
+                const SearchReal whole = std::nearbyint((q * next->along - step_) / period);
+                step = (step_ + whole * period) / static_cast<SearchReal>(q);
             }
             if (!lines_[start].pattern.full) {
                 step = step - std::floor(step / period) * period;

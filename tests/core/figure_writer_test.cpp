@@ -58,7 +58,7 @@ TEST(FigureWriter, RowsWithoutLengthAreNamedAtEveryLevel) {
                                 {{"10", "20", "60", "20"},
                                  {"150", "75.5", "150.000", "75,5"},  // one point, written two ways
                                  {"0", "0", "100", "100"},
-                                 {"x", "0", "0", "-"}});              // texts that are no numbers: 0
+                                 {"-3", "4", "-3.0", "4e0"}});        // outside the tile, and one point
     for (int accuracy : {-1, 0, 1, 2, kExactAccuracy}) {
         FigureHatch hatch = WriteFigureHatch(figure, accuracy);
         ASSERT_EQ(hatch.lines.size(), 10u) << accuracy;
