@@ -227,6 +227,21 @@ SearchReal RisePerTile(SearchReal theta, SearchReal baseOffset, std::int32_t til
     return t;
 }
 
+// A quotient of 0 or more below kLargestRunCount truncated to a whole
+// number, as static_cast truncates it. The cast from the wide type switches
+// the floating-point unit's rounding mode back and forth, which was most of
+// the search's time; below 2^53 the whole number is taken through a double
+// instead, exactly.
+std::int64_t Truncated(SearchReal quotient) {
+    if (quotient < 0x1p53L) {
+        SearchReal whole = NearestWhole(quotient);
+        if (whole > quotient)
+            whole -= 1;
+        return static_cast<std::int64_t>(static_cast<double>(whole));
+    }
+    return static_cast<std::int64_t>(quotient);
+}
+
 // One height e of the search: the first run count from `first` upwards
 // whose point lies within `tolerance` of e, or -1. With a base offset of 0
 // or more the scan meets the window or passes it within two run counts.
@@ -251,7 +266,7 @@ bool FirstRunCount(SearchReal e, SearchReal rise, SearchReal baseOffset, RepeatS
         quotient = std::max<SearchReal>((e - baseOffset) / rise, 0);
     if (!(quotient < kLargestRunCount))
         return false;
-    first = static_cast<std::int64_t>(quotient);
+    first = Truncated(quotient);
     return true;
 }
 
