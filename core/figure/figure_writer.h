@@ -61,7 +61,8 @@ std::string NoSolutionLine(std::size_t rowNumber);
 // point, N the 1-based row number.
 std::string NoLengthLine(std::size_t rowNumber);
 
-// "Line N: the pattern ends D from the drawn end", D with three decimals.
+// "Line N: the pattern ends D from the drawn end", D with three decimals, or
+// three significant digits below a thousandth.
 std::string DeviationLine(std::size_t rowNumber, double deviation);
 
 // Converts every row of the figure with the given accuracy level (0, 1, 2;
