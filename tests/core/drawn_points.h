@@ -51,7 +51,9 @@ inline Drawn DrawnPoints(const std::vector<LineFamily>& families, const Rect& wi
     struct Piece {
         double angle, across, from, to;
     };
-    std::vector<Piece> pieces;
+    // The segments with a length, each with its direction in [0, pi).
+    std::vector<Segment> segments;
+    std::vector<double> angles;
     std::vector<std::pair<double, double>> dots;
     for (const Segment& s : result.segments) {
         const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
@@ -64,24 +66,20 @@ inline Drawn DrawnPoints(const std::vector<LineFamily>& families, const Rect& wi
             angle += std::numbers::pi;
         if (angle >= std::numbers::pi - 1e-9)
             angle -= std::numbers::pi;
-        pieces.push_back({angle, 0, 0, 0});
-        (void)s;
+        segments.push_back(s);
+        angles.push_back(angle);
     }
     // Directions first, each measured with one unit vector.
-    std::vector<std::size_t> order(pieces.size());
+    std::vector<std::size_t> order(segments.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::vector<Segment> segments;
-    for (const Segment& s : result.segments)
-        if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) > tolerance)
-            segments.push_back(s);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pieces[a].angle < pieces[b].angle; });
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return angles[a] < angles[b]; });
     std::size_t begin = 0;
     while (begin < order.size()) {
         std::size_t end = begin + 1;
-        while (end < order.size() && pieces[order[end]].angle - pieces[order[end - 1]].angle <= 1e-7)
+        while (end < order.size() && angles[order[end]] - angles[order[end - 1]] <= 1e-7)
             ++end;
-        const double angle = pieces[order[begin]].angle;
+        const double angle = angles[order[begin]];
         const double ux = std::cos(angle), uy = std::sin(angle);
         std::vector<Piece> group;
         for (std::size_t k = begin; k < end; ++k) {
