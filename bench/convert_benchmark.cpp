@@ -1,7 +1,8 @@
 // Segments converted to line families per second, at each accuracy level
 // (0, 1, 2 and 3, the exact level), and on one random figure set the share
 // of rows that get a family and how far a family's dash ends from the drawn
-// end at most.
+// end at most; the lattice check alone; the exact level's merging of a
+// 1000-segment figure.
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/figure/family_merge.h"
 #include "core/figure/segment_search.h"
 #include "core/numbers.h"
 
@@ -166,6 +168,79 @@ void BM_ConvertRandomFigure(benchmark::State& state) {
         linesPerTile.empty() ? 0 : linesPerTile[linesPerTile.size() / 2];
 }
 BENCHMARK(BM_ConvertRandomFigure)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
+
+// The check that a searched family repeats over the tile lattice, alone:
+// what it adds to each searched segment of BM_SolveTypical.
+void BM_LatticeCheck(benchmark::State& state) {
+    std::vector<quiltmark::SegmentFamily> families;
+    for (const FigureRow& row : TypicalSegments()) {
+        auto family = quiltmark::SolveSegment(quiltmark::ParseNumber(row[0]).value,
+                                              quiltmark::ParseNumber(row[1]).value,
+                                              quiltmark::ParseNumber(row[2]).value,
+                                              quiltmark::ParseNumber(row[3]).value, 100, 100, 0);
+        if (family && (family->segmentCase == quiltmark::SegmentCase::Rising ||
+                       family->segmentCase == quiltmark::SegmentCase::Falling))
+            families.push_back(*family);
+    }
+    for (auto _ : state) {
+        for (const auto& family : families)
+            benchmark::DoNotOptimize(quiltmark::RepeatsInEveryTile(family, 100, 100));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(families.size()));
+    state.SetLabel("families");
+}
+BENCHMARK(BM_LatticeCheck);
+
+// 1000 segments as the exact level draws them, merged into the fewest
+// families. Arg 0: a 25 by 20 grid of 40 by 50 cells in a 1000 by 1000
+// tile, drawn edge by edge (1000 edges on 45 lines: heavy merging). Arg 1:
+// segments in 12 lattice directions at random places (few share a line).
+// Arg 2: 1000 equal dashes on 1000 lines one unit apart (one family, each
+// line a move of every other).
+std::vector<quiltmark::LatticeSegment> MergeFigure(int kind) {
+    std::vector<quiltmark::LatticeSegment> segments;
+    if (kind == 2) {
+        for (int row = 0; row < 1000; ++row)
+            segments.push_back({{1, 0, true}, false, (row * 37) % 1000, static_cast<long double>(row), 10});
+        return segments;
+    }
+    if (kind == 0) {
+        for (int column = 0; column < 25; ++column)
+            for (int row = 0; row < 20; ++row) {
+                segments.push_back({{1, 0, true}, false, column * 40.0L, row * 50.0L, 40});
+                segments.push_back({{0, 1, true}, false, column * 40.0L, row * 50.0L, 50});
+            }
+        return segments;
+    }
+    std::mt19937_64 random(1000);
+    const std::pair<int, int> directions[] = {{1, 0}, {0, 1}, {1, 1}, {1, 2}, {2, 1}, {1, 3},
+                                              {3, 1}, {2, 3}, {3, 2}, {1, 4}, {4, 1}, {3, 4}};
+    for (int n = 0; n < 1000; ++n) {
+        const auto [k, i] = directions[random() % 12];
+        quiltmark::LatticeSegment segment;
+        segment.direction = {k, i, true};
+        segment.falling = random() % 2 == 0;
+        segment.x = std::uniform_int_distribution<int>(0, 1000)(random);
+        segment.y = std::uniform_int_distribution<int>(0, 1000)(random);
+        segment.length = std::uniform_int_distribution<int>(10, 300)(random);
+        segments.push_back(segment);
+    }
+    return segments;
+}
+
+void BM_MergeFigure(benchmark::State& state) {
+    const auto segments = MergeFigure(static_cast<int>(state.range(0)));
+    std::size_t families = 0;
+    for (auto _ : state) {
+        auto merged = quiltmark::MergeLatticeSegments(segments, 1000, 1000);
+        families = merged.size();
+        benchmark::DoNotOptimize(merged);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(segments.size()));
+    state.SetLabel("segments");
+    state.counters["families"] = static_cast<double>(families);
+}
+BENCHMARK(BM_MergeFigure)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

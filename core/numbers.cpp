@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -142,17 +143,20 @@ std::string FormatNumber(double value, int decimals) {
     const double magnitude = std::fabs(value);
 
     std::string integerDigits, fractionDigits;
+    // to_chars writes the same correctly rounded digits as printf's "%.17f"
+    // and "%.17e", several times faster.
     if (magnitude < 10.0) {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.17f", magnitude);
-        std::string text(buffer);
+        const std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                                     std::chars_format::fixed, 17).ptr);
         std::size_t point = text.find('.');
         integerDigits = text.substr(0, point);
         fractionDigits = text.substr(point + 1);
     } else {
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.17e", magnitude);
-        std::string text(buffer);  // d.ddddddddddddddddde+XX
+        const std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                                     std::chars_format::scientific, 17)
+                                           .ptr);  // d.ddddddddddddddddde+XX
         std::size_t exponentMark = text.find('e');
         std::string digits = text.substr(0, 1) + text.substr(2, exponentMark - 2);
         int exponent = std::atoi(text.c_str() + exponentMark + 1);

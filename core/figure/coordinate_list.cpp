@@ -1,5 +1,6 @@
 #include "core/figure/coordinate_list.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -40,11 +41,13 @@ std::string_view CommaItem(std::string_view text, std::size_t index) {
     return text.substr(0, text.find(','));
 }
 
-// One size of a size line as a tile side: a number that rounds to 1 or more
-// and fits the tile's 32-bit sides.
+// One size of a size line as a tile side: a whole number from 1 up that fits
+// the tile's 32-bit sides. A size with a fraction is refused rather than
+// rounded: the figure's rows were drawn in a tile of that size, and a tile
+// of other size would repeat them elsewhere without a word.
 std::optional<std::int32_t> ReadTileSide(std::string_view item) {
     ParsedNumber number = ParseNumber(Trim(item, TrimSet::Spaces));
-    if (!number.ok)
+    if (!number.ok || number.value != std::floor(number.value))
         return std::nullopt;
     std::int64_t side = RoundHalfUp(number.value);
     if (side < 1 || side > std::numeric_limits<std::int32_t>::max())

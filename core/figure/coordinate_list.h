@@ -95,8 +95,8 @@ struct CoordinateListRead {
 // "MODEL"/"DRAFTING" (in any case). A data line fills the grid's last row
 // with up to four trimmed items and appends a fresh row. A file without a
 // size line keeps the current grid: its first data line overwrites the last
-// row. A size whose width or height does not round to a whole number from 1
-// up to the 32-bit limit is refused like one that is not a number.
+// row. A size whose width or height is not a whole number from 1 up to the
+// 32-bit limit (12.5, say) is refused like one that is not a number.
 CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figure);
 
 // The texts of the reader's messages.

@@ -316,8 +316,10 @@ ExactConversion ConvertSegmentExact(const FigureRow& row, std::int32_t tileWidth
         const ExactInteger up = scaled[3] - scaled[1];
         rise = Abs(up);
         falling = up < 0;
-        if (run == 0 && rise == 0)
-            return result;  // zero length
+        if (run == 0 && rise == 0) {
+            result.outcome = ExactConversion::Outcome::NoLength;
+            return result;
+        }
         const SearchReal unit = std::pow(static_cast<SearchReal>(10), static_cast<SearchReal>(lowest));
         dx = ToReal(run) * unit;
         dy = ToReal(up) * unit;
@@ -327,6 +329,8 @@ ExactConversion ConvertSegmentExact(const FigureRow& row, std::int32_t tileWidth
         falling = dy < 0;
     }
     const SearchReal length = std::sqrt(dx * dx + dy * dy);
+    if (length == 0)
+        result.outcome = ExactConversion::Outcome::NoLength;
     if (!std::isfinite(length) || !(length > 0))
         return result;
 

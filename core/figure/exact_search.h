@@ -82,8 +82,9 @@ struct ExactConversion {
     enum class Outcome {
         Family,     // `family` holds the line family
         EmptyCell,  // a cell of the row is empty: an empty line, nothing to report
-        NoFamily,   // zero length, a value that is not finite, or a family that
-                    // failed the lattice check: reported like a row without solution
+        NoFamily,   // a value that is not finite, or a family that failed the
+                    // lattice check: reported like a row without solution
+        NoLength,   // both ends are the same point: no direction, no family
     };
     Outcome outcome = Outcome::NoFamily;
     SegmentFamily family;

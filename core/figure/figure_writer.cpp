@@ -22,6 +22,21 @@ std::string NoSolutionLine(std::size_t rowNumber) {
     return "No solutions found for line: " + std::to_string(rowNumber);
 }
 
+std::string NoLengthLine(std::size_t rowNumber) {
+    return "Line " + std::to_string(rowNumber) + ": the segment has no length";
+}
+
+std::optional<std::string> RowErrorLine(const FigureRowConversion& row, std::size_t rowNumber) {
+    switch (row.outcome) {
+        case FigureRowConversion::Outcome::NoFamily:
+            return NoSolutionLine(rowNumber);
+        case FigureRowConversion::Outcome::NoLength:
+            return NoLengthLine(rowNumber);
+        default:
+            return std::nullopt;
+    }
+}
+
 std::string DeviationLine(std::size_t rowNumber, double deviation) {
     // Three significant digits below a thousandth, so that a small seam does
     // not read as 0.000; below a billionth it is the rounding of the
@@ -36,6 +51,67 @@ std::string DeviationLine(std::size_t rowNumber, double deviation) {
     return "Line " + std::to_string(rowNumber) + ": the pattern ends " + value + " from the drawn end";
 }
 
+namespace {
+
+// The segment an exact-level family draws.
+LatticeSegment DrawnSegment(const ExactConversion& exact) {
+    const SegmentFamily& f = exact.family;
+    return LatticeSegment{exact.direction, f.angle < 0 || f.angle == 270, f.x, f.y, f.dash};
+}
+
+// Exact level: for each row, the line it writes where its segment starts a
+// family (the merged family's text, or its own where it stands alone), and
+// nothing where an earlier row's family draws it; with the rows each
+// family draws. Empty at the written levels.
+struct MergedRow {
+    std::optional<std::string> line;
+    std::vector<std::size_t> rows;  // numbered from 1
+};
+std::vector<MergedRow> MergeRows(const std::vector<FigureRowConversion>& rows, std::int32_t tileWidth,
+                                 std::int32_t tileHeight) {
+    std::vector<LatticeSegment> segments;
+    std::vector<std::size_t> rowOf;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (rows[r].outcome == FigureRowConversion::Outcome::Family && rows[r].lattice) {
+            segments.push_back(*rows[r].lattice);
+            rowOf.push_back(r);
+        }
+    }
+    if (segments.empty())
+        return {};
+    std::vector<MergedRow> merged(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        merged[r] = {rows[r].line, {r + 1}};
+    for (const MergedFamily& family : MergeLatticeSegments(segments, tileWidth, tileHeight)) {
+        MergedRow& first = merged[rowOf[family.members.front()]];
+        if (family.merged)
+            first.line = FormatMergedFamily(family);
+        first.rows.clear();
+        for (std::size_t m : family.members) {
+            first.rows.push_back(rowOf[m] + 1);
+            if (m != family.members.front())
+                merged[rowOf[m]].line.reset();
+        }
+    }
+    return merged;
+}
+
+// The rows each written line draws, from those of the family lines: these
+// follow the header and come before the closing line.
+std::vector<std::vector<std::size_t>> LineRows(const std::vector<std::string>& lines,
+                                               const std::vector<std::string>& families,
+                                               const std::vector<std::vector<std::size_t>>& rows) {
+    std::vector<std::vector<std::size_t>> result(lines.size());
+    if (lines.size() < families.size() + 1 || rows.size() != families.size())
+        return result;
+    const std::size_t first = lines.size() - 1 - families.size();
+    for (std::size_t f = 0; f < families.size(); ++f)
+        result[first + f] = rows[f];
+    return result;
+}
+
+}  // namespace
+
 FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidth,
                                      std::int32_t tileHeight, int accuracy) {
     FigureRowConversion result;
@@ -46,6 +122,7 @@ FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidt
                 result.outcome = FigureRowConversion::Outcome::Family;
                 result.line = FormatFamily(exact.family);
                 result.deviation = exact.deviation;
+                result.lattice = DrawnSegment(exact);
                 break;
             case ExactConversion::Outcome::EmptyCell:
                 result.outcome = FigureRowConversion::Outcome::EmptyCell;
@@ -53,7 +130,14 @@ FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidt
             case ExactConversion::Outcome::NoFamily:
                 result.outcome = FigureRowConversion::Outcome::NoFamily;
                 break;
+            case ExactConversion::Outcome::NoLength:
+                result.outcome = FigureRowConversion::Outcome::NoLength;
+                break;
         }
+        return result;
+    }
+    if (HasNoLength(row)) {
+        result.outcome = FigureRowConversion::Outcome::NoLength;
         return result;
     }
     std::optional<std::string> line = ConvertSegment(row, tileWidth, tileHeight, accuracy);
@@ -70,11 +154,22 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
     HatchPattern pattern{figure.units, figure.name, figure.type, {}};
     pattern.lines.reserve(rows.size());
     const double notable = kNotableDeviation * std::max(figure.tileWidth, figure.tileHeight);
+    const std::vector<MergedRow> merged = MergeRows(rows, figure.tileWidth, figure.tileHeight);
+    std::vector<std::vector<std::size_t>> familyRows;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const FigureRowConversion& row = rows[r];
+        familyRows.emplace_back();
         switch (row.outcome) {
             case FigureRowConversion::Outcome::Family:
-                pattern.lines.push_back(row.line);
+                if (merged.empty()) {
+                    pattern.lines.push_back(row.line);
+                    familyRows.back() = {r + 1};
+                } else if (merged[r].line) {
+                    pattern.lines.push_back(*merged[r].line);
+                    familyRows.back() = merged[r].rows;
+                } else {
+                    familyRows.pop_back();  // drawn by an earlier row's family
+                }
                 if (row.deviation > notable)
                     hatch.deviations.push_back(DeviationLine(r + 1, static_cast<double>(row.deviation)));
                 break;
@@ -85,9 +180,14 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
                 pattern.lines.emplace_back();
                 hatch.errors.push_back(NoSolutionLine(r + 1));
                 break;
+            case FigureRowConversion::Outcome::NoLength:
+                pattern.lines.emplace_back();
+                hatch.errors.push_back(NoLengthLine(r + 1));
+                break;
         }
     }
     hatch.lines = LayoutPattern(pattern, HeaderStyle::Figure);
+    hatch.lineRows = LineRows(hatch.lines, pattern.lines, familyRows);
     return hatch;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/figure/family_merge.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/segment_search.h"
 
@@ -22,7 +23,8 @@ struct FigureHatch {
     // empty line.
     std::vector<std::string> lines;
 
-    // One "No solutions found for line: N" per row without a family, N the
+    // One "No solutions found for line: N" per row without a family, or
+    // "Line N: the segment has no length" when its ends are one point, N the
     // row number from 1, in row order.
     std::vector<std::string> errors;
 
@@ -32,6 +34,12 @@ struct FigureHatch {
     // lists them after the errors, the command-line tool prints them on
     // standard error without changing its exit status.
     std::vector<std::string> deviations;
+
+    // For each line of `lines`, the rows (numbered from 1) whose segments it
+    // draws: one row per family at the written levels, every row merged into
+    // it at the exact level; none for the header, the closing line and the
+    // line of a row without family.
+    std::vector<std::vector<std::size_t>> lineRows;
 };
 
 // The share of the longer tile side from which a row's deviation is listed.
@@ -48,6 +56,10 @@ std::optional<std::string> FigureRefusal(const FigureModel& figure);
 
 // "No solutions found for line: " followed by the 1-based row number.
 std::string NoSolutionLine(std::size_t rowNumber);
+
+// "Line N: the segment has no length": a row whose two ends are the same
+// point, N the 1-based row number.
+std::string NoLengthLine(std::size_t rowNumber);
 
 // "Line N: the pattern ends D from the drawn end", D with three decimals, or
 // three significant digits below a thousandth.
@@ -66,20 +78,31 @@ struct FigureRowConversion {
         Family,     // `line` holds the line family
         EmptyCell,  // exact level: a cell is empty; an empty line, nothing to report
         NoFamily,   // an empty line, and the row is named in the error list
+        NoLength,   // both ends are one point: an empty line, named in the error list
     };
     Outcome outcome = Outcome::NoFamily;
     std::string line;
     // Exact level: how far the family's dash ends from the drawn end; 0 at
     // the other levels.
     SearchReal deviation = 0;
+    // Exact level: the segment as the family draws it, for merging rows
+    // whose segments one family can draw together.
+    std::optional<LatticeSegment> lattice;
 };
+
+// The error list's line for the row numbered `rowNumber` (from 1) with
+// this conversion, or nothing when the row is not an error.
+std::optional<std::string> RowErrorLine(const FigureRowConversion& row, std::size_t rowNumber);
 
 // The tile must be convertible (IsConvertibleTile).
 FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidth,
                                      std::int32_t tileHeight, int accuracy);
 
 // The figure's pattern from its rows' conversions, one per row in row order:
-// what WriteFigureHatch gives for a convertible tile.
+// what WriteFigureHatch gives for a convertible tile. At the exact level
+// the rows' segments are written as the fewest families that draw them
+// (MergeLatticeSegments): each in the place of its first row, a row whose
+// segment an earlier row's family draws writes no line of its own.
 FigureHatch AssembleFigureHatch(const FigureModel& figure,
                                 const std::vector<FigureRowConversion>& rows);
 

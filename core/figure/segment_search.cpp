@@ -47,26 +47,23 @@ SearchReal TanOrZero(SearchReal theta) {
 
 SearchReal Degrees(SearchReal radians) { return radians * 360 / kTwoPi; }
 
-// The three values the sloped-line solver adds to the dash length.
+// The values the sloped-line solver adds to the dash length, and what the
+// search for the shift needs.
 struct SlopedLine {
     SearchReal angle = 0;
     SearchReal shift = 0;
     SearchReal offset = 0;
     SearchReal gap = 0;
+    SearchReal corrected = 0;  // the direction aimed at the lattice point, radians
+    SearchReal m = 1;          // tile widths to that point
 };
 
 // A rising line, 0 < theta < pi/2: find the lattice point its line nearly
-// meets, aim the line exactly at it, then find the lattice point on the
-// neighbouring line for the shift.
-std::optional<SlopedLine> SolveSloped(SearchReal theta, SearchReal length, std::int32_t tileWidth,
-                                      std::int32_t tileHeight, int accuracy) {
-    const int limit = AccuracyLimit(accuracy);
-    RepeatHit hit;
-    for (SearchReal tolerance : ToleranceLadder(accuracy)) {
-        hit = FindRepeat(theta, tolerance, 0, tileWidth, tileHeight, limit);
-        if (hit.rise != 0)
-            break;
-    }
+// meets and aim the line exactly at it. The shift is still to be found.
+std::optional<SlopedLine> AimSloped(SearchReal theta, SearchReal length, std::int32_t tileWidth,
+                                    std::int32_t tileHeight, int accuracy) {
+    const RepeatHit hit = FindRepeatOnLadder(theta, ToleranceLadder(accuracy), 0, tileWidth, tileHeight,
+                                             AccuracyLimit(accuracy));
     if (hit.rise <= 0)
         return std::nullopt;
 
@@ -74,22 +71,27 @@ std::optional<SlopedLine> SolveSloped(SearchReal theta, SearchReal length, std::
     if (run == 0)
         return std::nullopt;
     const SearchReal rise = static_cast<SearchReal>(hit.rise);
-    const SearchReal corrected = std::atan(rise / run);
-
     SlopedLine line;
-    line.angle = Degrees(corrected);
-    line.gap = length - rise / std::sin(corrected);
-    const SearchReal m = RoundEven(run / tileWidth);
-    line.offset = tileHeight * std::cos(corrected) / m;
+    line.corrected = std::atan(rise / run);
+    line.angle = Degrees(line.corrected);
+    line.gap = length - rise / std::sin(line.corrected);
+    line.m = RoundEven(run / tileWidth);
+    line.offset = tileHeight * std::cos(line.corrected) / line.m;
+    return line;
+}
 
-    const RepeatHit next =
-        FindRepeat(corrected, kShiftTolerance, tileHeight / m, tileWidth, tileHeight, limit);
+// The shift from the lattice point on the neighbouring line, the line
+// through (0, H / m); false when the search finds none.
+bool FindShift(SlopedLine& line, std::int32_t tileWidth, std::int32_t tileHeight, int accuracy,
+               RepeatStart start) {
+    const RepeatHit next = FindRepeat(line.corrected, kShiftTolerance, tileHeight / line.m, tileWidth,
+                                      tileHeight, AccuracyLimit(accuracy), start);
     if (next.rise <= 0)
-        return std::nullopt;
+        return false;
     const SearchReal across = static_cast<SearchReal>(tileWidth) * static_cast<SearchReal>(next.runCount);
     const SearchReal up = static_cast<SearchReal>(next.rise);
     line.shift = std::sqrt(across * across + up * up - line.offset * line.offset);
-    return line;
+    return true;
 }
 
 bool IsFiniteFamily(const SegmentFamily& f) {
@@ -107,6 +109,21 @@ constexpr SearchReal kPi = 3.141592653589793238462643383279502884L;
 
 namespace {
 
+// To the nearest whole number, ties to even: what nearbyint gives in the
+// default rounding mode (a zero may lose its sign), without the cost of
+// saving and restoring the floating-point environment, which was most of
+// the lattice check's time. With a 64-bit significand, adding 1.5 x 2^63
+// leaves no bits below the units, so the sum is rounded there, to even,
+// as nearbyint rounds; taking it away again is exact.
+SearchReal NearestWhole(SearchReal value) {
+    if constexpr (std::numeric_limits<SearchReal>::digits == 64) {
+        constexpr SearchReal kUnitsShift = 0x1.8p63L;
+        if (std::fabs(value) < 0x1p62L)
+            return (value + kUnitsShift) - kUnitsShift;
+    }
+    return std::nearbyint(value);  // already whole, or not a number
+}
+
 // Walks the translates of the origin by whole tile widths and heights and
 // hands each one's miss across and along the lines to `visit`, with the size
 // of the values that produced it (for the rounding they carry). False when
@@ -120,17 +137,29 @@ bool ForEachTranslate(const SegmentFamily& family, std::int32_t tileWidth, std::
         return false;
     const SearchReal alpha = family.angle * kPi / 180;
     const SearchReal ux = std::cos(alpha), uy = std::sin(alpha);
-    for (int a = -kRepeatCheckTiles; a <= kRepeatCheckTiles; ++a) {
-        for (int b = -kRepeatCheckTiles; b <= kRepeatCheckTiles; ++b) {
-            const SearchReal dx = static_cast<SearchReal>(a) * tileWidth;
-            const SearchReal dy = static_cast<SearchReal>(b) * tileHeight;
+    // The products of each whole-tile step with the direction, formed once.
+    constexpr int kSteps = 2 * kRepeatCheckTiles + 1;
+    std::array<SearchReal, kSteps> dxs{}, dys{}, dxUx{}, dxUy{}, dyUx{}, dyUy{};
+    for (int s = 0; s < kSteps; ++s) {
+        dxs[s] = static_cast<SearchReal>(s - kRepeatCheckTiles) * tileWidth;
+        dys[s] = static_cast<SearchReal>(s - kRepeatCheckTiles) * tileHeight;
+        dxUx[s] = dxs[s] * ux;
+        dxUy[s] = dxs[s] * uy;
+        dyUx[s] = dys[s] * ux;
+        dyUy[s] = dys[s] * uy;
+    }
+    // The translate by (-a, -b) gives every value of the one by (a, b)
+    // negated, exactly (negation is exact, and rounding to even treats both
+    // signs alike), and so the same misses: half of them are enough.
+    for (int a = kRepeatCheckTiles; a < kSteps; ++a) {
+        for (int b = a == kRepeatCheckTiles ? kRepeatCheckTiles : 0; b < kSteps; ++b) {
             // Across the lines (to the left of the direction) and along them.
-            const SearchReal across = dy * ux - dx * uy;
-            const SearchReal line = std::nearbyint(across / family.offset);
-            const SearchReal along = dx * ux + dy * uy - line * family.shift;
-            const SearchReal dashes = std::nearbyint(along / period);
-            const SearchReal size =
-                std::fabs(dx) + std::fabs(dy) + std::fabs(line * family.shift) + period;
+            const SearchReal across = dyUx[b] - dxUy[a];
+            const SearchReal line = NearestWhole(across / family.offset);
+            const SearchReal lineShift = line * family.shift;
+            const SearchReal along = dxUx[a] + dyUy[b] - lineShift;
+            const SearchReal dashes = NearestWhole(along / period);
+            const SearchReal size = std::fabs(dxs[a]) + std::fabs(dys[b]) + std::fabs(lineShift) + period;
             visit(std::max(std::fabs(across - line * family.offset), std::fabs(along - dashes * period)),
                   size);
         }
@@ -184,40 +213,171 @@ std::span<const SearchReal> ToleranceLadder(int accuracy) {
     }
 }
 
-RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
-                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit) {
-    if (!IsConvertibleTile(tileWidth, tileHeight) || !std::isfinite(tolerance) ||
-        !std::isfinite(baseOffset))
-        return {};
-    // The rise of the line over one tile width, held as a double.
+namespace {
+
+// The rise of the line over one tile width, held as a double; 0 when the
+// line does not rise or the arguments cannot be searched.
+SearchReal RisePerTile(SearchReal theta, SearchReal baseOffset, std::int32_t tileWidth,
+                       std::int32_t tileHeight) {
+    if (!IsConvertibleTile(tileWidth, tileHeight) || !std::isfinite(baseOffset))
+        return 0;
     const double t = static_cast<double>(TanOrZero(theta) * tileWidth);
     if (!(t > 0) || !std::isfinite(t))
-        return {};
-    const SearchReal rise = t;
+        return 0;
+    return t;
+}
 
+// A quotient of 0 or more below kLargestRunCount truncated to a whole
+// number, as static_cast truncates it. The cast from the wide type switches
+// the floating-point unit's rounding mode back and forth, which was most of
+// the search's time; below 2^53 the whole number is taken through a double
+// instead, exactly.
+std::int64_t Truncated(SearchReal quotient) {
+    if (quotient < 0x1p53L) {
+        SearchReal whole = NearestWhole(quotient);
+        if (whole > quotient)
+            whole -= 1;
+        return static_cast<std::int64_t>(static_cast<double>(whole));
+    }
+    return static_cast<std::int64_t>(quotient);
+}
+
+// One height e of the search: the first run count from `first` upwards
+// whose point lies within `tolerance` of e, or -1. With a base offset of 0
+// or more the scan meets the window or passes it within two run counts.
+std::int64_t ScanHeight(SearchReal e, SearchReal rise, SearchReal tolerance, SearchReal baseOffset,
+                        std::int64_t first) {
+    for (std::int64_t j = first, n = 0; n < kMaxCandidatesPerHeight && e + tolerance > j * rise; ++n, ++j) {
+        const SearchReal y = j * rise + baseOffset;
+        if (e - tolerance < y && y < e + tolerance)
+            return j;
+        if (baseOffset >= 0 && y >= e + tolerance)
+            break;  // every further run count lies higher still
+    }
+    return -1;
+}
+
+// The run count a height's scan starts from; false when it is too large to
+// count exactly (the larger heights lie further still).
+bool FirstRunCount(SearchReal e, SearchReal rise, SearchReal baseOffset, RepeatStart start,
+                   std::int64_t& first) {
+    SearchReal quotient = e / rise;  // positive: truncation is a plain conversion
+    if (start == RepeatStart::BelowBase)
+        quotient = std::max<SearchReal>((e - baseOffset) / rise, 0);
+    if (!(quotient < kLargestRunCount))
+        return false;
+    first = Truncated(quotient);
+    return true;
+}
+
+}  // namespace
+
+RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
+                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit) {
+    return FindRepeat(theta, tolerance, baseOffset, tileWidth, tileHeight, accuracyLimit,
+                      RepeatStart::AtHeight);
+}
+
+RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
+                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit,
+                     RepeatStart start) {
+    const SearchReal rise = RisePerTile(theta, baseOffset, tileWidth, tileHeight);
+    if (!(rise > 0) || !std::isfinite(tolerance))
+        return {};
     for (int i = 1; i < accuracyLimit; ++i) {
         const SearchReal e = static_cast<SearchReal>(i) * tileHeight;
-        const SearchReal quotient = e / rise;  // positive: truncation is a plain conversion
-        if (!(quotient < kLargestRunCount))
-            break;  // the larger heights lie further still
-        // From the truncated start, e - t < j t <= e: with a base offset of 0
-        // or more the point of j + 1 lies above e, so the scan meets the
-        // window or passes it within two run counts.
-        for (std::int64_t j = static_cast<std::int64_t>(quotient), n = 0;
-             n < kMaxCandidatesPerHeight && e + tolerance > j * rise; ++n, ++j) {
-            const SearchReal y = j * rise + baseOffset;
-            if (e - tolerance < y && y < e + tolerance)
-                return {static_cast<std::int64_t>(e), j};
-            if (baseOffset >= 0 && y >= e + tolerance)
-                break;  // every further run count lies higher still
-        }
+        std::int64_t first = 0;
+        if (!FirstRunCount(e, rise, baseOffset, start, first))
+            break;
+        const std::int64_t j = ScanHeight(e, rise, tolerance, baseOffset, first);
+        if (j >= 0)
+            return {static_cast<std::int64_t>(e), j};
     }
     return {};
+}
+
+RepeatHit FindRepeatOnLadder(SearchReal theta, std::span<const SearchReal> ladder,
+                             SearchReal baseOffset, std::int32_t tileWidth, std::int32_t tileHeight,
+                             int accuracyLimit) {
+    // A height met at some tolerance is met at every larger one (its window
+    // only widens), so each height needs only the smallest tolerance of the
+    // ladder that meets it: the first tolerance that meets any height, and
+    // the lowest height it meets, are the hit of the tolerance-by-tolerance
+    // search. That holds for a rising ladder of finite tolerances only.
+    const bool rising = std::is_sorted(ladder.begin(), ladder.end()) &&
+                        std::all_of(ladder.begin(), ladder.end(),
+                                    [](SearchReal t) { return std::isfinite(t); });
+    if (!rising) {
+        for (SearchReal tolerance : ladder) {
+            const RepeatHit hit =
+                FindRepeat(theta, tolerance, baseOffset, tileWidth, tileHeight, accuracyLimit);
+            if (hit.rise != 0)
+                return hit;
+        }
+        return {};
+    }
+    const SearchReal rise = RisePerTile(theta, baseOffset, tileWidth, tileHeight);
+    if (!(rise > 0))
+        return {};
+    RepeatHit hit;
+    std::size_t best = ladder.size();  // no tolerance has met a height yet
+    for (int i = 1; i < accuracyLimit && best > 0; ++i) {
+        const SearchReal e = static_cast<SearchReal>(i) * tileHeight;
+        std::int64_t first = 0;
+        if (!FirstRunCount(e, rise, baseOffset, RepeatStart::AtHeight, first))
+            break;
+        // Only a tolerance before the best so far can win over a lower height.
+        if (ScanHeight(e, rise, ladder[best - 1], baseOffset, first) < 0)
+            continue;
+        std::size_t low = 0, high = best - 1;  // ladder[high] meets e
+        while (low < high) {
+            const std::size_t middle = (low + high) / 2;
+            if (ScanHeight(e, rise, ladder[middle], baseOffset, first) >= 0)
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        best = high;
+        hit = {static_cast<std::int64_t>(e), ScanHeight(e, rise, ladder[best], baseOffset, first)};
+    }
+    return hit;
 }
 
 bool IsConvertibleTile(std::int32_t tileWidth, std::int32_t tileHeight) {
     return tileWidth > 0 && tileHeight > 0;
 }
+
+namespace {
+
+// A rising or falling family (the segment's own values in `family`, theta
+// the rising direction of its mirror image when it falls): aimed at the
+// lattice point its line nearly meets, with the shift from the neighbouring
+// line. The shift search accepts a lattice point near that line; where the
+// lines lie closer together than its tolerance the point can belong to a
+// line further out, and the family would not repeat. Where the search from
+// the truncated height finds no point, or one whose family does not repeat,
+// the run counts below it are searched too.
+std::optional<SegmentFamily> SolveSearched(SegmentFamily family, SearchReal theta,
+                                           std::int32_t tileWidth, std::int32_t tileHeight,
+                                           int accuracy) {
+    std::optional<SlopedLine> line = AimSloped(theta, family.dash, tileWidth, tileHeight, accuracy);
+    if (!line)
+        return std::nullopt;
+    const bool falling = family.segmentCase == SegmentCase::Falling;
+    for (RepeatStart start : {RepeatStart::AtHeight, RepeatStart::BelowBase}) {
+        if (!FindShift(*line, tileWidth, tileHeight, accuracy, start))
+            continue;
+        family.angle = falling ? -line->angle : line->angle;
+        family.shift = line->shift;
+        family.offset = falling ? -line->offset : line->offset;
+        family.gap = line->gap;
+        if (IsFiniteFamily(family) && RepeatsInEveryTile(family, tileWidth, tileHeight))
+            return family;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, double y2,
                                           std::int32_t tileWidth, std::int32_t tileHeight,
@@ -241,6 +401,9 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
     }
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
         return std::nullopt;
+
+    if (x1 == x2 && y1 == y2)
+        return std::nullopt;  // no direction
 
     // The origin is always the left end.
     if (x1 > x2) {
@@ -294,34 +457,16 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
         family.gap = length - height;
     } else if (theta > 0) {
         family.segmentCase = SegmentCase::Rising;
-        const auto line = SolveSloped(theta, length, tileWidth, tileHeight, accuracy);
-        if (!line)
-            return std::nullopt;
-        family.angle = line->angle;
-        family.shift = line->shift;
-        family.offset = line->offset;
-        family.gap = line->gap;
+        return SolveSearched(family, theta, tileWidth, tileHeight, accuracy);
     } else if (theta < 0) {
         // Solved as the mirror image about the x axis, then mirrored back.
         family.segmentCase = SegmentCase::Falling;
-        const auto line = SolveSloped(-theta, length, tileWidth, tileHeight, accuracy);
-        if (!line)
-            return std::nullopt;
-        family.angle = -line->angle;
-        family.shift = line->shift;
-        family.offset = -line->offset;
-        family.gap = line->gap;
+        return SolveSearched(family, -theta, tileWidth, tileHeight, accuracy);
     } else {
         return std::nullopt;  // a direction that is not a number
     }
 
     if (!IsFiniteFamily(family))
-        return std::nullopt;
-    // The shift search accepts a lattice point near the neighbouring line;
-    // where the lines lie closer together than its tolerance that point can
-    // belong to a line further out, and the family would not repeat.
-    if ((family.segmentCase == SegmentCase::Rising || family.segmentCase == SegmentCase::Falling) &&
-        !RepeatsInEveryTile(family, tileWidth, tileHeight))
         return std::nullopt;
     return family;
 }
@@ -354,6 +499,11 @@ std::optional<std::string> ConvertSegment(const FigureRow& row, std::int32_t til
     if (!family)
         return std::nullopt;
     return FormatFamily(*family);
+}
+
+bool HasNoLength(const FigureRow& row) {
+    return ParseNumber(row[0]).value == ParseNumber(row[2]).value &&
+           ParseNumber(row[1]).value == ParseNumber(row[3]).value;
 }
 
 }  // namespace quiltmark

@@ -69,6 +69,23 @@ struct RepeatHit {
 RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
                      std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit);
 
+// Where the run counts of each height start. From the truncated e / t a
+// line through (0, b), b > 0, never meets a point one run count lower,
+// which is where the neighbouring line of a family often meets the lattice
+// (a 1 : 2 slope meets it there at every height). Below the base starts
+// from the truncated (e - b) / t instead, which includes every candidate.
+enum class RepeatStart { AtHeight, BelowBase };
+RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
+                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit,
+                     RepeatStart start);
+
+// What FindRepeat(theta, tolerance, baseOffset, ...) gives for the first
+// tolerance of `ladder`, in order, that finds a lattice point: the same hit,
+// found without scanning the heights once for every tolerance.
+RepeatHit FindRepeatOnLadder(SearchReal theta, std::span<const SearchReal> ladder,
+                             SearchReal baseOffset, std::int32_t tileWidth, std::int32_t tileHeight,
+                             int accuracyLimit);
+
 // How far a family misses the tile lattice: for every translate of its origin
 // by a whole number of tile widths and heights, up to `kRepeatCheckTiles`
 // either way, the distance across the lines to the nearest family line and
@@ -91,8 +108,9 @@ bool RepeatsInEveryTile(const SegmentFamily& family, std::int32_t tileWidth, std
 // A tile can be converted only when its width and height are both above 0.
 bool IsConvertibleTile(std::int32_t tileWidth, std::int32_t tileHeight);
 
-// The line family of the segment (x1, y1) - (x2, y2), or nothing when the
-// search finds no lattice point, when a searched family does not repeat in
+// The line family of the segment (x1, y1) - (x2, y2), or nothing when its
+// two ends are the same point (no direction, so no family: not even a row
+// of dots), when the search finds no lattice point, when a searched family does not repeat in
 // every tile (RepeatsInEveryTile; the closed forms are written as they are),
 // when the tile is not convertible, or when a value is not finite (a segment
 // too large for the arithmetic). At the exact level each value is read as
@@ -107,9 +125,13 @@ std::string FormatFamily(const SegmentFamily& family);
 
 // One grid row as a pattern line, or nothing when no family exists. Cells
 // are read with ParseNumber; a cell that is not a number counts as 0, so an
-// empty row gives the dot family at the tile corners (at the exact level a
-// row with an empty cell, or of zero length, has no family).
+// empty row has no length and no family (at the exact level a row with an
+// empty cell has no family either).
 std::optional<std::string> ConvertSegment(const FigureRow& row, std::int32_t tileWidth,
                                           std::int32_t tileHeight, int accuracy);
+
+// True when the row's two ends are the same point as the written levels
+// read them (ParseNumber, a cell that is not a number counting as 0).
+bool HasNoLength(const FigureRow& row);
 
 }  // namespace quiltmark

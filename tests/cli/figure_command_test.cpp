@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
     auto failed = RunCli({"figure", "-", "--accuracy", "exact"}, ";%SIZE=100,100\n5,5,5,5\n0,0,99.8,100\n");
     EXPECT_EQ(failed.status, 3);
     EXPECT_EQ(failed.err,
-              "No solutions found for line: 1\nLine 2: the pattern ends 0.141 from the drawn end\n");
+              "Line 1: the segment has no length\nLine 2: the pattern ends 0.141 from the drawn end\n");
 }
 
 TEST(FigureCommand, ASecondPatternIsDroppedWithTheWarning) {
@@ -107,6 +108,9 @@ TEST(FigureCommand, AListWithoutUsableSizeWritesNothing) {
     const RefusedList cases[] = {
         {";%SIZE=abc,100\n10,20,60,20\n", "Incorrect X-SIZE in file\n"},
         {";%SIZE=100,\n10,20,60,20\n", "Incorrect Y-SIZE in file\n"},
+        // A size with a fraction is refused, not rounded.
+        {";%SIZE=12.5,7.25\n1,2,3,4\n", "Incorrect X-SIZE in file\n"},
+        {";%SIZE=12,7.25\n1,2,3,4\n", "Incorrect Y-SIZE in file\n"},
         {"10,20,60,20\n", nullptr},
         {"", nullptr},
     };
@@ -121,6 +125,90 @@ TEST(FigureCommand, AListWithoutUsableSizeWritesNothing) {
             EXPECT_NE(run.err.find("tile"), std::string::npos) << run.err;
         EXPECT_FALSE(std::filesystem::exists(folder / "out.pat")) << c.text;
     }
+}
+
+// The family lines of a written pattern: between the header and the closing ";".
+std::vector<std::string> FamilyLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find("\r\n", start);
+        lines.push_back(out.substr(start, end - start));
+        start = end == std::string::npos ? out.size() : end + 2;
+    }
+    if (lines.size() < 6)
+        return {};
+    return std::vector<std::string>(lines.begin() + 5, lines.end() - 1);
+}
+
+struct SlopeList {
+    const char* list;
+    bool convertsAtLevel0;
+};
+
+TEST(FigureCommand, TheSlopesPeopleDrawFirstConvertAtEveryLevel) {
+    const SlopeList cases[] = {
+        {";%SIZE=300,300\n50,50,250,150\n", true},
+        {";%SIZE=300,300\n0,0,200,100\n0,0,100,50\n0,0,300,150\n0,0,300,100\n", true},
+        {";%SIZE=100,100\n0,0,100,50\n", true},
+        {";%SIZE=300,150\n0,0,300,75\n", true},
+        {";%SIZE=400,100\n0,0,400,50\n", true},
+        {";%SIZE=37,23\n0.5,0.5,36.5,22.5\n", true},
+        // No lattice point within the accurate level's reach.
+        {";%SIZE=300,300\n0,0,200,199\n0,0,200,201\n", false},
+    };
+    for (const SlopeList& c : cases) {
+        for (const char* accuracy : {"0", "1", "2", "exact"}) {
+            TempFolder folder;
+            WriteWholeFile(folder / "list.txt", c.list);
+            const std::string where = std::string(c.list) + " at " + accuracy;
+            auto run = RunCli({"figure", (folder / "list.txt").string(), "--accuracy", accuracy, "-o",
+                               (folder / "out.pat").string()});
+            if (std::string(accuracy) == "0" && !c.convertsAtLevel0) {
+                EXPECT_EQ(run.status, 3) << where;
+                EXPECT_EQ(run.err, "No solutions found for line: 1\nNo solutions found for line: 2\n");
+                continue;
+            }
+            EXPECT_EQ(run.status, 0) << where << run.err;
+            EXPECT_EQ(run.err.find("No solutions"), std::string::npos) << where << run.err;
+            for (const std::string& line : FamilyLines(ReadWholeFile(folder / "out.pat")))
+                EXPECT_FALSE(line.empty()) << where;
+            // And the pattern draws.
+            auto render = RunCli({"render", (folder / "out.pat").string(), "-o", (folder / "out.svg").string()});
+            EXPECT_EQ(render.status, 0) << where << render.err;
+            EXPECT_NE(ReadWholeFile(folder / "out.svg").find("<line"), std::string::npos) << where;
+        }
+    }
+}
+
+TEST(FigureCommand, ARowWithoutLengthIsNamedAtEveryLevel) {
+    const std::string list = ";%SIZE=100,100\n10,20,60,20\n40.5,7,40.500,7\n0,0,100,100\n";
+    for (const char* accuracy : {"0", "1", "2", "exact"}) {
+        auto run = RunCli({"figure", "-", "--accuracy", accuracy}, list);
+        EXPECT_EQ(run.status, 3) << accuracy;
+        EXPECT_EQ(run.err, "Line 2: the segment has no length\n") << accuracy;
+        EXPECT_NE(run.out.find("-50.0000000000\r\n\r\n45.0000000000"), std::string::npos) << run.out;
+    }
+}
+
+TEST(FigureCommand, TheExactLevelMergesWhatOneFamilyCanDraw) {
+    // A square grid drawn as its four edges, and a running bond as its two
+    // bed joints and two head joints.
+    const std::string grid = ";%SIZE=100,100\n0,0,100,0\n100,0,100,100\n100,100,0,100\n0,100,0,0\n";
+    const std::string bond = ";%SIZE=200,100\n0,0,200,0\n0,50,200,50\n0,0,0,50\n100,50,100,100\n";
+    for (const std::string& list : {grid, bond}) {
+        auto exact = RunCli({"figure", "-", "--accuracy", "exact"}, list);
+        EXPECT_EQ(exact.status, 0) << exact.err;
+        EXPECT_EQ(FamilyLines(exact.out).size(), 2u) << exact.out;
+        // The written levels keep one family per row.
+        for (const char* accuracy : {"0", "1", "2"})
+            EXPECT_EQ(FamilyLines(RunCli({"figure", "-", "--accuracy", accuracy}, list).out).size(), 4u);
+    }
+    EXPECT_EQ(FamilyLines(RunCli({"figure", "-", "--accuracy", "exact"}, bond).out),
+              (std::vector<std::string>{
+                  "0.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 50.0000000000",
+                  "90.0000000000, 0.0000000000, 0.0000000000, 50.0000000000, 100.0000000000, "
+                  "50.0000000000, -50.0000000000"}));
 }
 
 TEST(FigureCommand, UsageErrorsExitWithTwo) {

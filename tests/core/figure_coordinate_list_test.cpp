@@ -161,7 +161,14 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, SizeLines,
     ::testing::Values(SizeCase{"Plain", ";%SIZE=150,75", 150, 75, ""},
                       SizeCase{"LowerCaseWithBlanks", ";%size= 150 , 75", 150, 75, ""},
-                      SizeCase{"RoundedHalfUp", ";%SIZE=12.5,10", 13, 10, ""},
+                      // A fraction is refused, not rounded; a whole number
+                      // written with decimals is that number.
+                      SizeCase{"WidthWithAFraction", ";%SIZE=12.5,10", 0, 0, "Incorrect X-SIZE in file"},
+                      SizeCase{"HeightWithAFraction", ";%SIZE=12,7.25", 0, 0, "Incorrect Y-SIZE in file"},
+                      SizeCase{"BothWithFractionsReportsWidth", ";%SIZE=12.5,7.25", 0, 0,
+                               "Incorrect X-SIZE in file"},
+                      SizeCase{"TinyFraction", ";%SIZE=40,30.000001", 0, 0, "Incorrect Y-SIZE in file"},
+                      SizeCase{"WholeWithDecimals", ";%SIZE=12.000,7", 12, 7, ""},
                       SizeCase{"CommaOnlySeparates", ";%SIZE=12,5,10", 12, 5, ""},
                       SizeCase{"ExponentAfterUpperCasing", ";%SIZE=1e2,2E1", 100, 20, ""},
                       SizeCase{"NoSecondItem", ";%SIZE=150", 0, 0, "Incorrect Y-SIZE in file"},

@@ -230,6 +230,10 @@ TEST(ConvertSegmentExact, TellsAnEmptyCellFromARowWithoutFamily) {
     EXPECT_EQ(ConvertSegmentExact({"1", "2", "", "4"}, 100, 100).outcome,
               ExactConversion::Outcome::EmptyCell);
     EXPECT_EQ(ConvertSegmentExact({"5", "5", "5", "5"}, 100, 100).outcome,
+              ExactConversion::Outcome::NoLength);
+    EXPECT_EQ(ConvertSegmentExact({"5", "5", "5.00", "5,0"}, 100, 100).outcome,
+              ExactConversion::Outcome::NoLength);
+    EXPECT_EQ(ConvertSegmentExact({"-1.7e308", "0", "1.7e308", "1"}, 100, 100).outcome,
               ExactConversion::Outcome::NoFamily);
     EXPECT_EQ(ConvertSegmentExact({"0", "0", "50", "20"}, 100, 100).outcome,
               ExactConversion::Outcome::Family);
@@ -326,7 +330,7 @@ TEST(ExactLevelProperty, EveryFamilyRepeatsAndExactRepeatsAreFound) {
                                   " segment " + row[0] + "," + row[1] + " " + row[2] + "," + row[3];
         const ExactConversion c = ConvertSegmentExact(row, width, height);
         if (x1 == x2 && y1 == y2) {
-            EXPECT_EQ(c.outcome, ExactConversion::Outcome::NoFamily) << where;
+            EXPECT_EQ(c.outcome, ExactConversion::Outcome::NoLength) << where;
             continue;
         }
         ASSERT_EQ(c.outcome, ExactConversion::Outcome::Family) << where;

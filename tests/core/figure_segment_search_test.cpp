@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "core/figure/exact_search.h"
+#include "core/numbers.h"
+#include "drawn_points.h"
 
 namespace quiltmark {
 namespace {
@@ -86,16 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCaseRow{"ShortRepeatLevel2", {"0", "0", "100", "31.4159"}, 100, 100, 2,
                        "17.4471884233, 0.0000000000, 0.0000000000, 1992.4840201566, 2.7256963340, "
                        "104.8186947677, -3563.9685708011"},
-        // Empty cells count as 0: a zero-length vertical segment, dots at the tile corners.
-        SegmentCaseRow{"EmptyRowGivesDots", {"", "", "", ""}, 100, 100, 0,
-                       "270.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 100.0000000000, "
-                       "0.0000000000, -100.0000000000"},
-        SegmentCaseRow{"TextsThatAreNoNumbersCountAsZero", {"abc", "1,2,3", "-", "e5"}, 100, 100, 0,
-                       "270.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 100.0000000000, "
-                       "0.0000000000, -100.0000000000"},
-        SegmentCaseRow{"ZeroLengthInside", {"5", "5", "5", "5"}, 100, 100, 0,
-                       "270.0000000000, 5.0000000000, 5.0000000000, 0.0000000000, 100.0000000000, "
-                       "0.0000000000, -100.0000000000"},
+        // Both ends one point: no direction, so no family (not a row of dots
+        // at the tile corners). Empty cells and texts that are no numbers
+        // count as 0.
+        SegmentCaseRow{"EmptyRowHasNoLength", {"", "", "", ""}, 100, 100, 0, ""},
+        SegmentCaseRow{"TextsThatAreNoNumbersAreOnePoint", {"abc", "1,2,3", "-", "e5"}, 100, 100, 0, ""},
+        SegmentCaseRow{"ZeroLengthInside", {"5", "5", "5", "5"}, 100, 100, 0, ""},
+        SegmentCaseRow{"ZeroLengthWrittenTwoWays", {"5", "7.5", "5.000", "7,5"}, 300, 200, 2, ""},
         SegmentCaseRow{"CommaDecimalsAndBlanks", {" 10,5", "20", "60.5 ", "20"}, 100, 100, 0,
                        "0.0000000000, 10.5000000000, 20.0000000000, 0.0000000000, 100.0000000000, "
                        "50.0000000000, -50.0000000000"},
@@ -160,9 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                        "33.9765440363, 1.5900000000, 2.5400000000, 259.3260339326, 0.0901376552, "
                        "3.4003529229, -273.9532120443"},
         // The shift search takes a lattice point within 0.1 of the neighbouring
-        // line; here the lines lie 0.07 apart upwards, the point it takes lies
-        // on a line further out, and the family it would give does not repeat.
-        SegmentCaseRow{"ShiftFromALineFurtherOutHasNoFamily", {"4.575", "1.411", "0.509", "1.467"}, 5, 3, 1, ""},
+        // line; here the lines lie 0.07 apart upwards, the point it takes
+        // first lies on a line further out, and the family it would give does
+        // not repeat. Searched again from below the base, it meets the
+        // neighbouring line itself.
+        SegmentCaseRow{"ShiftFromALineFurtherOutIsSearchedAgain", {"4.575", "1.411", "0.509", "1.467"}, 5, 3, 1,
+                       "-0.7994241133, 0.5090000000, 1.4670000000, 210.0214158924, -0.0697606510, "
+                       "4.0663856187, -210.9545435952"},
         // Tiny and huge values still convert; a value beyond the arithmetic fails.
         SegmentCaseRow{"TinySegmentOnTheDiagonal", {"1e-300", "0", "2e-300", "1e-300"}, 100, 100, 0,
                        "45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, 70.7106781187, "
@@ -212,13 +218,24 @@ TEST(SolveSegment, ClassifiesEachKind) {
                           Kind{0, 0, 100, -0.51, SegmentCase::Falling},
                           Kind{0, 0, 0, 10, SegmentCase::Vertical},
                           Kind{0, 10, 0, 0, SegmentCase::Vertical},
-                          Kind{0, 0, 0, 0, SegmentCase::Vertical},
                           Kind{0, 0, 50, 20, SegmentCase::Rising},
                           Kind{0, 50, 50, 30, SegmentCase::Falling}}) {
         auto family = SolveSegment(k.x1, k.y1, k.x2, k.y2, 100, 100, 2);
         ASSERT_TRUE(family.has_value()) << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2;
         EXPECT_EQ(family->segmentCase, k.expected) << k.x1 << "," << k.y1 << " " << k.x2 << "," << k.y2;
     }
+}
+
+TEST(SolveSegment, ASegmentWithoutLengthHasNoFamilyAtAnyLevel) {
+    for (int accuracy : {-1, 0, 1, 2, 3}) {
+        EXPECT_FALSE(SolveSegment(0, 0, 0, 0, 100, 100, accuracy)) << accuracy;
+        EXPECT_FALSE(SolveSegment(37.5, -2, 37.5, -2, 300, 200, accuracy)) << accuracy;
+        EXPECT_FALSE(ConvertSegment({"", "", "", ""}, 100, 100, accuracy)) << accuracy;
+    }
+    EXPECT_TRUE(HasNoLength({"", "", "", ""}));
+    EXPECT_TRUE(HasNoLength({"5", "x", "5.0", "0"}));
+    EXPECT_FALSE(HasNoLength({"5", "0", "5", "0.001"}));
+    EXPECT_FALSE(HasNoLength({"0", "", "50", ""}));
 }
 
 TEST(SolveSegment, VerticalSegmentsInAVeryTallTileTakeTheDiagonalCase) {
@@ -464,6 +481,233 @@ TEST(SegmentSearchProperty, EveryFamilyRepeatsItsSegmentInEveryTile) {
     // Enough families of every kind were checked for the property to mean something.
     EXPECT_GT(checked, 5000);
     EXPECT_GT(closeLines, 40) << checked;
+}
+
+}  // namespace
+}  // namespace quiltmark
+
+namespace quiltmark {
+namespace {
+
+constexpr SearchReal kTestPi = 3.141592653589793238462643383279502884L;
+
+// The end of a family's first dash, from its origin along its angle.
+std::pair<SearchReal, SearchReal> DashEnd(const SegmentFamily& family) {
+    const SearchReal alpha = family.angle * kTestPi / 180;
+    return {family.x + family.dash * std::cos(alpha), family.y + family.dash * std::sin(alpha)};
+}
+
+// Every translate of the family's first dash by whole tiles, inside a window
+// near the origin and one far out, is drawn by the family's text as a pattern
+// reader reads it: no seams between the tiles.
+void ExpectNoSeams(const SegmentFamily& family, std::int32_t w, std::int32_t h, const std::string& where) {
+    const auto families = testing_support::FamiliesOf({FormatFamily(family)});
+    ASSERT_EQ(families.size(), 1u) << where;
+    const auto [endX, endY] = DashEnd(family);
+    const double tolerance = 1e-6 * std::max(w, h);
+    for (const auto& [a0, b0] : {std::pair<int, int>{-2, -2}, std::pair<int, int>{997, -1203}}) {
+        const Rect window{(a0 - 0.5) * w, (b0 - 0.5) * h, (a0 + 3.5) * w, (b0 + 3.5) * h};
+        const testing_support::Drawn drawn = testing_support::DrawnPoints(families, window, tolerance);
+        ASSERT_EQ(drawn.error, "") << where;
+        ASSERT_EQ(drawn.lines.size() > 0, true) << where;
+        const double angle = drawn.lines.front().angle;
+        const double ux = std::cos(angle), uy = std::sin(angle);
+        int covered = 0;
+        for (int a = a0 - 2; a <= a0 + 5; ++a) {
+            for (int b = b0 - 2; b <= b0 + 5; ++b) {
+                const double x1 = static_cast<double>(family.x) + a * w, y1 = static_cast<double>(family.y) + b * h;
+                const double x2 = static_cast<double>(endX) + a * w, y2 = static_cast<double>(endY) + b * h;
+                auto inside = [&](double x, double y) {
+                    return x > window.x0 && x < window.x1 && y > window.y0 && y < window.y1;
+                };
+                if (!inside(x1, y1) || !inside(x2, y2))
+                    continue;
+                const double across = -x1 * uy + y1 * ux;
+                const double from = std::min(x1 * ux + y1 * uy, x2 * ux + y2 * uy);
+                const double to = std::max(x1 * ux + y1 * uy, x2 * ux + y2 * uy);
+                bool found = false;
+                for (const auto& line : drawn.lines)
+                    if (std::fabs(line.across - across) <= tolerance)
+                        for (const auto& span : line.spans)
+                            found = found || (span.first <= from + tolerance && span.second >= to - tolerance);
+                EXPECT_TRUE(found) << where << ": the translate by " << a << "," << b << " is not drawn";
+                ++covered;
+            }
+        }
+        EXPECT_GT(covered, 0) << where;
+    }
+}
+
+// --- The slopes people draw first ------------------------------------------
+//
+// Plain 1 : 2 and 1 : 3 slopes and segments near the diagonal, that the
+// search once could not give a family at the written levels: the lattice
+// point on the neighbouring line lay one run count below where the search
+// started counting.
+
+struct DrawnSlope {
+    const char* name;
+    FigureRow cells;
+    std::int32_t width, height;
+    bool latticeDirection;   // the segment's own direction repeats over the tile
+    bool convertsAtLevel0;   // within 149 tile heights and 1.0 unit
+    const char* line;        // at every level where given
+};
+
+void PrintTo(const DrawnSlope& c, std::ostream* os) { *os << c.name; }
+
+class DrawnSlopes : public ::testing::TestWithParam<DrawnSlope> {};
+
+TEST_P(DrawnSlopes, ConvertAtEveryLevelWithoutSeams) {
+    const DrawnSlope& c = GetParam();
+    const double x1 = ParseNumber(c.cells[0]).value, y1 = ParseNumber(c.cells[1]).value;
+    const double x2 = ParseNumber(c.cells[2]).value, y2 = ParseNumber(c.cells[3]).value;
+    for (int accuracy : {0, 1, 2, 3}) {
+        const std::string where = std::string(c.name) + " level " + std::to_string(accuracy);
+        const auto family = SolveSegment(x1, y1, x2, y2, c.width, c.height, accuracy);
+        if (accuracy == 0 && !c.convertsAtLevel0) {
+            EXPECT_FALSE(family.has_value()) << where;
+            continue;
+        }
+        ASSERT_TRUE(family.has_value()) << where;
+        EXPECT_TRUE(RepeatsInEveryTile(*family, c.width, c.height)) << where;
+        if (c.latticeDirection) {
+            // The origin is the left end; the dash ends on the right one.
+            const auto [endX, endY] = DashEnd(*family);
+            EXPECT_LT(std::hypot(endX - std::max(x1, x2), endY - (x1 > x2 ? y1 : y2)), 1e-9) << where;
+        }
+        if (*c.line != '\0')
+            EXPECT_EQ(FormatFamily(*family), c.line) << where;
+        ExpectNoSeams(*family, c.width, c.height, where);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slopes, DrawnSlopes,
+    ::testing::Values(
+        DrawnSlope{"HalfSlopeInsideTheTile", {"50", "50", "250", "150"}, 300, 300, true, true,
+                   "26.5650511771, 50.0000000000, 50.0000000000, 402.4922359500, 134.1640786500, "
+                   "223.6067977500, -447.2135955000"},
+        DrawnSlope{"HalfSlopeTwoThirds", {"0", "0", "200", "100"}, 300, 300, true, true,
+                   "26.5650511771, 0.0000000000, 0.0000000000, 402.4922359500, 134.1640786500, "
+                   "223.6067977500, -447.2135955000"},
+        DrawnSlope{"HalfSlopeOneThird", {"0", "0", "100", "50"}, 300, 300, true, true,
+                   "26.5650511771, 0.0000000000, 0.0000000000, 402.4922359500, 134.1640786500, "
+                   "111.8033988750, -559.0169943749"},
+        DrawnSlope{"HalfSlopeFullWidth", {"0", "0", "300", "150"}, 300, 300, true, true,
+                   "26.5650511771, 0.0000000000, 0.0000000000, 402.4922359500, 134.1640786500, "
+                   "335.4101966250, -335.4101966250"},
+        DrawnSlope{"ThirdSlopeFullWidth", {"0", "0", "300", "100"}, 300, 300, true, true,
+                   "18.4349488229, 0.0000000000, 0.0000000000, 664.0783086354, 94.8683298051, "
+                   "316.2277660168, -632.4555320337"},
+        DrawnSlope{"HalfSlopeSmallTile", {"0", "0", "100", "50"}, 100, 100, true, true,
+                   "26.5650511771, 0.0000000000, 0.0000000000, 134.1640786500, 44.7213595500, "
+                   "111.8033988750, -111.8033988750"},
+        DrawnSlope{"QuarterRiseWideTile", {"0", "0", "300", "75"}, 300, 150, true, true,
+                   "14.0362434679, 0.0000000000, 0.0000000000, 327.4230937990, 72.7606875109, "
+                   "309.2329219213, -309.2329219213"},
+        DrawnSlope{"EighthRiseWiderTile", {"0", "0", "400", "50"}, 400, 100, true, true,
+                   "7.1250163489, 0.0000000000, 0.0000000000, 409.3146241444, 49.6138938357, "
+                   "403.1128874149, -403.1128874149"},
+        // The same slopes falling, and from right to left.
+        DrawnSlope{"HalfSlopeFalling", {"50", "250", "250", "150"}, 300, 300, true, true, ""},
+        DrawnSlope{"HalfSlopeRightToLeft", {"250", "150", "50", "50"}, 300, 300, true, true, ""},
+        // Near the diagonal: the middle and low levels bend them onto it; the
+        // accurate level finds no lattice point within 1.0 unit in 149 tile
+        // heights (the nearest, 199 heights up, lies beyond its reach).
+        DrawnSlope{"JustBelowTheDiagonal", {"0", "0", "200", "199"}, 300, 300, false, false, ""},
+        DrawnSlope{"JustAboveTheDiagonal", {"0", "0", "200", "201"}, 300, 300, false, false, ""},
+        DrawnSlope{"OddTileNearItsDiagonal", {"0.5", "0.5", "36.5", "22.5"}, 37, 23, false, true, ""}),
+    [](const ::testing::TestParamInfo<DrawnSlope>& info) { return std::string(info.param.name); });
+
+// --- Property: every lattice direction converts in exactly that direction ---
+//
+// A segment along a lattice direction (k W, i H), k and i without common
+// factor, starting anywhere in the tile, gets at every level a family that
+// repeats over the tile lattice, in exactly that direction, with its dash
+// ending on the drawn end. The written levels reach directions up to
+// AccuracyLimit - 1 tile heights and widths whose lines lie further apart up
+// the tile than the search's finest tolerance (H / k above 0.1); the exact
+// level every direction of at most kExactLineLimit lines a tile. Directions
+// within 0.005 radians of an axis are written by the closed forms of the
+// written levels (angle 0 or 90 with the segment's full length) and are
+// only counted there.
+TEST(SegmentSearchProperty, EveryLatticeDirectionConvertsInThatDirection) {
+    struct Tile {
+        std::int32_t width, height;
+    };
+    std::mt19937_64 random(2121);
+    int checked = 0, closedForms = 0;
+    for (const Tile tile : {Tile{300, 300}, Tile{200, 100}, Tile{50, 200}, Tile{37, 23}, Tile{7, 29},
+                            Tile{1000, 700}, Tile{10, 10}}) {
+        const std::int32_t w = tile.width, h = tile.height;
+        for (int accuracy : {0, 1, 2, 3}) {
+            const std::int64_t limit = accuracy == 3 ? kExactLineLimit : AccuracyLimit(accuracy) - 1;
+            auto reaches = [&](std::int64_t k, std::int64_t i) {
+                if (std::gcd(k, i) != 1)
+                    return false;
+                if (accuracy == 3)
+                    return k + i <= kExactLineLimit;
+                return k >= 1 && i >= 1 && k <= limit && i <= limit &&
+                       static_cast<SearchReal>(h) > ToleranceLadder(accuracy)[0] * k;
+            };
+            // Every small direction, then directions drawn at random up to the limit.
+            std::vector<std::pair<std::int64_t, std::int64_t>> directions;
+            for (std::int64_t k = 0; k <= 12; ++k)
+                for (std::int64_t i = 0; i <= 12; ++i)
+                    if (reaches(k, i))
+                        directions.emplace_back(k, i);
+            while (directions.size() < 400) {
+                const std::int64_t k = std::uniform_int_distribution<std::int64_t>(0, limit)(random);
+                const std::int64_t i = std::uniform_int_distribution<std::int64_t>(0, limit)(random);
+                if (reaches(k, i))
+                    directions.emplace_back(k, i);
+            }
+            for (const auto& [k, i] : directions) {
+                for (int sign : {1, -1}) {
+                    // Start on the grid of thousandths; run a whole number of
+                    // thousandths of the repeat, about a tile long.
+                    const std::int64_t x1 = std::uniform_int_distribution<std::int64_t>(0, w * 1000)(random);
+                    const std::int64_t y1 = std::uniform_int_distribution<std::int64_t>(0, h * 1000)(random);
+                    const std::int64_t parts = std::max<std::int64_t>(1, 1000 / std::max(k, i));
+                    const std::int64_t x2 = x1 + k * w * parts, y2 = y1 + sign * i * h * parts;
+                    auto text = [](std::int64_t thousandths) {
+                        return FormatNumber(static_cast<double>(thousandths) / 1000);
+                    };
+                    const FigureRow row{text(x1), text(y1), text(x2), text(y2)};
+                    const std::string where = std::to_string(w) + "x" + std::to_string(h) + " level " +
+                                              std::to_string(accuracy) + " direction " + std::to_string(k) +
+                                              "," + std::to_string(sign * i) + " from " + row[0] + "," + row[1];
+                    const auto family = SolveSegment(ParseNumber(row[0]).value, ParseNumber(row[1]).value,
+                                                     ParseNumber(row[2]).value, ParseNumber(row[3]).value, w,
+                                                     h, accuracy);
+                    ASSERT_TRUE(family.has_value()) << where;
+                    if (accuracy != 3 && (family->segmentCase == SegmentCase::Horizontal ||
+                                          family->segmentCase == SegmentCase::Vertical)) {
+                        ++closedForms;
+                        continue;
+                    }
+                    // Exactly that direction ...
+                    const SearchReal own = std::atan2(static_cast<SearchReal>(sign * i) * h,
+                                                      static_cast<SearchReal>(k) * w) * 180 / kTestPi;
+                    const SearchReal angle = family->angle == 270 ? -90 : family->angle;
+                    ASSERT_NEAR(static_cast<double>(angle), static_cast<double>(own), 1e-9) << where;
+                    // ... with the dash ending on the drawn end ...
+                    const auto [endX, endY] = DashEnd(*family);
+                    const double drawnX = static_cast<double>(std::max(x1, x2) == x1 && x1 != x2 ? x1 : x2) / 1000;
+                    const double drawnY = static_cast<double>(std::max(x1, x2) == x1 && x1 != x2 ? y1 : y2) / 1000;
+                    ASSERT_LT(std::hypot(static_cast<double>(endX) - drawnX, static_cast<double>(endY) - drawnY),
+                              1e-9 * std::max(w, h) * (k + i + 1))
+                        << where << ": " << FormatFamily(*family);
+                    // ... repeating over the tile lattice.
+                    ASSERT_TRUE(RepeatsInEveryTile(*family, w, h)) << where << ": " << FormatFamily(*family);
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 20000);
+    EXPECT_LT(closedForms, checked / 20);
 }
 
 }  // namespace

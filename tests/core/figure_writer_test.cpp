@@ -39,19 +39,37 @@ TEST(FigureWriter, WritesTheBricksExampleByteForByte) {
     EXPECT_EQ(PatFileBytes(hatch.lines), Fixture("bricks.pat"));
 }
 
-TEST(FigureWriter, ANewFigureWritesTheDotFamily) {
+TEST(FigureWriter, ANewFigureHasNoSegmentToWrite) {
+    // Its one empty row reads as a segment without length: no row of dots.
     FigureModel figure = Figure(300, 200, {FigureRow{}});
     figure.units = "INCH";
     figure.name = "";
     figure.type = "DRAFTING";
-    FigureHatch hatch = WriteFigureHatch(figure, 0);
-    EXPECT_EQ(hatch.lines,
-              (std::vector<std::string>{
-                  ";%UNITS=INCH", ";", "*", ";%TYPE=DRAFTING", ";",
-                  "270.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 300.0000000000, "
-                  "0.0000000000, -200.0000000000",
-                  ";"}));
-    EXPECT_TRUE(hatch.errors.empty());
+    for (int accuracy : {-1, 0, 1, 2}) {
+        FigureHatch hatch = WriteFigureHatch(figure, accuracy);
+        EXPECT_EQ(hatch.lines,
+                  (std::vector<std::string>{";%UNITS=INCH", ";", "*", ";%TYPE=DRAFTING", ";", "", ";"}));
+        EXPECT_EQ(hatch.errors, std::vector<std::string>{"Line 1: the segment has no length"});
+    }
+}
+
+TEST(FigureWriter, RowsWithoutLengthAreNamedAtEveryLevel) {
+    FigureModel figure = Figure(300, 200,
+                                {{"10", "20", "60", "20"},
+                                 {"150", "75.5", "150.000", "75,5"},  // one point, written two ways
+                                 {"0", "0", "100", "100"},
+                                 {"-3", "4", "-3.0", "4e0"}});        // outside the tile, and one point
+    for (int accuracy : {-1, 0, 1, 2, kExactAccuracy}) {
+        FigureHatch hatch = WriteFigureHatch(figure, accuracy);
+        ASSERT_EQ(hatch.lines.size(), 10u) << accuracy;
+        EXPECT_EQ(hatch.lines[6], "") << accuracy;
+        EXPECT_EQ(hatch.lines[8], "") << accuracy;
+        EXPECT_NE(hatch.lines[7], "") << accuracy;
+        EXPECT_EQ(hatch.errors, (std::vector<std::string>{"Line 2: the segment has no length",
+                                                          "Line 4: the segment has no length"}))
+            << accuracy;
+    }
+    EXPECT_EQ(NoLengthLine(17), "Line 17: the segment has no length");
 }
 
 TEST(FigureWriter, ARowWithoutFamilyKeepsItsPlaceAndIsListed) {
@@ -79,14 +97,18 @@ TEST(FigureWriter, ListsEveryFailedRowByItsNumber) {
     EXPECT_NE(hatch.lines[6], "");
 }
 
-TEST(FigureWriter, AFamilyThatWouldNotRepeatIsListedAndNotWritten) {
+TEST(FigureWriter, AShiftFromTheWrongLineIsSearchedAgain) {
     // Its lines lie closer together than the shift search's tolerance, which
-    // picks a lattice point on the wrong line.
+    // first picks a lattice point on the wrong line; the family written is
+    // the one from the neighbouring line, and it repeats.
     FigureModel figure = Figure(5, 3, {{"1", "1", "2", "1"}, {"4.575", "1.411", "0.509", "1.467"}});
     FigureHatch hatch = WriteFigureHatch(figure, 1);
     ASSERT_EQ(hatch.lines.size(), 8u);
-    EXPECT_EQ(hatch.lines[6], "");
-    EXPECT_EQ(hatch.errors, std::vector<std::string>{"No solutions found for line: 2"});
+    EXPECT_EQ(hatch.lines[6], *ConvertSegment(figure.rows[1], 5, 3, 1));
+    EXPECT_TRUE(hatch.errors.empty());
+    const auto family = SolveSegment(4.575, 1.411, 0.509, 1.467, 5, 3, 1);
+    ASSERT_TRUE(family.has_value());
+    EXPECT_TRUE(RepeatsInEveryTile(*family, 5, 3));
 }
 
 TEST(FigureWriter, TheExactLevelListsDeviationsApartFromRowsWithoutFamily) {
@@ -105,7 +127,7 @@ TEST(FigureWriter, TheExactLevelListsDeviationsApartFromRowsWithoutFamily) {
     EXPECT_EQ(hatch.lines[8], "");
     EXPECT_EQ(hatch.lines[9], "");
     EXPECT_EQ(hatch.lines[10], ";");
-    EXPECT_EQ(hatch.errors, std::vector<std::string>{"No solutions found for line: 4"});
+    EXPECT_EQ(hatch.errors, std::vector<std::string>{"Line 4: the segment has no length"});
     EXPECT_EQ(hatch.deviations,
               std::vector<std::string>{"Line 3: the pattern ends 0.141 from the drawn end"});
 }
