@@ -14,6 +14,7 @@ namespace {
 
 std::string FigureUsage() {
     return "Usage: quiltmark-cli figure LIST.txt [--accuracy 0|1|2|3|exact] [-o OUT.pat]\n"
+           "                            [--target any|autocad]\n"
            "Open a coordinate list as the Free figurepattern tab does and write the\n"
            "pattern its Create Hatch writes: one line family per segment.\n"
            "\n"
@@ -25,15 +26,22 @@ std::string FigureUsage() {
            " lines across a tile, else the\n"
            "                    closest direction that does\n"
            "  -o, --output FILE write to FILE instead of standard output\n"
+           "      --target T    any (default: every reader) or autocad (lines of at\n"
+           "                    most 80 characters with the most decimals that fit,\n"
+           "                    the name without blanks, an empty line at the end)\n"
            "  -h, --help        show this help and exit\n"
            "\n"
            "Each segment without a line family is named on standard error\n"
-           "(\"No solutions found for line: N\") and written as an empty line; the exit\n"
-           "status is then 3. At the exact level a row with an empty cell is written\n"
-           "as an empty line without a message, and each segment whose pattern ends\n"
-           "more than a thousandth of the longer tile side from its drawn end is\n"
-           "named on standard error (\"Line N: the pattern ends D from the drawn\n"
-           "end\"); these leave the exit status alone.\n";
+           "(\"No solutions found for line: N\") and written as the comment line\n"
+           "\";No solutions found for line: N\"; the exit status is then 3. At the exact\n"
+           "level a row with an empty cell is written as the comment line \";Empty cell\n"
+           "in line: N\" without a message, and each segment whose pattern ends more\n"
+           "than a thousandth of the longer tile side from its drawn end is named on\n"
+           "standard error (\"Line N: the pattern ends D from the drawn end\"). With\n"
+           "--target autocad each family is read back from its shorter line, and a\n"
+           "row whose pattern then misses its tile by more than a millionth of the\n"
+           "longer tile side is named (\"Line N: written in 80 characters, the pattern\n"
+           "misses its tile by D\"). These leave the exit status alone.\n";
 }
 
 // Where the list sets no units, type or name, the tab's start values are written.
@@ -49,7 +57,7 @@ constexpr int kExitSomeRowsFailed = 3;
 
 int RunFigure(const std::vector<std::string>& arguments) {
     ParsedOptions options =
-        ParseOptions(arguments, {{"accuracy"}, {"output", 'o'}, {"help", 'h', false}});
+        ParseOptions(arguments, {{"accuracy"}, {"output", 'o'}, {"target"}, {"help", 'h', false}});
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
@@ -70,6 +78,10 @@ int RunFigure(const std::vector<std::string>& arguments) {
             return UsageError("bad accuracy '" + *text + "' (0, 1, 2, 3 or exact)");
     }
 
+    PatTarget target = PatTarget::Any;
+    if (auto text = options.get("target"); text && !WriteTargetFromText(*text, target))
+        return UsageError("unknown target '" + *text + "' (any or autocad)");
+
     std::string bytes;
     if (!ReadInput(options.positional.front(), bytes))
         return kExitFailure;
@@ -83,7 +95,7 @@ int RunFigure(const std::vector<std::string>& arguments) {
     if (read.message)
         std::cerr << read.message->text << '\n';
 
-    FigureHatch hatch = WriteFigureHatch(figure, accuracy);
+    FigureHatch hatch = WriteFigureHatch(figure, accuracy, target);
     if (hatch.refusal) {
         std::cerr << *hatch.refusal << '\n';
         return kExitFailure;

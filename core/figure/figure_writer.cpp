@@ -4,6 +4,7 @@
 
 #include "core/figure/exact_search.h"
 #include "core/figure/segment_search.h"
+#include "core/figure/written_family.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 
@@ -53,33 +54,37 @@ FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidt
 }
 
 FigureHatch AssembleFigureHatch(const FigureModel& figure,
-                                const std::vector<FigureRowConversion>& rows) {
+                                const std::vector<FigureRowConversion>& rows, int accuracy,
+                                PatTarget target) {
     FigureHatch hatch;
     HatchPattern pattern{figure.units, figure.name, figure.type, {}};
+    pattern.description = FigureDescription(figure, rows.size(), accuracy);
     pattern.lines.reserve(rows.size());
     const double notable = kNotableDeviation * std::max(figure.tileWidth, figure.tileHeight);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const FigureRowConversion& row = rows[r];
         switch (row.outcome) {
             case FigureRowConversion::Outcome::Family:
-                pattern.lines.push_back(row.line);
+                pattern.lines.push_back(ReaderFriendlyFamily(row.line));
                 if (row.deviation > notable)
                     hatch.deviations.push_back(DeviationLine(r + 1, static_cast<double>(row.deviation)));
                 break;
             case FigureRowConversion::Outcome::EmptyCell:
-                pattern.lines.emplace_back();  // a cancelled segment: nothing to report
+                pattern.lines.push_back(EmptyCellComment(r + 1));  // nothing to report
                 break;
             case FigureRowConversion::Outcome::NoFamily:
-                pattern.lines.emplace_back();
+                pattern.lines.push_back(";" + NoSolutionLine(r + 1));
                 hatch.errors.push_back(NoSolutionLine(r + 1));
                 break;
         }
     }
-    hatch.lines = LayoutPattern(pattern, HeaderStyle::Figure);
+    hatch.lines = LayoutPattern(pattern, HeaderStyle::Figure, target);
+    if (target != PatTarget::Any)
+        NoteWrittenMisses(hatch.lines, figure, hatch.deviations);
     return hatch;
 }
 
-FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy) {
+FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy, PatTarget target) {
     if (!IsConvertibleTile(figure.tileWidth, figure.tileHeight)) {
         FigureHatch hatch;
         hatch.refusal = FigureTileRefusal(figure.tileWidth, figure.tileHeight);
@@ -89,7 +94,7 @@ FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy) {
     rows.reserve(figure.rows.size());
     for (const FigureRow& row : figure.rows)
         rows.push_back(ConvertFigureRow(row, figure.tileWidth, figure.tileHeight, accuracy));
-    return AssembleFigureHatch(figure, rows);
+    return AssembleFigureHatch(figure, rows, accuracy, target);
 }
 
 }  // namespace quiltmark
