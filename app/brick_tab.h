@@ -42,6 +42,7 @@ public:
     QPushButton* CreateHatchButton;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
+    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
     // The explanation pictures in bond order, each named "UitlegImage" and the
     // bond's Dutch name.
     std::array<QLabel*, kBondCount> UitlegImages{};
@@ -61,7 +62,7 @@ public:
 
     // The pattern Create Hatch would write now, from the fields as they
     // stand (no field is changed): its lines, or the message that stops it.
-    BrickResult Pattern() const;
+    BrickResult Pattern(PatTarget target = PatTarget::Any) const;
 
     void CreateHatchButtonClick();
     void ComboBoxMetselverbandenChange();

@@ -36,6 +36,7 @@
 #include "app/platform.h"
 #include "app/save_flow.h"
 #include "app/web_pages.h"
+#include "app/write_target_box.h"
 #include "core/figure/coordinate_list.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_model.h"
@@ -205,6 +206,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
                                    {QStringLiteral("MODEL"), QStringLiteral("DRAFTING")}, 6, 409, 100);
     VrijeFiguurUnits = MakeSelector(this, "VrijeFiguurUnits",
                                     {QStringLiteral("MM"), QStringLiteral("INCH")}, 112, 409, 80);
+    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "figure/writeFor", 318, 368);
     ButtonCreateHatch = new QPushButton(this);
     ButtonCreateHatch->setObjectName(QStringLiteral("ButtonCreateHatch"));
     ButtonCreateHatch->setGeometry(541, 406, 85, 25);
@@ -508,7 +510,7 @@ void FreeFigureTab::ButtonCreateHatchClick() {
     FigureHatch hatch;
     {
         const BusyCursor busy;
-        hatch = WriteFigureHatch(figure, Accuracy());
+        hatch = WriteFigureHatch(figure, Accuracy(), WriteTargetOf(*WriteForBox));
     }
     if (hatch.refusal) {
         context_.platform().ShowErrorBox(QString::fromStdString(*hatch.refusal),
@@ -517,7 +519,8 @@ void FreeFigureTab::ButtonCreateHatchClick() {
     } else {
         // The error list follows whatever the save flow did, cancelled or not.
         SavePattern(context_.platform(), context_.saveDialog(), context_.window(), hatch.lines,
-                    PatternSaveMessages(), NaamEditVrij->text());
+                    PatternSaveMessages(),
+                    ProposedPatternName(NaamEditVrij->text(), WriteTargetOf(*WriteForBox)));
     }
     for (const std::string& error : hatch.errors)
         dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(error));

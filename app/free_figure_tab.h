@@ -92,6 +92,7 @@ public:
     QPushButton* ButtonCreateHatch;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
+    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
 
     FigureEditorState& State;
 

@@ -16,6 +16,7 @@
 #include "app/icons.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
+#include "app/write_target_box.h"
 #include "app/string_grid.h"
 #include "app/tab_context.h"
 #include "app/web_pages.h"
@@ -69,6 +70,7 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     PreviewButton = new QPushButton(this);
     PreviewButton->setObjectName(QStringLiteral("PreviewVrijeLijnButton"));
     PreviewButton->setGeometry(541, 5, 85, 25);
+    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "lines/writeFor", 300, 6);
 
     const std::pair<QAbstractButton*, void (FreeLinesTab::*)()> commands[] = {
         {VrijLijnPlus, &FreeLinesTab::VrijLijnPlusClick},
@@ -140,16 +142,17 @@ std::vector<FreeLineRow> FreeLinesTab::Rows() const {
     return rows;
 }
 
-std::vector<std::string> FreeLinesTab::PatternLines() const {
+std::vector<std::string> FreeLinesTab::PatternLines(PatTarget target) const {
     return FreeLinePatternLines(VrijeLijnUnits->currentText().toStdString(),
                                 NaamVrijeLijnArcering->text().toStdString(),
-                                VrijeLijnType->currentText().toStdString(), Rows());
+                                VrijeLijnType->currentText().toStdString(), Rows(), target);
 }
 
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
-    const auto lines = PatternLines();
+    const PatTarget target = WriteTargetOf(*WriteForBox);
+    const auto lines = PatternLines(target);
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
-                PatternSaveMessages(), NaamVrijeLijnArcering->text());
+                PatternSaveMessages(), ProposedPatternName(NaamVrijeLijnArcering->text(), target));
 }
 
 void FreeLinesTab::VrijeLijnHelpClick() {

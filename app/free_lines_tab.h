@@ -43,6 +43,7 @@ public:
     QPushButton* VrijeLijnMaakHatch;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
+    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
 
     void SetTexts();
 
@@ -73,7 +74,7 @@ public:
     std::vector<FreeLineRow> Rows() const;
 
     // The lines Create Hatch would write now.
-    std::vector<std::string> PatternLines() const;
+    std::vector<std::string> PatternLines(PatTarget target = PatTarget::Any) const;
 
 signals:
     // The grid or a header field changed: the pattern is another one now.
