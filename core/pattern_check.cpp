@@ -513,9 +513,13 @@ private:
             const double ratio = std::fabs(f.shift) / offset;
             if (ratio > kEzdxfWarnedRatio * repeat)
                 Add(CheckLevel::Warning, n, families_,
-                    where + "more than a thousandth of the family's repeat (" + Shown(repeat) +
-                        "). Write delta-x reduced by whole dash periods (" + Shown(period) +
-                        ") into the half period either side of 0.");
+                    where + "more than a thousandth of the family's repeat (" + Shown(repeat) + "). " +
+                        (std::fabs(f.shift) > period / 2 * (1 + 1e-9)
+                             ? "Write delta-x reduced by whole dash periods (" + Shown(period) +
+                                   ") into the half period either side of 0."
+                             : std::string("Its delta-x is already within half a dash period (") +
+                                   Shown(period) +
+                                   "): only a family that repeats after fewer lines moves less."));
             else if (target_ == CheckTarget::Ezdxf && ratio > kEzdxfNotedRatio * repeat)
                 Add(CheckLevel::TargetNote, n, families_,
                     where + "more than a millionth of the family's repeat (" + Shown(repeat) + ").");

@@ -276,6 +276,8 @@ TEST(CheckPatternLines, ADeepLatticeFamilyIsTooMuchForEzdxf) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].level, W);
     EXPECT_NE(found[0].text.find("ezdxf places each line"), std::string::npos) << found[0].text;
+    EXPECT_NE(found[0].text.find("Its delta-x is already within half a dash period"), std::string::npos)
+        << found[0].text;
 }
 
 }  // namespace
