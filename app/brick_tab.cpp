@@ -14,6 +14,7 @@
 #include "app/tab_context.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
+#include "app/write_target_box.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
@@ -83,6 +84,7 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     PreviewButton = new QPushButton(this);
     PreviewButton->setObjectName(QStringLiteral("PreviewMetselverbandButton"));
     PreviewButton->setGeometry(541, 375, 85, 25);
+    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "brick/writeFor", 350, 407);
 
     context_.Connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
                      &BrickTab::ComboBoxMetselverbandenChange);
@@ -181,14 +183,14 @@ OfferedPattern BrickTab::OfferPattern() {
     return offered;
 }
 
-BrickResult BrickTab::Pattern() const {
+BrickResult BrickTab::Pattern(PatTarget target) const {
     StoneTexts stones;
     stones.length = SteenlengteEdit->text().toStdString();
     stones.lengthPlusJoint = SteenLengteVoegEdit->text().toStdString();
     stones.height = SteenhoogteEdit->text().toStdString();
     stones.heightPlusJoint = SteenhoogteVoegEdit->text().toStdString();
     return GenerateBrickPattern(BondIndex(), NaamEdit->text().toStdString(), stones,
-                                HoekverdraaiingEdit->text().toStdString());
+                                HoekverdraaiingEdit->text().toStdString(), target);
 }
 
 void BrickTab::CreateHatchButtonClick() {
@@ -197,14 +199,15 @@ void BrickTab::CreateHatchButtonClick() {
         field->setText(QString::fromStdString(
             NormaliseDecimalSeparator(field->text().toStdString(), separator)));
     // The stone texts read the same before and after normalising.
-    const BrickResult pattern = Pattern();
+    const PatTarget target = WriteTargetOf(*WriteForBox);
+    const BrickResult pattern = Pattern(target);
     if (pattern.error) {
         context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
                                          QStringLiteral("Error"), context_.window());
         return;
     }
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
-                BrickSaveMessages(), NaamEdit->text());
+                BrickSaveMessages(), ProposedPatternName(NaamEdit->text(), target));
 }
 
 }  // namespace quiltmark

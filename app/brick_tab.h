@@ -44,6 +44,7 @@ public:
     QPushButton* CreateHatchButton;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
+    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
     // The explanation pictures in bond order, each named "UitlegImage" and the
     // bond's Dutch name.
     std::array<QLabel*, kBondCount> UitlegImages{};
@@ -63,7 +64,7 @@ public:
 
     // The pattern Create Hatch would write now, from the fields as they
     // stand (no field is changed): its lines, or the message that stops it.
-    BrickResult Pattern() const;
+    BrickResult Pattern(PatTarget target = PatTarget::Any) const;
     // The preview's picture: the pattern, or the message that stops it with
     // each stone field that is no number named by its label.
     OfferedPattern OfferPattern() override;

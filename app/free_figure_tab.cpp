@@ -40,6 +40,7 @@
 #include "app/platform.h"
 #include "app/save_flow.h"
 #include "app/web_pages.h"
+#include "app/write_target_box.h"
 #include "core/figure/coordinate_list.h"
 #include "core/figure/figure_commands.h"
 #include "core/figure/exact_search.h"
@@ -225,6 +226,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
                                    {QStringLiteral("MODEL"), QStringLiteral("DRAFTING")}, 6, 409, 100);
     VrijeFiguurUnits = MakeSelector(this, "VrijeFiguurUnits",
                                     {QStringLiteral("MM"), QStringLiteral("INCH")}, 112, 409, 80);
+    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "figure/writeFor", 318, 419, &WriteForLabel);
     ButtonCreateHatch = new QPushButton(this);
     ButtonCreateHatch->setObjectName(QStringLiteral("ButtonCreateHatch"));
     ButtonCreateHatch->setGeometry(541, 406, 85, 25);
@@ -243,7 +245,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     ShowRepeatBox->move(196, 9);
     LengthReadout = new QLabel(this);
     LengthReadout->setObjectName(QStringLiteral("LengthReadout"));
-    LengthReadout->setGeometry(318, 419, 215, 18);
+    LengthReadout->setGeometry(200, 412, 115, 18);
 
     // A larger window: the canvas and the grid share the extra width, the
     // controls under them move down, those at the right move along.
@@ -259,8 +261,10 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     for (QWidget* below : std::initializer_list<QWidget*>{XYPos, RefreschButton, LabelHatchName, NaamEditVrij,
                                                           VrijeFiguurType, VrijeFiguurUnits})
         anchors->Add(below, {0, 1, 0, 0});
+    for (QWidget* below : std::initializer_list<QWidget*>{LengthReadout})
+        anchors->Add(below, {0, 1, 0, 0});
     for (QWidget* belowGrid : std::initializer_list<QWidget*>{CheckBoxSnap, DikkePen, LabelNauwkeurigheid,
-                                                              ComboBoxNaukeurigheid, LengthReadout})
+                                                              ComboBoxNaukeurigheid, WriteForLabel, WriteForBox})
         anchors->Add(belowGrid, {kCanvasShare, 1, 0, 0});
     anchors->Add(ButtonCreateHatch, {1, 1, 0, 0});
     installEventFilter(this);
@@ -600,7 +604,10 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
         return offered;
     }
     offered.lines = hatch.lines;
-    offered.rows = GridLines{kFirstRowLine, figure.rows.size()};
+    // At the exact level one line may draw several rows: the findings then
+    // name lines only.
+    if (accuracy != kExactAccuracy)
+        offered.rows = GridLines{kFirstRowLine, figure.rows.size()};
     offered.overlay = FigureOverlay{static_cast<double>(figure.tileWidth), static_cast<double>(figure.tileHeight),
                                     {}, {}};
     offered.home = DefaultTileView(figure.tileWidth, figure.tileHeight);
@@ -626,8 +633,8 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
                 seams.push_back({QStringLiteral("Line %1: the dash end cannot be measured").arg(number), true});
         } else if (family) {
             seams.push_back({QStringLiteral("Line %1: a cell is empty and counts as 0").arg(number), true});
-        } else if (conversion.outcome == FigureRowConversion::Outcome::NoFamily) {
-            seams.push_back({QString::fromStdString(NoSolutionLine(r + 1)), true});
+        } else if (const std::optional<std::string> error = RowErrorLine(conversion, r + 1)) {
+            seams.push_back({QString::fromStdString(*error), true});
         } else {
             seams.push_back({QStringLiteral("Line %1: a cell is empty, no line family").arg(number), true});
         }
@@ -823,7 +830,7 @@ void FreeFigureTab::ButtonCreateHatchClick() {
     FigureHatch hatch;
     {
         const BusyCursor busy;
-        hatch = WriteFigureHatch(figure, Accuracy());
+        hatch = WriteFigureHatch(figure, Accuracy(), WriteTargetOf(*WriteForBox));
     }
     if (hatch.refusal) {
         context_.platform().ShowErrorBox(QString::fromStdString(*hatch.refusal),
@@ -832,7 +839,8 @@ void FreeFigureTab::ButtonCreateHatchClick() {
     } else {
         // The error list follows whatever the save flow did, cancelled or not.
         SavePattern(context_.platform(), context_.saveDialog(), context_.window(), hatch.lines,
-                    PatternSaveMessages(), NaamEditVrij->text());
+                    PatternSaveMessages(),
+                    ProposedPatternName(NaamEditVrij->text(), WriteTargetOf(*WriteForBox)));
     }
     for (const std::string& error : hatch.errors)
         dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(error));

@@ -102,6 +102,8 @@ public:
     QCheckBox* ShowRepeatBox;
     // The length and angle of the segment being drawn.
     QLabel* LengthReadout;
+    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
+    QLabel* WriteForLabel = nullptr;
 
     // How background pictures are read: the decoder program and its limits.
     const PictureLimits& PictureReading() const { return pictureLimits_; }

@@ -18,6 +18,7 @@
 #include "app/icons.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
+#include "app/write_target_box.h"
 #include "app/string_grid.h"
 #include "app/tab_context.h"
 #include "app/web_pages.h"
@@ -80,6 +81,7 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
         anchors->Add(below, {0, 1, 0, 0});
     anchors->Add(VrijeLijnMaakHatch, {1, 1, 0, 0});
     anchors->Add(PreviewButton, {1, 0, 0, 0});
+    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "lines/writeFor", 300, 6);
 
     const std::pair<QAbstractButton*, void (FreeLinesTab::*)()> commands[] = {
         {VrijLijnPlus, &FreeLinesTab::VrijLijnPlusClick},
@@ -151,10 +153,10 @@ std::vector<FreeLineRow> FreeLinesTab::Rows() const {
     return rows;
 }
 
-std::vector<std::string> FreeLinesTab::PatternLines() const {
+std::vector<std::string> FreeLinesTab::PatternLines(PatTarget target) const {
     return FreeLinePatternLines(VrijeLijnUnits->currentText().toStdString(),
                                 NaamVrijeLijnArcering->text().toStdString(),
-                                VrijeLijnType->currentText().toStdString(), Rows());
+                                VrijeLijnType->currentText().toStdString(), Rows(), target);
 }
 
 OfferedPattern FreeLinesTab::OfferPattern() {
@@ -178,9 +180,10 @@ void FreeLinesTab::VrijeLijnMaakHatchClick() {
                                          QStringLiteral("Error"), context_.window());
         return;
     }
-    const auto lines = PatternLines();
+    const PatTarget target = WriteTargetOf(*WriteForBox);
+    const auto lines = PatternLines(target);
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
-                PatternSaveMessages(), NaamVrijeLijnArcering->text());
+                PatternSaveMessages(), ProposedPatternName(NaamVrijeLijnArcering->text(), target));
 }
 
 void FreeLinesTab::VrijeLijnHelpClick() {

@@ -45,6 +45,7 @@ public:
     QPushButton* VrijeLijnMaakHatch;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
+    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
 
     void SetTexts();
 
@@ -75,7 +76,7 @@ public:
     std::vector<FreeLineRow> Rows() const;
 
     // The lines Create Hatch would write now.
-    std::vector<std::string> PatternLines() const;
+    std::vector<std::string> PatternLines(PatTarget target = PatTarget::Any) const;
     // The preview's picture: the lines, the grid's rows from file line 5 on.
     OfferedPattern OfferPattern() override;
 

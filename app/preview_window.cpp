@@ -52,6 +52,8 @@ CheckTarget TargetOf(int index) {
     switch (index) {
     case 1: return CheckTarget::AutoCad;
     case 2: return CheckTarget::Revit;
+    case 3: return CheckTarget::FreeCad;
+    case 4: return CheckTarget::Ezdxf;
     default: return CheckTarget::Any;
     }
 }
@@ -80,7 +82,7 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     CheckTargetBox = new QComboBox(this);
     CheckTargetBox->setObjectName(QStringLiteral("CheckTargetBox"));
     CheckTargetBox->addItems({QStringLiteral("any program"), QStringLiteral("AutoCAD"),
-                              QStringLiteral("Revit")});
+                              QStringLiteral("Revit"), QStringLiteral("FreeCAD"), QStringLiteral("ezdxf")});
     CheckTargetBox->setToolTip(QStringLiteral("Whose rules the check adds to the ones every program has"));
     CheckTargetLabel->setBuddy(CheckTargetBox);
     FitButton = new QPushButton(QStringLiteral("Fit"), this);

@@ -23,6 +23,9 @@ const char* const kBrickUsageOptions =
     "      --height-joint T     stone thickness + joint (default 62.5)\n"
     "      --angle T            rotation in degrees (default 0; not a number: 0)\n"
     "      --name T             pattern name (default: the bond's name)\n"
+    "      --target T           any (default: every reader) or autocad (lines of at\n"
+    "                           most 80 characters, the name without blanks, an\n"
+    "                           empty line at the end)\n"
     "  -o, --output FILE        write to FILE instead of standard output\n"
     "  -h, --help               show this help and exit\n"
     "\n"
@@ -74,6 +77,7 @@ int RunBrick(const std::vector<std::string>& arguments) {
                                                      {"angle"},
                                                      {"name"},
                                                      {"output", 'o'},
+                                                     {"target"},
                                                      {"help", 'h', false}});
     if (!options.error.empty())
         return UsageError(options.error);
@@ -104,7 +108,11 @@ int RunBrick(const std::vector<std::string>& arguments) {
     const std::string name = options.get("name").value_or(kBondNames[static_cast<std::size_t>(bond)]);
     const std::string angle = options.get("angle").value_or("0");
 
-    BrickResult result = GenerateBrickPattern(bond, name, stones, angle);
+    PatTarget target = PatTarget::Any;
+    if (auto text = options.get("target"); text && !WriteTargetFromText(*text, target))
+        return UsageError("unknown target '" + *text + "' (any or autocad)");
+
+    BrickResult result = GenerateBrickPattern(bond, name, stones, angle, target);
     if (result.error) {
         std::cerr << *result.error << '\n';
         return kExitUsage;

@@ -8,7 +8,7 @@ namespace quiltmark::cli {
 namespace {
 
 const char* const kCheckUsage =
-    "Usage: quiltmark-cli check FILE... [--target any|autocad|revit]\n"
+    "Usage: quiltmark-cli check FILE... [--target any|autocad|revit|freecad|ezdxf]\n"
     "Check every pattern of each FILE (\"-\" for standard input) and print what a\n"
     "drawing program will make of it, one finding a line:\n"
     "  FILE:LINE: error: ...    the file will not be usable\n"
@@ -16,8 +16,9 @@ const char* const kCheckUsage =
     "  FILE:LINE: note: ...     a rule of the target program\n"
     "LINE is counted in the file. A file without findings prints nothing.\n"
     "\n"
-    "  -t, --target T   any (default: what holds for every program), autocad or\n"
-    "                   revit (adds that program's rules as notes)\n"
+    "  -t, --target T   any (default: what holds for every program, and what\n"
+    "                   breaks a known reader), autocad, revit, freecad or ezdxf\n"
+    "                   (adds that program's rules as notes)\n"
     "  -h, --help       show this help and exit\n"
     "\n"
     "Exit status: 0 when no file has an error, 4 when one has, 1 when a file\n"
@@ -30,6 +31,10 @@ bool TargetFromText(const std::string& text, CheckTarget& target) {
         target = CheckTarget::AutoCad;
     else if (text == "revit")
         target = CheckTarget::Revit;
+    else if (text == "freecad")
+        target = CheckTarget::FreeCad;
+    else if (text == "ezdxf")
+        target = CheckTarget::Ezdxf;
     else
         return false;
     return true;
@@ -47,7 +52,7 @@ int RunCheck(const std::vector<std::string>& arguments) {
     }
     CheckTarget target = CheckTarget::Any;
     if (auto text = options.get("target"); text && !TargetFromText(*text, target))
-        return UsageError("unknown target '" + *text + "' (any, autocad or revit)");
+        return UsageError("unknown target '" + *text + "' (any, autocad, revit, freecad or ezdxf)");
     if (options.positional.empty())
         return UsageError("missing pattern file");
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pat_layout.h"
+
 namespace quiltmark::cli {
 
 // Exit statuses shared by every command.
@@ -28,6 +30,10 @@ void PrintError(const std::string& message);
 // Writes `bytes` to `path` atomically, or to standard output when there is no
 // path. Prints the reason and returns false on failure.
 bool WriteOutput(const std::optional<std::string>& path, std::string_view bytes);
+
+// The layout a writing command was asked for with --target: "any" (the
+// default) or "autocad". False for any other text.
+bool WriteTargetFromText(const std::string& text, PatTarget& target);
 
 // Reads a whole file; "-" is standard input. Returns false with the reason
 // in `error` on failure (a file or input larger than kMaxInputBytes too).

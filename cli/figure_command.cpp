@@ -14,6 +14,7 @@ namespace {
 
 std::string FigureUsage() {
     return "Usage: quiltmark-cli figure LIST.txt [--accuracy 0|1|2|3|exact] [-o OUT.pat]\n"
+           "                            [--target any|autocad]\n"
            "Open a coordinate list as the Free figurepattern tab does and write the\n"
            "pattern its Create Hatch writes: one line family per segment.\n"
            "\n"
@@ -25,18 +26,25 @@ std::string FigureUsage() {
            " lines across a tile, else the\n"
            "                    closest direction that does\n"
            "  -o, --output FILE write to FILE instead of standard output\n"
+           "      --target T    any (default: every reader) or autocad (lines of at\n"
+           "                    most 80 characters with the most decimals that fit,\n"
+           "                    the name without blanks, an empty line at the end)\n"
            "  -h, --help        show this help and exit\n"
            "\n"
            "Each segment without a line family is named on standard error\n"
            "(\"No solutions found for line: N\", or \"Line N: the segment has no\n"
-           "length\" when its two ends are one point) and written as an empty line;\n"
-           "the exit status is then 3. At the exact level the segments one family can\n"
-           "draw together are written as that family, in the place of the first of\n"
-           "them; the messages still name the rows. A row with an empty cell is written\n"
-           "as an empty line without a message, and each segment whose pattern ends\n"
-           "more than a thousandth of the longer tile side from its drawn end is\n"
-           "named on standard error (\"Line N: the pattern ends D from the drawn\n"
-           "end\"); these leave the exit status alone.\n";
+           "length\" when its two ends are one point) and written as the comment line\n"
+           "\";No solutions found for line: N\"; the exit status is then 3. At the exact\n"
+           "level the segments one family can draw together are written as that family,\n"
+           "in the place of the first of them; the messages still name the rows. At the\n"
+           "exact level a row with an empty cell is written as the comment line\n"
+           "\";Empty cell in line: N\" without a message, and each segment whose pattern\n"
+           "ends more than a thousandth of the longer tile side from its drawn end is\n"
+           "named on standard error (\"Line N: the pattern ends D from the drawn end\").\n"
+           "With --target autocad each family is read back from its shorter line, and a\n"
+           "row whose pattern then misses its tile by more than a millionth of the\n"
+           "longer tile side is named (\"Line N: written in 80 characters, the pattern\n"
+           "misses its tile by D\"). These leave the exit status alone.\n";
 }
 
 // Where the list sets no units, type or name, the tab's start values are written.
@@ -52,7 +60,7 @@ constexpr int kExitSomeRowsFailed = 3;
 
 int RunFigure(const std::vector<std::string>& arguments) {
     ParsedOptions options =
-        ParseOptions(arguments, {{"accuracy"}, {"output", 'o'}, {"help", 'h', false}});
+        ParseOptions(arguments, {{"accuracy"}, {"output", 'o'}, {"target"}, {"help", 'h', false}});
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
@@ -73,6 +81,10 @@ int RunFigure(const std::vector<std::string>& arguments) {
             return UsageError("bad accuracy '" + *text + "' (0, 1, 2, 3 or exact)");
     }
 
+    PatTarget target = PatTarget::Any;
+    if (auto text = options.get("target"); text && !WriteTargetFromText(*text, target))
+        return UsageError("unknown target '" + *text + "' (any or autocad)");
+
     std::string bytes;
     if (!ReadInput(options.positional.front(), bytes))
         return kExitFailure;
@@ -86,7 +98,7 @@ int RunFigure(const std::vector<std::string>& arguments) {
     if (read.message)
         std::cerr << read.message->text << '\n';
 
-    FigureHatch hatch = WriteFigureHatch(figure, accuracy);
+    FigureHatch hatch = WriteFigureHatch(figure, accuracy, target);
     if (hatch.refusal) {
         std::cerr << *hatch.refusal << '\n';
         return kExitFailure;

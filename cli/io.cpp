@@ -34,6 +34,16 @@ bool WriteOutput(const std::optional<std::string>& path, std::string_view bytes)
     return true;
 }
 
+bool WriteTargetFromText(const std::string& text, PatTarget& target) {
+    if (text == "any")
+        target = PatTarget::Any;
+    else if (text == "autocad")
+        target = PatTarget::AutoCad;
+    else
+        return false;
+    return true;
+}
+
 bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error) {
     return path == "-" ? ReadStandardInput(bytes, error) : ReadFileBytes(path, bytes, error);
 }

@@ -9,12 +9,15 @@ namespace quiltmark::cli {
 namespace {
 
 const char* const kLinesUsage =
-    "Usage: quiltmark-cli lines FILE.pat [-o OUT.pat]\n"
+    "Usage: quiltmark-cli lines FILE.pat [-o OUT.pat] [--target any|autocad]\n"
     "Load the first pattern of FILE as the Free linespattern tab's Open Hatchfile\n"
     "does, and write it as its Create Hatch writes it: the way to take one\n"
     "pattern out of a library file.\n"
     "\n"
     "  -o, --output FILE  write to FILE instead of standard output\n"
+    "      --target T     any (default: every reader) or autocad (lines of at\n"
+    "                     most 80 characters, the name without blanks, an empty\n"
+    "                     line at the end)\n"
     "  -h, --help         show this help and exit\n"
     "\n"
     "Families with more dash lengths than one pen-down and one pen-up length\n"
@@ -30,7 +33,7 @@ std::string LinesStartValuesNote() {
 }  // namespace
 
 int RunLines(const std::vector<std::string>& arguments) {
-    ParsedOptions options = ParseOptions(arguments, {{"output", 'o'}, {"help", 'h', false}});
+    ParsedOptions options = ParseOptions(arguments, {{"output", 'o'}, {"target"}, {"help", 'h', false}});
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
@@ -41,6 +44,10 @@ int RunLines(const std::vector<std::string>& arguments) {
         return UsageError("missing pattern file");
     if (options.positional.size() > 1)
         return UsageError("unexpected argument '" + options.positional[1] + "'");
+
+    PatTarget target = PatTarget::Any;
+    if (auto text = options.get("target"); text && !WriteTargetFromText(*text, target))
+        return UsageError("unknown target '" + *text + "' (any or autocad)");
 
     std::string bytes, error;
     if (!ReadInputBytes(options.positional.front(), bytes, error)) {
@@ -59,7 +66,7 @@ int RunLines(const std::vector<std::string>& arguments) {
         file.rows.emplace_back();
     auto lines = FreeLinePatternLines(file.units.value_or(kStartLinesUnits),
                                       file.name.value_or(kStartLinesName),
-                                      file.type.value_or(kStartLinesType), file.rows);
+                                      file.type.value_or(kStartLinesType), file.rows, target);
     return WriteOutput(options.get("output"), PatFileBytes(lines)) ? kExitOk : kExitFailure;
 }
 

@@ -217,4 +217,17 @@ std::string CopyStrict(std::string_view text, std::size_t start, std::size_t cou
     return std::string(cut.substr(start - 1, count));
 }
 
+std::string FormatShortNumber(double value, int decimals) {
+    std::string text = FormatNumber(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
 }  // namespace quiltmark

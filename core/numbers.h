@@ -38,6 +38,10 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 inline constexpr int kMaxDecimals = 30;
 std::string FormatNumber(double value, int decimals = 3);
 
+// FormatNumber without trailing zeros (and without a bare point): 12.5 for
+// 12.500, 45 for 45.000; "-0" is written as "0".
+std::string FormatShortNumber(double value, int decimals);
+
 // Replaces the first occurrence of the separator that is not the locale's
 // ("." when the locale uses ",", "," otherwise) by the locale's separator.
 std::string NormaliseDecimalSeparator(std::string_view text, char localeSeparator);

@@ -3,7 +3,9 @@
 // The text layout of a pattern file as the three writers produce it: a list
 // of text lines, each written with CR LF after it.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quiltmark {
@@ -13,7 +15,10 @@ struct HatchPattern {
     std::string units;               // "MM", "INCH" or whatever the user typed
     std::string name;                // as typed, possibly empty
     std::string type;                // "MODEL", "DRAFTING" or whatever the user typed
-    std::vector<std::string> lines;  // one line family per entry
+    std::vector<std::string> lines;  // one line family (or comment line) per entry
+    // Written after the name as "*NAME, DESCRIPTION"; empty: the name line is
+    // "*NAME" alone (a name that already holds a comma carries its own).
+    std::string description = {};
 };
 
 enum class HeaderStyle {
@@ -21,8 +26,50 @@ enum class HeaderStyle {
     Figure,  // figure files carry one more ";" line after the type line
 };
 
-// The header lines, the families and the closing ";".
-std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle style);
+// Which reader a file is laid out for. Any: the layout every reader takes.
+// AutoCad: AutoCAD's own rules on top of it (see LayoutPattern).
+enum class PatTarget { Any, AutoCad };
+
+// Readers find a pattern by the name before the comma of "*NAME, DESCRIPTION":
+// ezdxf refuses a name line without the comma, and FreeCAD keeps the CR of a
+// CR LF line end in a name without one. A description holds no comma and at
+// most this many characters.
+inline constexpr std::size_t kMaxDescriptionLength = 60;
+
+// AutoCAD reads at most 80 characters of a line in a pattern file (AutoCAD
+// Customization Guide, "Overview of Hatch Pattern Definitions").
+inline constexpr std::size_t kAutoCadLineLength = 80;
+
+// A description from a text: commas become blanks, runs of blanks one blank,
+// and a text longer than kMaxDescriptionLength is cut at its last blank
+// within that length (or at the length when there is none).
+std::string PatternDescription(std::string_view text);
+
+// The name line: "*" + name, then ", " + description when there is one and
+// the name holds no comma of its own.
+std::string NameLine(std::string_view name, std::string_view description);
+
+// The header lines, the families and the closing ";". For AutoCad also:
+// blanks and tabs of the name become "_" (AutoCAD finds a pattern of its own
+// file by a name without blanks that matches the file name), a name line
+// longer than kAutoCadLineLength loses the end of its description, every
+// longer line family is written with the most decimals that fit
+// (FitFamilyLine), and an empty line ends the file (AutoCAD skips a last
+// line that is not ended).
+std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle style,
+                                       PatTarget target = PatTarget::Any);
+
+// The name as the AutoCAD layout writes it: blanks and tabs turned into "_".
+std::string AutoCadPatternName(std::string_view name);
+
+// A line family of comma-separated fields within `maxLength` characters:
+// the line itself when it fits; otherwise each field that is a number is
+// written again with the most decimals (the same number for every field, at
+// most as many as the line had) that let the line fit, without trailing
+// zeros, the fields joined by ", " or, where that is what makes more decimals
+// fit, by ",". Fields that are no number are kept. When nothing fits, the
+// shortest form (no decimals, ",") is returned.
+std::string FitFamilyLine(std::string_view line, std::size_t maxLength);
 
 // The bytes of a pattern file: every line, the last one included, followed by
 // CR LF. No conversion of any character.

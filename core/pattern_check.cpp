@@ -1,6 +1,8 @@
 #include "core/pattern_check.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -9,14 +11,12 @@
 #include <vector>
 
 #include "core/pat_layout.h"
+#include "core/pat_library.h"
+#include "core/render/default_view.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
 namespace {
-
-// AutoCAD reads at most 80 characters of a line in a pattern file (AutoCAD
-// Customization Guide, "Overview of Hatch Pattern Definitions").
-constexpr std::size_t kAutoCadLineLength = 80;
 
 // AutoCAD takes pattern names of up to 34 characters without blanks (the
 // HPNAME system variable, which holds the name of the pattern in use); the
@@ -29,6 +29,34 @@ constexpr std::size_t kAutoCadNameLength = 34;
 // millimetres) a family reaches that with lines closer than 0.01 apart.
 constexpr double kReferenceWidth = 10000;
 constexpr double kMaxHatchLines = 1000000;
+
+// ezdxf (0.18, ezdxf/render/hatching.py) groups the points where a hatch
+// line meets the boundary by their distance from the family's first line
+// rounded to 4 decimals (KEY_NDIGITS = 4), and places the line's dashes from
+// that rounded distance: the line's start moves along it by delta-x /
+// delta-y times up to half a unit of the 4th decimal.
+constexpr double kEzdxfDistanceRounding = 0.00005;
+// The dashes are out of place when they move by more than a thousandth of
+// the family's own repeat, the square root of its dash period times delta-y
+// (for a figure family the square root of its tile's area): as far as the
+// figure tab lets a dash end stray before it names the row. That is when
+// |delta-x / delta-y| passes 0.001 / 0.00005 = 20 repeats.
+constexpr double kEzdxfWarnedRatio = 20;
+// Below that, --target ezdxf still notes a move of more than a millionth of
+// the repeat: a ratio above 0.02.
+constexpr double kEzdxfNotedRatio = 0.02;
+// ezdxf refuses a family whose lines lie closer than this (hatching.py,
+// MIN_HATCH_LINE_DISTANCE, DenseHatchingLinesError).
+constexpr double kEzdxfMinLineDistance = 0.0001;
+
+// FreeCAD's TechDraw (0.20, geometric hatch of a face) stops drawing a
+// pattern after 10000 segments ("PAT segment count exceeded", the MaxSeg
+// setting of TechDraw's PAT parameters). The view a reader typically shows
+// is the program's default view: about 3 by 3 repeats of the pattern.
+constexpr double kFreeCadMaxSegments = 10000;
+// FreeCAD draws a dot (dash length 0) as a dash of this length (measured
+// with TechDraw.makeGeomHatch).
+constexpr double kFreeCadDotLength = 0.5;
 
 struct TextLine {
     std::string_view text;  // without its line end
@@ -178,7 +206,12 @@ public:
         const TextLine* lastFamily = nullptr;
         for (const TextLine& line : lines) {
             std::string_view text = Trim(line.text, TrimSet::SpacesAndTabs);
-            if (text.empty() || text.front() == ';' || StartsWithUpper(text, "%VERSION="))
+            if (text.empty()) {
+                if (inPattern_)
+                    emptyLines_.push_back(line.number);
+                continue;
+            }
+            if (text.front() == ';' || StartsWithUpper(text, "%VERSION="))
                 continue;
             if (text.front() == '*') {
                 EndPattern();
@@ -192,6 +225,7 @@ public:
                 continue;
             }
             ++families_;
+            WarnEmptyLines();
             CheckFamily(line, text);
             lastFamily = &line;
         }
@@ -206,6 +240,11 @@ public:
             Add(CheckLevel::TargetNote, lastFamily->number, families_,
                 "AutoCAD: the file ends without a line end after this line family, and AutoCAD "
                 "skips a last line that is not ended: end the file with an empty line.");
+        // In line order; within one line errors, then warnings, then notes.
+        std::stable_sort(findings_.begin(), findings_.end(),
+                         [](const CheckFinding& a, const CheckFinding& b) {
+                             return a.line != b.line ? a.line < b.line : a.level < b.level;
+                         });
         return std::move(findings_);
     }
 
@@ -214,15 +253,40 @@ private:
         findings_.push_back(CheckFinding{level, line, family, std::move(text)});
     }
 
+    // Empty lines between the name line and a line family: FreeCAD (0.20,
+    // TechDraw's PAT reader) takes every line after the name that is not a
+    // comment as a line family, and an empty line of a CR LF file (a lone CR
+    // to it) as a family of zeros: lines 1 unit apart at angle 0, covering
+    // the face.
+    void WarnEmptyLines() {
+        for (std::size_t number : emptyLines_)
+            Add(CheckLevel::Warning, number, 0,
+                "An empty line inside pattern " + Quoted(name_) +
+                    ": FreeCAD reads it as one more line family (angle 0, lines 1 unit apart) "
+                    "that covers the hatch. Leave it out, or make it a comment line (\";\").");
+        emptyLines_.clear();
+    }
+
     void StartPattern(const TextLine& line, std::string_view text) {
         inPattern_ = true;
         seenPattern_ = true;
         families_ = 0;
         patternLine_ = line.number;
+        patternFamilies_.clear();
+        emptyLines_.clear();
         std::string_view rest = text.substr(1);
         std::size_t comma = rest.find(',');
         name_ = std::string(
             Trim(comma == std::string_view::npos ? rest : rest.substr(0, comma), TrimSet::SpacesAndTabs));
+        // ezdxf (0.18, ezdxf/tools/pattern.py, PatternFileCompiler) splits the
+        // name line at its first comma and refuses the file when there is
+        // none; FreeCAD (0.20, TechDraw's PAT reader) takes the name up to the
+        // comma, and without one keeps the CR of a CR LF line end in it.
+        if (comma == std::string_view::npos)
+            Add(CheckLevel::Warning, line.number, 0,
+                "The name line of pattern " + Quoted(name_) +
+                    " has no description after a comma: ezdxf refuses the file, and FreeCAD "
+                    "does not find the pattern by its name. Write \"*NAME, DESCRIPTION\".");
         if (target_ == CheckTarget::AutoCad) {
             CheckLineLength(line, false);
             CheckAutoCadName(line.number);
@@ -234,7 +298,54 @@ private:
             Add(CheckLevel::Error, patternLine_, 0,
                 "Pattern " + Quoted(name_) +
                     " has no line family: it draws nothing, and readers refuse or skip it.");
+        if (inPattern_ && target_ == CheckTarget::FreeCad)
+            for (std::size_t number : emptyLines_)
+                Add(CheckLevel::TargetNote, number, 0,
+                    "FreeCAD: an empty line after pattern " + Quoted(name_) +
+                        " (the end of the file included, until the next pattern) reads as one "
+                        "more line family of zeros, which covers the hatch.");
+        emptyLines_.clear();
+        if (inPattern_)
+            CheckSegmentCount();
         inPattern_ = false;
+    }
+
+    // The segments the pattern draws in a view of 3 by 3 of its repeats (or,
+    // when it has none, its default view), counted from the families'
+    // numbers: a dashed family draws (area / (offset x dash period)) dash
+    // lists of its pen-down and dot entries, a continuous family one segment
+    // per line of a square of that area.
+    void CheckSegmentCount() {
+        if (patternFamilies_.empty())
+            return;
+        double area = 0;
+        if (const std::optional<PatternRepeat> repeat = FindPatternRepeat(patternFamilies_)) {
+            area = 9 * std::fabs(repeat->ax * repeat->by - repeat->ay * repeat->bx);
+        } else {
+            const Rect view = DefaultView(patternFamilies_);
+            area = (view.x1 - view.x0) * (view.y1 - view.y0);
+        }
+        double segments = 0;
+        for (const LineFamily& family : patternFamilies_) {
+            const double offset = std::fabs(family.offset);
+            if (!(offset > 0))
+                continue;
+            double period = 0, drawn = 0;
+            for (double d : family.dashes) {
+                period += std::fabs(d);
+                drawn += d >= 0 ? 1 : 0;
+            }
+            if (family.dashes.empty() || !(period > 0))
+                segments += std::sqrt(area) / offset;
+            else
+                segments += area / (offset * period) * drawn;
+        }
+        if (segments > kFreeCadMaxSegments)
+            Add(CheckLevel::Warning, patternLine_, 0,
+                "Pattern " + Quoted(name_) + " draws about " + std::to_string(static_cast<long long>(segments)) +
+                    " segments in a view of 3 by 3 repeats; FreeCAD stops at " +
+                    std::to_string(static_cast<long long>(kFreeCadMaxSegments)) +
+                    " (\"PAT segment count exceeded\") and leaves the rest of the hatch empty.");
     }
 
     void CheckAutoCadName(std::size_t lineNumber) {
@@ -357,6 +468,16 @@ private:
                          "repeat along the line, and readers disagree on what it draws (a solid "
                          "line, dots or nothing).");
 
+        LineFamily read;
+        read.angle = values[0];
+        read.x = values[1];
+        read.y = values[2];
+        read.shift = values[3];
+        read.offset = values[4];
+        read.dashes = dashes;
+        patternFamilies_.push_back(read);
+        CheckReaders(n, family, read);
+
         if (target_ == CheckTarget::Revit) {
             // Revit's import of fill pattern files refuses a family whose
             // lines are 0 apart and leaves out dots (pen-down length 0):
@@ -372,8 +493,64 @@ private:
         }
     }
 
+    // What breaks ezdxf and FreeCAD in one family, and their notes.
+    void CheckReaders(std::size_t n, const std::string& family, const LineFamily& f) {
+        double period = 0;
+        bool dot = false, drawn = false;
+        for (double d : f.dashes) {
+            period += std::fabs(d);
+            dot = dot || d == 0;
+            drawn = drawn || d >= 0;
+        }
+        const double offset = std::fabs(f.offset);
+        const bool dashed = !f.dashes.empty() && period > 0 && drawn;
+        if (dashed && offset > 0) {
+            const double move = kEzdxfDistanceRounding * std::fabs(f.shift) / offset;
+            const double repeat = std::sqrt(period * offset);
+            const std::string where = family + ": ezdxf places each line at its distance rounded "
+                                               "to 4 decimals, which moves the dashes by up to " +
+                                      Shown(move) + " along the lines (delta-x / delta-y x 0.00005), ";
+            const double ratio = std::fabs(f.shift) / offset;
+            if (ratio > kEzdxfWarnedRatio * repeat)
+                Add(CheckLevel::Warning, n, families_,
+                    where + "more than a thousandth of the family's repeat (" + Shown(repeat) + "). " +
+                        (std::fabs(f.shift) > period / 2 * (1 + 1e-9)
+                             ? "Write delta-x reduced by whole dash periods (" + Shown(period) +
+                                   ") into the half period either side of 0."
+                             : std::string("Its delta-x is already within half a dash period (") +
+                                   Shown(period) +
+                                   "): only a family that repeats after fewer lines moves less."));
+            else if (target_ == CheckTarget::Ezdxf && ratio > kEzdxfNotedRatio * repeat)
+                Add(CheckLevel::TargetNote, n, families_,
+                    where + "more than a millionth of the family's repeat (" + Shown(repeat) + ").");
+        }
+        if (target_ == CheckTarget::Ezdxf && f.offset != 0 && offset < kEzdxfMinLineDistance)
+            Add(CheckLevel::TargetNote, n, families_,
+                "ezdxf: lines less than 0.0001 apart are refused (\"hatching lines are too "
+                "narrow\"); " + family + " is not drawn.");
+        if (target_ == CheckTarget::FreeCad) {
+            // Measured with FreeCAD 0.20 (TechDraw.makeGeomHatch in freecadcmd).
+            if (f.offset < 0)
+                Add(CheckLevel::TargetNote, n, families_,
+                    "FreeCAD: a negative delta-y draws stray strokes; " + family +
+                        " draws the same lines with delta-x and delta-y both negated.");
+            const double turned = std::fmod(std::fabs(f.angle), 180.0);
+            if (dashed && f.shift != 0 && turned != 0)
+                Add(CheckLevel::TargetNote, n, families_,
+                    "FreeCAD: on some sloped and vertical dashed families FreeCAD applies "
+                    "delta-x with the wrong sign, so the dashes of " + family +
+                        " may be drawn out of place.");
+            if (dot)
+                Add(CheckLevel::TargetNote, n, families_,
+                    "FreeCAD: a dot (dash length 0) is drawn as a dash " + Shown(kFreeCadDotLength) +
+                        " units long; " + family + " has dots.");
+        }
+    }
+
     CheckTarget target_;
     std::vector<CheckFinding> findings_;
+    std::vector<LineFamily> patternFamilies_;
+    std::vector<std::size_t> emptyLines_;
     bool inPattern_ = false;
     bool seenPattern_ = false;
     std::size_t families_ = 0;

@@ -20,8 +20,9 @@ enum class CheckLevel {
 };
 
 // Which program's rules add target notes. Any: none, only what holds for
-// every reader.
-enum class CheckTarget { Any, AutoCad, Revit };
+// every reader (the warnings name what breaks a known reader: AutoCAD,
+// FreeCAD's TechDraw, ezdxf).
+enum class CheckTarget { Any, AutoCad, Revit, FreeCad, Ezdxf };
 
 struct CheckFinding {
     CheckLevel level = CheckLevel::Error;
@@ -32,9 +33,9 @@ struct CheckFinding {
 
 // Checks every pattern of a file's bytes. Lines end at CR, LF or CR LF, as
 // every reader takes them. Findings come in line order; within one line
-// errors first. A file written by this program gets no error for what its
-// own layout holds (ten decimals, the empty line of a figure row without a
-// family, a name with blanks): at most a target note that says so.
+// errors first. A file written by this program gets no error or warning
+// for what its own layout holds (ten decimals, a name with blanks): at most
+// a target note that says so.
 std::vector<CheckFinding> CheckPatternText(std::string_view bytes, CheckTarget target);
 
 // The same for the lines a writer holds before saving, checked as the file

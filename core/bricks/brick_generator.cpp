@@ -1,6 +1,7 @@
 #include "core/bricks/brick_generator.h"
 
 #include "core/bricks/brick_lines.h"
+#include "core/family_form.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 
@@ -34,8 +35,21 @@ std::optional<std::string> NegativeJoint(double length, double lengthPlusJoint, 
 
 }  // namespace
 
+std::string BrickDescription(int bondIndex, const BrickMeasures& m) {
+    auto number = [](double value) { return FormatShortNumber(value, 3); };
+    std::string text = bondIndex >= 0 && bondIndex < kBondCount
+                           ? kBonds[static_cast<std::size_t>(bondIndex)].englishName
+                           : "Brick pattern";
+    text += " " + number(m.stoneLength) + " x " + number(m.stoneHeight) + " joints " +
+            number(m.headJoint) + " and " + number(m.bedJoint);
+    // The turn as the families' angles are written (three decimals).
+    if (const std::string turn = number(m.rotationAngle); turn != "0")
+        text += " turned " + turn;
+    return PatternDescription(text);
+}
+
 BrickResult GenerateBrickPattern(int bondIndex, std::string_view name, const StoneTexts& stones,
-                                 std::string_view angleText) {
+                                 std::string_view angleText, PatTarget target) {
     BrickResult result;
 
     const ParsedNumber angle = ParseNumber(angleText);
@@ -67,7 +81,10 @@ BrickResult GenerateBrickPattern(int bondIndex, std::string_view name, const Sto
     // Any other index outside the list: no families, header and closing line only.
     if (bondIndex >= 0 && bondIndex < kBondCount)
         kBonds[static_cast<std::size_t>(bondIndex)].append(pattern.lines, m);
-    result.lines = LayoutPattern(pattern, HeaderStyle::Plain);
+    for (std::string& line : pattern.lines)
+        line = ReaderFriendlyFamily(line);
+    pattern.description = BrickDescription(bondIndex, m);
+    result.lines = LayoutPattern(pattern, HeaderStyle::Plain, target);
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/bricks/bonds.h"
+#include "core/pat_layout.h"
 
 namespace quiltmark {
 
@@ -35,8 +36,15 @@ struct BrickResult {
 
 // Bond index -1 counts as 0; any other index outside 0..9 gives the header and
 // the closing ";" only. An angle text that is not a number counts as 0.
+// The families are written in their reader-friendly form (family_form.h),
+// and the name line carries BrickDescription.
 BrickResult GenerateBrickPattern(int bondIndex, std::string_view name, const StoneTexts& stones,
-                                 std::string_view angleText);
+                                 std::string_view angleText, PatTarget target = PatTarget::Any);
+
+// The description of the name line: the bond and its measures, with the
+// turn where there is one, for example "Halfstone pattern 210 x 50 joints 10
+// and 12.5" (no comma: a description holds none).
+std::string BrickDescription(int bondIndex, const BrickMeasures& m);
 
 // Index of the bond whose English name is `name` (exact match), or -1.
 int BondIndexFromName(std::string_view name);

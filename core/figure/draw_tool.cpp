@@ -81,9 +81,8 @@ void DrawTool::MouseMove(IntPixel pixel) {
     if (Drawing()) {
         direction_ = RubberDirection(dx, dy);
         readout_ += " L:" + FormatNumber(DirectionDegrees(direction_));
-        // The length being drawn, and the direction again, each named.
-        lengthReadout_ = "Length " + FormatNumber(std::hypot(dx, dy)) + ", angle " +
-                         FormatNumber(DirectionDegrees(direction_)) + "\u00b0";
+        // The length being drawn, named, beside the direction's "L:".
+        lengthReadout_ = "Length " + FormatNumber(std::hypot(dx, dy));
     } else {
         lengthReadout_.clear();
     }

@@ -81,7 +81,7 @@ public:
     IntPixel BandFrom() const { return startPixel_; }
     IntPixel BandTo() const { return cursorPixel_; }
     const std::string& Readout() const { return readout_; }
-    // While drawing: "Length 120.000, angle 33.690°" of the band.
+    // While drawing: "Length 120.000", the band's length.
     const std::string& LengthReadout() const { return lengthReadout_; }
     IntPixel CursorPixel() const { return cursorPixel_; }
     PlanePoint StartPoint() const { return startPoint_; }

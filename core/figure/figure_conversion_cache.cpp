@@ -35,7 +35,7 @@ FigureHatch FigureConversionCache::Write(const FigureModel& figure, int accuracy
         rows_.push_back(found->second);
     }
     kept_ = std::move(used);
-    return AssembleFigureHatch(figure, rows_);
+    return AssembleFigureHatch(figure, rows_, accuracy);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "core/figure/figure_document.h"
 #include "core/grid/unreadable_cells.h"
 #include "core/figure/segment_search.h"
+#include "core/figure/written_family.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 
@@ -149,9 +150,11 @@ FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidt
 }
 
 FigureHatch AssembleFigureHatch(const FigureModel& figure,
-                                const std::vector<FigureRowConversion>& rows) {
+                                const std::vector<FigureRowConversion>& rows, int accuracy,
+                                PatTarget target) {
     FigureHatch hatch;
     HatchPattern pattern{figure.units, figure.name, figure.type, {}};
+    pattern.description = FigureDescription(figure, rows.size(), accuracy);
     pattern.lines.reserve(rows.size());
     const double notable = kNotableDeviation * std::max(figure.tileWidth, figure.tileHeight);
     const std::vector<MergedRow> merged = MergeRows(rows, figure.tileWidth, figure.tileHeight);
@@ -162,10 +165,10 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
         switch (row.outcome) {
             case FigureRowConversion::Outcome::Family:
                 if (merged.empty()) {
-                    pattern.lines.push_back(row.line);
+                    pattern.lines.push_back(ReaderFriendlyFamily(row.line));
                     familyRows.back() = {r + 1};
                 } else if (merged[r].line) {
-                    pattern.lines.push_back(*merged[r].line);
+                    pattern.lines.push_back(ReaderFriendlyFamily(*merged[r].line));
                     familyRows.back() = merged[r].rows;
                 } else {
                     familyRows.pop_back();  // drawn by an earlier row's family
@@ -174,20 +177,25 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
                     hatch.deviations.push_back(DeviationLine(r + 1, static_cast<double>(row.deviation)));
                 break;
             case FigureRowConversion::Outcome::EmptyCell:
-                pattern.lines.emplace_back();  // a cancelled segment: nothing to report
+                pattern.lines.push_back(EmptyCellComment(r + 1));  // nothing to report
                 break;
             case FigureRowConversion::Outcome::NoFamily:
-                pattern.lines.emplace_back();
+                pattern.lines.push_back(";" + NoSolutionLine(r + 1));
                 hatch.errors.push_back(NoSolutionLine(r + 1));
                 break;
             case FigureRowConversion::Outcome::NoLength:
-                pattern.lines.emplace_back();
+                pattern.lines.push_back(";" + NoLengthLine(r + 1));
                 hatch.errors.push_back(NoLengthLine(r + 1));
                 break;
         }
     }
-    hatch.lines = LayoutPattern(pattern, HeaderStyle::Figure);
-    hatch.lineRows = LineRows(hatch.lines, pattern.lines, familyRows);
+    hatch.lines = LayoutPattern(pattern, HeaderStyle::Figure, target);
+    // Which rows each written line draws: the AutoCAD layout keeps the
+    // header's lines and adds only at the end.
+    hatch.lineRows = LineRows(LayoutPattern(pattern, HeaderStyle::Figure), pattern.lines, familyRows);
+    hatch.lineRows.resize(hatch.lines.size());
+    if (target != PatTarget::Any)
+        NoteWrittenMisses(hatch.lines, figure, hatch.deviations);
     return hatch;
 }
 
@@ -200,7 +208,7 @@ std::optional<std::string> FigureRefusal(const FigureModel& figure) {
     return std::nullopt;
 }
 
-FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy) {
+FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy, PatTarget target) {
     if (std::optional<std::string> refusal = FigureRefusal(figure)) {
         FigureHatch hatch;
         hatch.refusal = std::move(refusal);
@@ -210,7 +218,7 @@ FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy) {
     rows.reserve(figure.rows.size());
     for (const FigureRow& row : figure.rows)
         rows.push_back(ConvertFigureRow(row, figure.tileWidth, figure.tileHeight, accuracy));
-    return AssembleFigureHatch(figure, rows);
+    return AssembleFigureHatch(figure, rows, accuracy, target);
 }
 
 }  // namespace quiltmark

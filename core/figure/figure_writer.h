@@ -10,6 +10,7 @@
 #include "core/figure/family_merge.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/segment_search.h"
+#include "core/pat_layout.h"
 
 namespace quiltmark {
 
@@ -19,8 +20,11 @@ struct FigureHatch {
     // empty; the text is meant for an error box captioned kFigureRefusedCaption.
     std::optional<std::string> refusal;
 
-    // The pattern file's lines. A row without a family keeps its place as an
-    // empty line.
+    // The pattern file's lines. A row without a family keeps its place as a
+    // comment line: ";No solutions found for line: N" (";" and its error),
+    // or, for a row with an empty cell at the exact level, EmptyCellComment.
+    // Families are written in their reader-friendly form (family_form.h),
+    // and the name line carries FigureDescription.
     std::vector<std::string> lines;
 
     // One "No solutions found for line: N" per row without a family, or
@@ -32,7 +36,9 @@ struct FigureHatch {
     // from the drawn end than kNotableDeviation of the longer tile side, in
     // row order. They are not errors: the row has its family. The window
     // lists them after the errors, the command-line tool prints them on
-    // standard error without changing its exit status.
+    // standard error without changing its exit status. Written for AutoCAD,
+    // the rows whose family, read back from its shorter line, no longer
+    // repeats over the tile lattice (WrittenMissLine) are listed here too.
     std::vector<std::string> deviations;
 
     // For each line of `lines`, the rows (numbered from 1) whose segments it
@@ -68,7 +74,8 @@ std::string DeviationLine(std::size_t rowNumber, double deviation);
 // Converts every row of the figure with the given accuracy level (0, 1, 2;
 // -1 when none is selected; kExactAccuracy, 3, for the exact level). At the
 // exact level a row with an empty cell gives an empty line and no message.
-FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy);
+FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy,
+                             PatTarget target = PatTarget::Any);
 
 // One grid row converted, as the writer uses it. A pure function of the
 // row's texts, the tile and the accuracy level, so that a caller may keep
@@ -104,6 +111,7 @@ FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidt
 // (MergeLatticeSegments): each in the place of its first row, a row whose
 // segment an earlier row's family draws writes no line of its own.
 FigureHatch AssembleFigureHatch(const FigureModel& figure,
-                                const std::vector<FigureRowConversion>& rows);
+                                const std::vector<FigureRowConversion>& rows, int accuracy,
+                                PatTarget target = PatTarget::Any);
 
 }  // namespace quiltmark

@@ -57,14 +57,46 @@ std::string JoinFreeLineRow(const FreeLineRow& row) {
     return line;
 }
 
+namespace {
+
+// The name without a description of the form FreeLinesDescription writes
+// (blanks around it allowed); other names as they are.
+std::string WithoutOwnCount(const std::string& name) {
+    const std::size_t comma = name.find(',');
+    if (comma == std::string::npos)
+        return name;
+    std::string_view rest = Trim(std::string_view(name).substr(comma + 1), TrimSet::SpacesAndTabs);
+    std::size_t digits = 0;
+    while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
+        ++digits;
+    const std::string_view words = rest.substr(digits);
+    if (digits == 0 || (words != " line family" && words != " line families"))
+        return name;
+    return name.substr(0, comma);
+}
+
+}  // namespace
+
+std::string FreeLinesDescription(std::size_t families) {
+    return std::to_string(families) + (families == 1 ? " line family" : " line families");
+}
+
 std::vector<std::string> FreeLinePatternLines(const std::string& units, const std::string& name,
                                               const std::string& type,
-                                              const std::vector<FreeLineRow>& rows) {
+                                              const std::vector<FreeLineRow>& rows,
+                                              PatTarget target) {
     HatchPattern pattern{units, name, type, {}};
     pattern.lines.reserve(rows.size());
-    for (const FreeLineRow& row : rows)
+    std::size_t families = 0;
+    for (const FreeLineRow& row : rows) {
         pattern.lines.push_back(JoinFreeLineRow(row));
-    return LayoutPattern(pattern, HeaderStyle::Plain);
+        families += pattern.lines.back().empty() ? 0 : 1;
+    }
+    // A name with a comma carries its own description (a loaded file's),
+    // unless that is the count this writer put there: it follows the rows.
+    pattern.name = WithoutOwnCount(pattern.name);
+    pattern.description = FreeLinesDescription(families);
+    return LayoutPattern(pattern, HeaderStyle::Plain, target);
 }
 
 FreeLineFile ReadFreeLineFile(std::string_view bytes) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pat_layout.h"
+
 namespace quiltmark {
 
 // Angle, X start, Y start, X shift, Y shift, Pen Down, Pen Up, as typed.
@@ -19,10 +21,17 @@ using FreeLineRow = std::array<std::string, 7>;
 // angle gives an empty line.
 std::string JoinFreeLineRow(const FreeLineRow& row);
 
-// The whole file's lines: header, one line per row, closing ";".
+// The whole file's lines: header, one line per row, closing ";". The name
+// line carries FreeLinesDescription, unless the name holds a comma: then
+// the text after it is the pattern's own description (a loaded file's, which
+// the name field keeps) and is written back as it is.
 std::vector<std::string> FreeLinePatternLines(const std::string& units, const std::string& name,
                                               const std::string& type,
-                                              const std::vector<FreeLineRow>& rows);
+                                              const std::vector<FreeLineRow>& rows,
+                                              PatTarget target = PatTarget::Any);
+
+// "N line families" ("1 line family"), N the rows that give a line.
+std::string FreeLinesDescription(std::size_t families);
 
 // What the first pattern of a file sets. Name, units and type are present only
 // when the file sets them (units only "MM" or "INCH", type only "MODEL" or

@@ -90,6 +90,7 @@ private slots:
     void savesWhatTheGeneratorWrites_data();
     void savesWhatTheGeneratorWrites();
     void saveDialogProposesTheNameChosenLast();
+    void writeForAutoCadIsRememberedAndNamesTheFile();
     void cancelledSaveDialogWritesNothing();
     void existingFileKeptWhenCancelIsChosen();
     void existingFileGoesToTheTrashWhenOkIsChosen();
@@ -340,6 +341,34 @@ void TestBrickTab::savesWhatTheGeneratorWrites() {
         QCOMPARE(fields[static_cast<std::size_t>(i)]->text(),
                  QString(stones[i]).replace(stones[i].indexOf(QLatin1Char(',')), 1, QStringLiteral(".")));
     QCOMPARE(form_->SaveDialog.FileName(), QDir(folder).filePath(written));
+}
+
+void TestBrickTab::writeForAutoCadIsRememberedAndNamesTheFile() {
+    QCOMPARE(tab_->WriteForBox->currentText(), QStringLiteral("Any reader"));
+    tab_->WriteForBox->setCurrentIndex(1);
+    QCOMPARE(tab_->WriteForBox->currentText(), QStringLiteral("AutoCAD"));
+    const QString folder = NewFolder();
+    platform_->fileNames = {QDir(folder).filePath(QStringLiteral("acad"))};
+    tab_->CreateHatchButton->click();
+    // AutoCAD finds a pattern of its own file by a name without blanks that
+    // matches the file name.
+    QCOMPARE(platform_->fileDialogs.at(0).request.fileName, QStringLiteral("Halfstone_pattern.pat"));
+    const std::string expected = quiltmark::PatFileBytes(
+        quiltmark::GenerateBrickPattern(0, "Halfstone pattern", {}, "0", quiltmark::PatTarget::AutoCad).lines);
+    QCOMPARE(Contents(QDir(folder).filePath(QStringLiteral("acad.pat"))), QByteArray::fromStdString(expected));
+    QVERIFY(expected.find("*Halfstone_pattern, Halfstone pattern 210 x 50 joints 10 and 12.5\r\n") !=
+            std::string::npos);
+
+    // The next window starts with the choice made last; the other tabs keep theirs.
+    form_ = std::make_unique<TMainForm>(*platform_);
+    tab_ = form_->MetselverbandenTab;
+    QCOMPARE(tab_->WriteForBox->currentIndex(), 1);
+    QCOMPARE(form_->findChild<QWidget*>(QStringLiteral("VrijeLijnMaakHatch"))
+                 ->parentWidget()
+                 ->findChild<QComboBox*>(QStringLiteral("WriteForBox"))
+                 ->currentIndex(),
+             0);
+    tab_->WriteForBox->setCurrentIndex(0);
 }
 
 void TestBrickTab::saveDialogProposesTheNameChosenLast() {

@@ -693,7 +693,7 @@ void TestFreeFigureTab::exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd() {
     const QList<QByteArray> lines = Contents(path).split('\n');
     QVERIFY(lines.size() > 8);
     QVERIFY(!lines[6].trimmed().isEmpty());   // row 2 has its family
-    QCOMPARE(lines[7], QByteArray("\r"));     // row 3 is empty
+    QCOMPARE(lines[7], QByteArray(";Empty cell in line: 3\r"));  // row 3 has an empty cell
 }
 
 void TestFreeFigureTab::helpOpensTheShippedPage() {

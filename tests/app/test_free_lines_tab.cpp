@@ -199,7 +199,7 @@ void TestFreeLinesTab::writesTheJoinedRows() {
 
     QVERIFY(platform_->boxes.empty());
     QCOMPARE(Contents(path + QStringLiteral(".pat")),
-             QByteArray(";%UNITS=INCH\r\n;\r\n* Tegels \xc3\xa9\xc3\xa9n \r\n;%TYPE=DRAFTING\r\n"
+             QByteArray(";%UNITS=INCH\r\n;\r\n* Tegels \xc3\xa9\xc3\xa9n , 2 line families\r\n;%TYPE=DRAFTING\r\n"
                         "0, 0, 0, 0, 3.175\r\n45, 0, 0, 5, 2, -1\r\n\r\n;\r\n"));
     // Writing leaves the grid as it was.
     QCOMPARE(grid_->Cell(2, 2), QString());
@@ -251,7 +251,7 @@ void TestFreeLinesTab::typedUnitsAndTypeKeepTheirCase() {
     tab_->VrijeLijnMaakHatch->click();
     QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("mm"));
     QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("drafting"));
-    QVERIFY(Contents(path).startsWith(";%UNITS=mm\r\n;\r\n*Name hatch\r\n;%TYPE=drafting\r\n"));
+    QVERIFY(Contents(path).startsWith(";%UNITS=mm\r\n;\r\n*Name hatch, 0 line families\r\n;%TYPE=drafting\r\n"));
 }
 
 void TestFreeLinesTab::loadsTheFirstPattern() {

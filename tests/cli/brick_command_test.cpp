@@ -17,7 +17,7 @@ using testing::WriteWholeFile;
 const char* const kHalfstoneFile =
     ";%UNITS=MM\r\n"
     ";\r\n"
-    "*Halfstone pattern\r\n"
+    "*Halfstone pattern, Halfstone pattern 210 x 50 joints 10 and 12.5\r\n"
     ";%TYPE=MODEL\r\n"
     "0.000, 0, 0, 0, 125.000, 210.000, -10.000\r\n"
     "0.000, 0.000, 50.000, 0, 125.000, 210.000, -10.000\r\n"
@@ -51,7 +51,21 @@ TEST(BrickCommand, TakesTheBondByNameAndEveryValueAsText) {
     ASSERT_EQ(run.status, 0) << run.err;
     StoneTexts stones{"200,5", "210", "48", "60"};
     EXPECT_EQ(run.out, PatFileBytes(GenerateBrickPattern(8, "Gevel één", stones, "30").lines));
-    EXPECT_NE(run.out.find("*Gevel één\r\n"), std::string::npos);
+    EXPECT_NE(run.out.find("*Gevel één, Flemish pattern 200.5 x 48 joints 9.5 and 12 turned 30\r\n"),
+              std::string::npos);
+}
+
+TEST(BrickCommand, WritesForAutoCadOnRequest) {
+    auto run = RunCli({"brick", "--bond", "Three kwartstone pattern", "--angle", "30", "--target", "autocad"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, PatFileBytes(GenerateBrickPattern(6, "Three kwartstone pattern", {}, "30",
+                                                         PatTarget::AutoCad).lines));
+    EXPECT_EQ(run.out.rfind(";%UNITS=MM\r\n;\r\n*Three_kwartstone_pattern, Three kwartstone pattern 210 "
+                            "x 50 joints 10 and 12.5\r\n", 0), 0u);
+    EXPECT_EQ(run.out.substr(run.out.size() - 5), ";\r\n\r\n");
+    auto bad = RunCli({"brick", "--target", "revit"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("unknown target 'revit' (any or autocad)"), std::string::npos);
 }
 
 TEST(BrickCommand, WritesToAFile) {

@@ -24,10 +24,10 @@ TEST(CheckCommand, PrintsFileLineLevelAndTextForEveryPatternOfEveryFile) {
     TempFolder folder;
     const std::string bad = (folder / "bad.pat").string();
     const std::string dense = (folder / "dense.pat").string();
-    WriteWholeFile(bad, ";%UNITS=MM\r\n;\r\n*NEG\r\n;%TYPE=MODEL\r\n"
+    WriteWholeFile(bad, ";%UNITS=MM\r\n;\r\n*NEG, d\r\n;%TYPE=MODEL\r\n"
                         "0.000, 0, 0, 0, 125.000, 210.000, --10.000\r\n;\r\n"
-                        "*ANGLE ONLY\r\n45\r\n;\r\n");
-    WriteWholeFile(dense, "*DENSE\n0, 0, 0, 0, 0.001\n");
+                        "*ANGLE ONLY, d\r\n45\r\n;\r\n");
+    WriteWholeFile(dense, "*DENSE, d\n0, 0, 0, 0, 0.001\n");
     auto run = RunCli({"check", bad, dense});
     EXPECT_EQ(run.status, 4) << run.err;
     EXPECT_EQ(run.err, "");
@@ -83,11 +83,11 @@ TEST(CheckCommand, UnreadableFilesAndBadArguments) {
 
     auto target = RunCli({"check", "--target", "archicad", good});
     EXPECT_EQ(target.status, 2);
-    EXPECT_NE(target.err.find("unknown target 'archicad' (any, autocad or revit)"), std::string::npos);
+    EXPECT_NE(target.err.find("unknown target 'archicad' (any, autocad, revit, freecad or ezdxf)"), std::string::npos);
 
     auto help = RunCli({"check", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--target any|autocad|revit"), std::string::npos);
+    EXPECT_NE(help.out.find("--target any|autocad|revit|freecad|ezdxf"), std::string::npos);
     auto overview = RunCli({"--help"});
     EXPECT_NE(overview.out.find("  check "), std::string::npos);
 }

@@ -27,12 +27,16 @@ TEST(FigureCommand, WritesTheFigureAsTheTabDoes) {
               ReadWholeFile(std::string(QUILTMARK_TEST_DATA) + "/figure/bricks.pat"));
 }
 
-TEST(FigureCommand, ARowWithoutFamilyIsNamedAndLeftEmpty) {
+TEST(FigureCommand, ARowWithoutFamilyIsNamedAndWrittenAsAComment) {
     auto run = RunCli({"figure", "-"}, ";%SIZE=100,100\n10,20,60,20\n0,10,0.01,0\n0,0,100,100\n");
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "No solutions found for line: 2\n");
-    EXPECT_NE(run.out.find("-50.0000000000\r\n\r\n45.0000000000"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.rfind(";%UNITS=INCH\r\n;\r\n*Name Hatch\r\n;%TYPE=MODEL\r\n;\r\n0.0", 0), 0u);
+    EXPECT_NE(run.out.find("-50.0000000000\r\n;No solutions found for line: 2\r\n45.0000000000"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.rfind(";%UNITS=INCH\r\n;\r\n*Name Hatch, Figure tile 100 x 100 with 3 segments at "
+                            "accuracy accurate\r\n;%TYPE=MODEL\r\n;\r\n0.0", 0),
+              0u);
 }
 
 TEST(FigureCommand, AccuracyTradesDirectionForRepeat) {
@@ -43,7 +47,8 @@ TEST(FigureCommand, AccuracyTradesDirectionForRepeat) {
                                 "0.4221363757, 104.8186947677, -23584.2083008689\r\n"),
               std::string::npos)
         << accurate.out;
-    EXPECT_NE(low.out.find("\r\n17.4471884233, 0.0000000000, 0.0000000000, 1992.4840201566, "
+    // Its shift 1992.4840201566 lies beyond half the dash period 3668.7872409688.
+    EXPECT_NE(low.out.find("\r\n17.4471884233, 0.0000000000, 0.0000000000, -1676.3032454122, "
                            "2.7256963340, 104.8186947677, -3563.9685708011\r\n"),
               std::string::npos)
         << low.out;
@@ -56,7 +61,8 @@ TEST(FigureCommand, SegmentsAlongTheBorderOrThroughACornerKeepTheirPartInside) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out,
-              ";%UNITS=INCH\r\n;\r\n*Name Hatch\r\n;%TYPE=MODEL\r\n;\r\n"
+              ";%UNITS=INCH\r\n;\r\n*Name Hatch, Figure tile 10 x 10 with 2 segments at accuracy "
+              "accurate\r\n;%TYPE=MODEL\r\n;\r\n"
               "0.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 10.0000000000, "
               "5.0000000000, -5.0000000000\r\n"
               "45.0000000000, 5.0000000000, 5.0000000000, 7.0710678119, 7.0710678119, "
@@ -73,13 +79,14 @@ TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
     EXPECT_EQ(byName.err, "Line 2: the pattern ends 0.141 from the drawn end\n");
     EXPECT_EQ(byName.out, byIndex.out);
     EXPECT_EQ(byName.err, byIndex.err);
-    EXPECT_NE(byName.out.find("\r\n;\r\n89.2411598757, 0.0000000000, 0.0000000000, 7600.6578374177, "
+    // Its shift 7600.6578374177 lies beyond half the dash period 15101.3244452266.
+    EXPECT_NE(byName.out.find("\r\n;\r\n89.2411598757, 0.0000000000, 0.0000000000, -7500.6666078089, "
                               "0.6621935736, 15.1013244452, -15086.2231207814\r\n"),
               std::string::npos)
         << byName.out;
     EXPECT_EQ(RunCli({"figure", "-"}, list).err.rfind("No solutions found for line: 1\n", 0), 0u);
     EXPECT_NE(byName.out.find("\r\n45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, "
-                              "70.7106781187, 141.2800056625, -0.1413505748\r\n\r\n;\r\n"),
+                              "70.7106781187, 141.2800056625, -0.1413505748\r\n;Empty cell in line: 3\r\n;\r\n"),
               std::string::npos)
         << byName.out;
 

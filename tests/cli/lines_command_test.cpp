@@ -53,7 +53,7 @@ TEST(LinesCommand, RewritesABrickFileUnchanged) {
 TEST(LinesCommand, AFileWithoutFamiliesGivesOneEmptyLine) {
     auto run = RunCli({"lines", "-"}, ";%TYPE=DRAFTING\n");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, ";%UNITS=INCH\r\n;\r\n*Name hatch\r\n;%TYPE=DRAFTING\r\n\r\n;\r\n");
+    EXPECT_EQ(run.out, ";%UNITS=INCH\r\n;\r\n*Name hatch, 0 line families\r\n;%TYPE=DRAFTING\r\n\r\n;\r\n");
 }
 
 TEST(LinesCommand, AnUnreadableFileFailsWithItsPathAndCause) {

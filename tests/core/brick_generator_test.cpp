@@ -91,7 +91,7 @@ void ExpectWildLines(const BrickResult& result, const std::vector<NumberedLine>&
     ASSERT_FALSE(result.error.has_value());
     ASSERT_EQ(result.lines.size(), 345u);
     EXPECT_EQ(result.lines[0], ";%UNITS=MM");
-    EXPECT_EQ(result.lines[2], "*Wild pattern");
+    EXPECT_EQ(result.lines[2].substr(0, 50), "*Wild pattern, Wild pattern 210 x 50 joints 10 and");
     EXPECT_EQ(result.lines[3], ";%TYPE=MODEL");
     EXPECT_EQ(result.lines.back(), ";");
     for (const NumberedLine& e : expected)
@@ -388,11 +388,42 @@ TEST(BrickGenerator, StoneTextThatIsNotANumberStopsEverything) {
     }
 }
 
-TEST(BrickGenerator, NameIsWrittenAsTyped) {
-    for (const char* name : {"", "  spaced  ", "a, b; c", "Halfstone pattern"}) {
+TEST(BrickGenerator, NameIsWrittenAsTypedWithTheBondAsDescription) {
+    const std::string description = ", Halfstone pattern 210 x 50 joints 10 and 12.5";
+    for (const char* name : {"", "  spaced  ", "Halfstone pattern", "Tile pattern"}) {
         const BrickResult result = GenerateBrickPattern(0, name, kStart, "0");
         ASSERT_EQ(result.lines.size(), 13u);
-        EXPECT_EQ(result.lines[2], std::string("*") + name);
+        EXPECT_EQ(result.lines[2], std::string("*") + name + description);
+    }
+    // A name with a comma carries its own description.
+    EXPECT_EQ(GenerateBrickPattern(0, "a, b; c", kStart, "0").lines[2], "*a, b; c");
+}
+
+TEST(BrickGenerator, TheDescriptionNamesTheBondItsMeasuresAndTurn) {
+    struct Case {
+        int bond;
+        StoneTexts stones;
+        const char* angle;
+        std::string line;
+    };
+    const Case cases[] = {
+        {9, {}, "0", "*n, Wild pattern 210 x 50 joints 10 and 12.5"},
+        // Too long with its turn: cut at a blank within 60 characters.
+        {6, {"210,5", "220.75", "50", "62.5"}, "-30", "*n, Three kwartstone pattern 210.5 x 50 joints 10.25 and 12.5"},
+        {7, {}, "-30.25", "*n, Standing pattern 210 x 50 joints 10 and 12.5 turned -30.25"},
+        // The turn as the angles are written: 0.000.
+        {1, {"1", "1", "3", "3"}, "0.0001", "*n, Tile pattern 1 x 3 joints 0 and 0"},
+        {6, {"123456.125", "123466.5", "98765.25", "98777.375"}, "359.5",
+         "*n, Three kwartstone pattern 123456.125 x 98765.25 joints 10.375"},
+        {1, {"1e40", "1e40", "1", "2"}, "0", "*n, Tile pattern 10000000000000000300000000000000000000000 x 1"},
+        {42, {}, "0", "*n, Brick pattern 210 x 50 joints 10 and 12.5"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = GenerateBrickPattern(c.bond, "n", c.stones, c.angle).lines;
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[2], c.line) << "bond " << c.bond;
+        EXPECT_LE(lines[2].size() - 4, kMaxDescriptionLength);
+        EXPECT_EQ(lines[2].find(',', 3), std::string::npos);
     }
 }
 
@@ -402,7 +433,8 @@ TEST(BrickGenerator, IndexMinusOneIsTheHalfstoneBond) {
 }
 
 TEST(BrickGenerator, UnknownIndexGivesHeaderAndClosingLineOnly) {
-    const std::vector<std::string> expected = {";%UNITS=MM", ";", "*n", ";%TYPE=MODEL", ";"};
+    const std::vector<std::string> expected = {
+        ";%UNITS=MM", ";", "*n, Brick pattern 210 x 50 joints 10 and 12.5", ";%TYPE=MODEL", ";"};
     for (int bond : {10, 11, -2, 1000}) {
         const BrickResult result = GenerateBrickPattern(bond, "n", kStart, "0");
         EXPECT_FALSE(result.error.has_value());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/family_form.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/segment_search.h"
 #include "core/file_io.h"
@@ -47,8 +48,9 @@ TEST(FigureWriter, ANewFigureHasNoSegmentToWrite) {
     figure.type = "DRAFTING";
     for (int accuracy : {-1, 0, 1, 2}) {
         FigureHatch hatch = WriteFigureHatch(figure, accuracy);
-        EXPECT_EQ(hatch.lines,
-                  (std::vector<std::string>{";%UNITS=INCH", ";", "*", ";%TYPE=DRAFTING", ";", "", ";"}));
+        ASSERT_EQ(hatch.lines.size(), 7u);
+        EXPECT_EQ(hatch.lines[2].substr(0, 25), "*, Figure tile 300 x 200 ");
+        EXPECT_EQ(hatch.lines[5], ";Line 1: the segment has no length");
         EXPECT_EQ(hatch.errors, std::vector<std::string>{"Line 1: the segment has no length"});
     }
 }
@@ -62,9 +64,9 @@ TEST(FigureWriter, RowsWithoutLengthAreNamedAtEveryLevel) {
     for (int accuracy : {-1, 0, 1, 2, kExactAccuracy}) {
         FigureHatch hatch = WriteFigureHatch(figure, accuracy);
         ASSERT_EQ(hatch.lines.size(), 10u) << accuracy;
-        EXPECT_EQ(hatch.lines[6], "") << accuracy;
-        EXPECT_EQ(hatch.lines[8], "") << accuracy;
-        EXPECT_NE(hatch.lines[7], "") << accuracy;
+        EXPECT_EQ(hatch.lines[6], ";Line 2: the segment has no length") << accuracy;
+        EXPECT_EQ(hatch.lines[8], ";Line 4: the segment has no length") << accuracy;
+        EXPECT_NE(hatch.lines[7].substr(0, 1), ";") << accuracy;
         EXPECT_EQ(hatch.errors, (std::vector<std::string>{"Line 2: the segment has no length",
                                                           "Line 4: the segment has no length"}))
             << accuracy;
@@ -80,7 +82,7 @@ TEST(FigureWriter, ARowWithoutFamilyKeepsItsPlaceAndIsListed) {
     FigureHatch hatch = WriteFigureHatch(figure, 0);
     ASSERT_EQ(hatch.lines.size(), 9u);
     EXPECT_EQ(hatch.lines[5].substr(0, 15), "0.0000000000, 1");
-    EXPECT_EQ(hatch.lines[6], "");
+    EXPECT_EQ(hatch.lines[6], ";No solutions found for line: 2");
     EXPECT_EQ(hatch.lines[7].substr(0, 15), "90.0000000000, ");
     EXPECT_EQ(hatch.lines[8], ";");
     EXPECT_EQ(hatch.errors, std::vector<std::string>{"No solutions found for line: 2"});
@@ -93,8 +95,10 @@ TEST(FigureWriter, ListsEveryFailedRowByItsNumber) {
     EXPECT_EQ(hatch.errors, (std::vector<std::string>{"No solutions found for line: 1",
                                                       "No solutions found for line: 3",
                                                       "No solutions found for line: 4"}));
-    EXPECT_EQ(hatch.lines[5], "");
-    EXPECT_NE(hatch.lines[6], "");
+    EXPECT_EQ(hatch.lines[5], ";No solutions found for line: 1");
+    EXPECT_EQ(hatch.lines[6].substr(0, 15), "21.8014094864, ");
+    EXPECT_EQ(hatch.lines[7], ";No solutions found for line: 3");
+    EXPECT_EQ(hatch.lines[8], ";No solutions found for line: 4");
 }
 
 TEST(FigureWriter, AShiftFromTheWrongLineIsSearchedAgain) {
@@ -104,7 +108,7 @@ TEST(FigureWriter, AShiftFromTheWrongLineIsSearchedAgain) {
     FigureModel figure = Figure(5, 3, {{"1", "1", "2", "1"}, {"4.575", "1.411", "0.509", "1.467"}});
     FigureHatch hatch = WriteFigureHatch(figure, 1);
     ASSERT_EQ(hatch.lines.size(), 8u);
-    EXPECT_EQ(hatch.lines[6], *ConvertSegment(figure.rows[1], 5, 3, 1));
+    EXPECT_EQ(hatch.lines[6], ReaderFriendlyFamily(*ConvertSegment(figure.rows[1], 5, 3, 1)));
     EXPECT_TRUE(hatch.errors.empty());
     const auto family = SolveSegment(4.575, 1.411, 0.509, 1.467, 5, 3, 1);
     ASSERT_TRUE(family.has_value());
@@ -121,11 +125,13 @@ TEST(FigureWriter, TheExactLevelListsDeviationsApartFromRowsWithoutFamily) {
     FigureHatch hatch = WriteFigureHatch(figure, kExactAccuracy);
     ASSERT_FALSE(hatch.refusal.has_value());
     ASSERT_EQ(hatch.lines.size(), 11u);
-    EXPECT_EQ(hatch.lines[5], *ConvertSegment(figure.rows[0], 100, 100, kExactAccuracy));
+    EXPECT_EQ(hatch.lines[2], "*bricks, Figure tile 100 x 100 with 5 segments at accuracy exact");
+    EXPECT_EQ(hatch.lines[5],
+              ReaderFriendlyFamily(*ConvertSegment(figure.rows[0], 100, 100, kExactAccuracy)));
     EXPECT_EQ(hatch.lines[6].substr(0, 16), "270.0000000000, ");
     EXPECT_EQ(hatch.lines[7].substr(0, 15), "45.0000000000, ");
-    EXPECT_EQ(hatch.lines[8], "");
-    EXPECT_EQ(hatch.lines[9], "");
+    EXPECT_EQ(hatch.lines[8], ";No solutions found for line: 4");
+    EXPECT_EQ(hatch.lines[9], ";Empty cell in line: 5");
     EXPECT_EQ(hatch.lines[10], ";");
     EXPECT_EQ(hatch.errors, std::vector<std::string>{"Line 4: the segment has no length"});
     EXPECT_EQ(hatch.deviations,

@@ -37,9 +37,35 @@ TEST(JoinFreeLineRow, SkipsEmptyCellsAndNeedsAnAngle) {
 
 TEST(FreeLinePatternLines, StartStateWritesHeaderEmptyLineAndClose) {
     auto lines = FreeLinePatternLines("INCH", "Name hatch", "MODEL", {FreeLineRow{}});
-    EXPECT_EQ(PatFileBytes(lines), ";%UNITS=INCH\r\n;\r\n*Name hatch\r\n;%TYPE=MODEL\r\n\r\n;\r\n");
+    EXPECT_EQ(PatFileBytes(lines),
+              ";%UNITS=INCH\r\n;\r\n*Name hatch, 0 line families\r\n;%TYPE=MODEL\r\n\r\n;\r\n");
     auto drafting = FreeLinePatternLines("mm", "", "DRAFTING", {});
-    EXPECT_EQ(PatFileBytes(drafting), ";%UNITS=mm\r\n;\r\n*\r\n;%TYPE=DRAFTING\r\n;\r\n");
+    EXPECT_EQ(PatFileBytes(drafting),
+              ";%UNITS=mm\r\n;\r\n*, 0 line families\r\n;%TYPE=DRAFTING\r\n;\r\n");
+}
+
+TEST(FreeLinePatternLines, TheDescriptionCountsTheFamiliesUnlessTheNameCarriesItsOwn) {
+    const std::vector<FreeLineRow> one = {FreeLineRow{"0", "0", "0", "0", "1"}};
+    const std::vector<FreeLineRow> two = {FreeLineRow{"0", "0", "0", "0", "1"}, FreeLineRow{},
+                                          FreeLineRow{"90", "0", "0", "0", "1"}};
+    struct Case {
+        std::string name;
+        const std::vector<FreeLineRow>* rows;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"Tiles", &one, "*Tiles, 1 line family"},
+        {"Tiles", &two, "*Tiles, 2 line families"},
+        // A loaded file's own description is kept, commas and all.
+        {"ANSI31, ANSI Iron, Brick, Stone masonry", &one, "*ANSI31, ANSI Iron, Brick, Stone masonry"},
+        {"PAT1,", &one, "*PAT1,"},
+        // Our own count, read back from a file, follows the rows again.
+        {"Tiles, 1 line family", &two, "*Tiles, 2 line families"},
+        {"Tiles,  7 line families", &one, "*Tiles, 1 line family"},
+        {"Tiles, 7 line families of mine", &one, "*Tiles, 7 line families of mine"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FreeLinePatternLines("MM", c.name, "MODEL", *c.rows)[2], c.line) << c.name;
 }
 
 const char* const kHalfstoneFile =
@@ -124,7 +150,7 @@ TEST(ReadFreeLineFile, ReadsBackWhatTheWriterWrote) {
                                      Row({"90", "abc", "0", "0", "6.35", "3.175", "-3.175"})};
     FreeLineFile file =
         ReadFreeLineFile(PatFileBytes(FreeLinePatternLines("MM", "Tegels één", "DRAFTING", rows)));
-    EXPECT_EQ(file.name, "Tegels één");
+    EXPECT_EQ(file.name, "Tegels één, 3 line families");
     EXPECT_EQ(file.units, "MM");
     EXPECT_EQ(file.type, "DRAFTING");
     EXPECT_EQ(file.rows, rows);

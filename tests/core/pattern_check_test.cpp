@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/bricks/brick_generator.h"
+#include "core/figure/exact_search.h"
 #include "core/figure/figure_writer.h"
+#include "core/freelines/free_line_file.h"
 
 namespace quiltmark {
 namespace {
@@ -35,88 +37,164 @@ constexpr CheckLevel N = CheckLevel::TargetNote;
 constexpr CheckTarget kAny = CheckTarget::Any;
 constexpr CheckTarget kAutoCad = CheckTarget::AutoCad;
 constexpr CheckTarget kRevit = CheckTarget::Revit;
+constexpr CheckTarget kFreeCad = CheckTarget::FreeCad;
+constexpr CheckTarget kEzdxf = CheckTarget::Ezdxf;
 
 // The figure tab's example file: ten-decimal families, the first one of 103
 // characters.
 const std::string kFigureFile =
-    ";%UNITS=MM\r\n;\r\n*bricks\r\n;%TYPE=MODEL\r\n;\r\n"
+    ";%UNITS=MM\r\n;\r\n*bricks, Figure tile 100 x 100 with 2 segments at accuracy accurate\r\n"
+    ";%TYPE=MODEL\r\n;\r\n"
     "0.0000000000, 10.0000000000, 20.0000000000, 0.0000000000, 100.0000000000, 50.0000000000, "
     "-50.0000000000\r\n"
     "45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, 70.7106781187, 141.4213562373, "
     "0.0000000000\r\n;\r\n";
 
+// ", 1, -1" n times.
+std::string Dashes(int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += ", 1, -1";
+    return text;
+}
+
+// A line of exactly 80 characters, and one of 81.
+const std::string k80 = "0, 0, 0, 0, 10, 1.0000000, -1.000000000, 1.000000000, -1.000000000, 1, -1, 1, -1";
+const std::string k81 = "0, 0, 0, 0, 10, 1.00000000, -1.000000000, 1.000000000, -1.000000000, 1, -1, 1, -1";
+// A name of exactly 34 characters, and one of 35.
+const std::string k34 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567";
+const std::string k35 = k34 + "8";
+
 const CheckCase kCases[] = {
     // What the program writes itself.
-    {"brick file", ";%UNITS=MM\r\n;\r\n*Halfstone pattern\r\n;%TYPE=MODEL\r\n"
+    {"brick file", ";%UNITS=MM\r\n;\r\n*Halfstone pattern, Halfstone pattern 210 x 50 joints 10 and 12.5\r\n"
+                   ";%TYPE=MODEL\r\n"
                    "0.000, 0, 0, 0, 125.000, 210.000, -10.000\r\n"
                    "0.000, 0.000, 50.000 , 0, 125.000, 210.000, -10.000\r\n;\r\n",
      kAny, {}},
-    {"brick name for AutoCAD", ";%UNITS=MM\r\n;\r\n*Halfstone pattern\r\n;%TYPE=MODEL\r\n"
+    {"brick name for AutoCAD", ";%UNITS=MM\r\n;\r\n*Halfstone pattern, d\r\n;%TYPE=MODEL\r\n"
                                "0.000, 0, 0, 0, 125.000, 210.000, -10.000\r\n;\r\n",
      kAutoCad, {{3, N, 0, "\"Halfstone pattern\" holds blanks. Rename it (and its file) before "
                             "loading it into AutoCAD. The brick tab names its patterns after the "
                             "bonds, with blanks: this layout is the program's own."}}},
     {"figure file", kFigureFile, kAny, {}},
+    {"figure file for FreeCAD", kFigureFile, kFreeCad,
+     {{7, N, 2, "FreeCAD: on some sloped and vertical dashed families FreeCAD applies delta-x with "
+                "the wrong sign"},
+      {7, N, 2, "FreeCAD: a dot (dash length 0) is drawn as a dash 0.5 units long"}}},
+    // The diagonal moves its dashes by 0.00005, half a millionth of its tile.
+    {"figure file for ezdxf", kFigureFile, kEzdxf, {}},
     {"figure file for AutoCAD", kFigureFile, kAutoCad,
      {{6, N, 1, "this one has 103, and AutoCAD may cut it. The figure tab writes"},
       {7, N, 2, "this one has 101, and AutoCAD may cut it. The figure tab writes"}}},
-    {"figure row without a family", "*F\r\n;\r\n\r\n0, 0, 0, 0, 10\r\n;\r\n", kAny, {}},
+    {"figure row without a family", "*F, d\r\n;\r\n;No solutions found for line: 1\r\n0, 0, 0, 0, 10\r\n;\r\n", kAny, {}},
     {"comments, version line, description, trailing comma",
      ";; a comment\n%VERSION=3.0\n*DOTS, my dots\n;%TYPE=MODEL\n 0, 0,0, 0,6.35, 0,-3.175, \n", kAny, {}},
     {"signs, exponent and a value too small to count",
-     "*N\n+0, -0, .5, 5., 1E+1, 2e-1, -1e-400\n", kAny, {}},
+     "*N, d\n+0, -0, .5, 5., 1E+1, 2e-1, -1e-400\n", kAny, {}},
+    {"an exponent too long to read, the value 0",
+     "*N, d\n0e99999999999999999999, 0.0e+99999999999999999999, -0e-99999999999999999999, 0, 1\n",
+     kAny, {}},
 
     // Errors: the file will not be usable.
-    {"negative joint", "*H\n0.000, 0, 0, 0, 125.000, 210.000, --10.000\n", kAny,
+    {"negative joint", "*H, d\n0.000, 0, 0, 0, 125.000, 210.000, --10.000\n", kAny,
      {{2, E, 1, "dash length 2 (field 7) is no number a reader takes: \"--10.000\""}}},
-    {"free-lines row with only an angle", "*F\n0, 0, 0, 0, 10\n45\n", kAny,
+    {"free-lines row with only an angle", "*F, d\n0, 0, 0, 0, 10\n45\n", kAny,
      {{3, E, 2, "has 1 field; a line family needs at least 5"}}},
-    {"a unit after a number", "*F\n0, 0, 0, 0, 10mm\n", kAny,
+    {"a unit after a number", "*F, d\n0, 0, 0, 0, 10mm\n", kAny,
      {{2, E, 1, "the offset (field 5) is no number a reader takes: \"10mm\""}}},
-    {"not finite", "*F\nNAN, 0, 0, 0, 10\n0, 0, 0, 0, -INF\n0, 1e400, 0, 0, 10\n", kAny,
+    {"not finite", "*F, d\nNAN, 0, 0, 0, 10\n0, 0, 0, 0, -INF\n0, 1e400, 0, 0, 10\n", kAny,
      {{2, E, 1, "the angle (field 1) is not a finite number: \"NAN\""},
       {3, E, 2, "the offset (field 5) is not a finite number"},
       {4, E, 3, "the origin x (field 2) is not a finite number: \"1e400\""}}},
-    {"empty field, too few fields", "*F\n0, , 0, 10\n", kAny,
+    {"empty field, too few fields", "*F, d\n0, , 0, 10\n", kAny,
      {{2, E, 1, "the origin x (field 2) is empty"}, {2, E, 1, "has 4 fields"}}},
-    {"no family at all", ";%UNITS=MM\n*EMPTY\n;%TYPE=MODEL\n;\n*NEXT\n0, 0, 0, 0, 10\n", kAny,
+    {"no family at all", ";%UNITS=MM\n*EMPTY, d\n;%TYPE=MODEL\n;\n*NEXT, d\n0, 0, 0, 0, 10\n", kAny,
      {{2, E, 0, "Pattern \"EMPTY\" has no line family"}}},
     {"no pattern", "; nothing but comments\n", kAny, {{1, E, 0, "No pattern in this file"}}},
     {"empty file", "", kAny, {{1, E, 0, "No pattern in this file"}}},
-    {"family before the name", "0, 0, 0, 0, 10\n*LATE\n0, 0, 0, 0, 10\n", kAny,
+    {"family before the name", "0, 0, 0, 0, 10\n*LATE, d\n0, 0, 0, 0, 10\n", kAny,
      {{1, E, 0, "before the first pattern name"}}},
     {"lines counted in the file, families in their pattern",
-     "*A\r\n0, 0, 0, 0, 10\r\n\r\n*B\r0, 0, 0, 0, 10\r0, x, 0, 0, 10\r\n", kAny,
+     "*A, d\r\n0, 0, 0, 0, 10\r\n\r\n*B, d\r0, 0, 0, 0, 10\r0, x, 0, 0, 10\r\n", kAny,
      {{6, E, 2, "Line family 2: the origin x"}}},
 
-    // Warnings: it reads, but draws badly.
-    {"all stone values 0", "*Z\n0.000, 0, 0, 0, 0.000, 0.000, -0.000\n", kAny,
+    // Warnings: it reads, but draws badly, or a known reader breaks on it.
+    {"all stone values 0", "*Z, d\n0.000, 0, 0, 0, 0.000, 0.000, -0.000\n", kAny,
      {{2, W, 1, "has offset 0: all its lines lie on top of each other"},
       {2, W, 1, "add up to 0"}}},
-    {"gaps only", "*G\n0, 0, 0, 0, 10, -5, -5\n", kAny, {{2, W, 1, "draws nothing"}}},
-    {"too dense", "*D\n0, 0, 0, 0, 10\n0, 0, 0, 0, -0.001, 1, -1\n0, 0, 0, 0, 0.01\n", kAny,
-     {{3, W, 2, "lie 0.001 apart, so a hatch 10000 units wide (10 m in millimetres) holds more "
+    {"gaps only", "*G, d\n0, 0, 0, 0, 10, -5, -5\n", kAny, {{2, W, 1, "draws nothing"}}},
+    {"too dense", "*D, d\n0, 0, 0, 0, 10\n0, 0, 0, 0, -0.001, 1, -1\n0, 0, 0, 0, 0.01\n", kAny,
+     {{1, W, 0, "Pattern \"D\" draws about 453003 segments"},
+      {3, W, 2, "lie 0.001 apart, so a hatch 10000 units wide (10 m in millimetres) holds more "
                 "than 1000000 of them, the most AutoCAD draws in one hatch (HPMAXLINES)."}}},
+    {"a name line without description", "*N\r\n0, 0, 0, 0, 10\r\n*, \r\n0, 0, 0, 0, 10\r\n*\r\n0, 0, 0, 0, 10\r\n",
+     kAny,
+     {{1, W, 0, "The name line of pattern \"N\" has no description after a comma: ezdxf refuses "
+                "the file, and FreeCAD does not find the pattern by its name."},
+      {5, W, 0, "pattern \"\" has no description"}}},
+    {"empty lines inside a pattern, not after its last family",
+     "*F, d\r\n\r\n;\r\n \r\n0, 0, 0, 0, 10\r\n\r\n;\r\n\r\n", kAny,
+     {{2, W, 0, "An empty line inside pattern \"F\": FreeCAD reads it as one more line family"},
+      {4, W, 0, "An empty line inside pattern"}}},
+    {"FreeCAD: also the empty lines after the last family",
+     "*F, d\r\n\r\n0, 0, 0, 0, 10\r\n\r\n;\r\n*G, d\r\n0, 0, 0, 0, 10\r\n;\r\n\r\n", kFreeCad,
+     {{2, W, 0, "An empty line inside pattern \"F\""},
+      {4, N, 0, "FreeCAD: an empty line after pattern \"F\""},
+      {9, N, 0, "FreeCAD: an empty line after pattern \"G\""}}},
+    // ezdxf: delta-x over delta-y at most 20 times the family's repeat
+    // (square root of 100 x 1 here): 200 is on the limit.
+    {"ezdxf: dashes moved by the rounded line distance",
+     "*E, d\n0, 0, 0, 200, 1, 50, -50\n0, 0, 0, -200.001, 1, 50, -50\n0, 0, 0, 600, 2, 50, -50\n"
+     "0, 0, 0, 1000, 1\n0, 0, 0, 565, 2, 50, -50\n",
+     kAny,
+     {{3, W, 2, "Line family 2: ezdxf places each line at its distance rounded to 4 decimals, which "
+                "moves the dashes by up to 0.01000005 along the lines (delta-x / delta-y x 0.00005), more "
+                "than a thousandth of the family's repeat (10). Write delta-x reduced by whole dash "
+                "periods (100)"},
+      {4, W, 3, "more than a thousandth of the family's repeat (14.142135623730951)"}}},
+    {"ezdxf notes: small moves",
+     "*E, d\n0, 0, 0, 0.2, 1, 50, -50\n0, 0, 0, 0.201, 1, 50, -50\n", kEzdxf,
+     {{3, N, 2, "more than a millionth of the family's repeat (10)"}}},
+    {"ezdxf notes: too close lines", "*E, d\n0, 0, 0, 0, 0.0001\n0, 0, 0, 0, 0.00009999\n", kEzdxf,
+     {{2, W, 1, "so dense"},
+      {3, W, 2, "so dense"},
+      {3, N, 2, "ezdxf: lines less than 0.0001 apart are refused"}}},
+    // A family of n dashes in a dash list 2 n long, 1 apart: 9 n segments in
+    // 3 by 3 repeats; 1111 and 1112 lie either side of 10000.
+    {"FreeCAD: too many segments in a view of 3 by 3 repeats",
+     "*S, d\n0, 0, 0, 0, 1" + Dashes(1111) + "\n*T, d\n0, 0, 0, 0, 1" + Dashes(1112) + "\n", kAny,
+     {{3, W, 0, "Pattern \"T\" draws about 10008 segments in a view of 3 by 3 repeats; FreeCAD "
+                "stops at 10000"}}},
+    {"FreeCAD notes: negative delta-y, sloped dashes with a shift, dots",
+     "*F, d\n0, 0, 0, 1, -10\n30, 0, 0, 1, 10, 5, -5\n90, 0, 0, 0, 10, 5, -5\n0, 0, 0, 1, 10, 0, -5\n",
+     kFreeCad,
+     {{2, N, 1, "FreeCAD: a negative delta-y draws stray strokes"},
+      {3, N, 2, "applies delta-x with the wrong sign"},
+      {5, N, 4, "a dot (dash length 0) is drawn as a dash 0.5 units long"}}},
 
     // Target notes.
-    {"AutoCAD: a last line without its line end", "*A\n0, 0, 0, 0, 10", kAutoCad,
+    {"AutoCAD: a last line without its line end", "*A, d\n0, 0, 0, 0, 10", kAutoCad,
      {{2, N, 1, "end the file with an empty line"}}},
-    {"only AutoCAD is told about the line end", "*A\n0, 0, 0, 0, 10", kRevit, {}},
-    {"AutoCAD: a long line that is not the program's", "*A\n0, 0, 0, 0, 10, 1, -1, 1, -1, 1, -1, "
+    {"only AutoCAD is told about the line end", "*A, d\n0, 0, 0, 0, 10", kRevit, {}},
+    {"AutoCAD: a long line that is not the program's", "*A, d\n0, 0, 0, 0, 10, 1, -1, 1, -1, 1, -1, "
                                                       "1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1, 1, -1\n",
      kAutoCad, {{2, N, 1, "this one has 91, and AutoCAD may cut it."}}},
+    {"AutoCAD: lines of 80 characters pass, of 81 not", "*A, d\n" + k80 + "\n" + k81 + "\n", kAutoCad,
+     {{3, N, 2, "this one has 81, and AutoCAD may cut it."}}},
     {"AutoCAD: name characters and length",
-     "*Bad#Name!\n0, 0, 0, 0, 10\n*_x\n0, 0, 0, 0, 10\n*ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\n0, 0, 0, 0, 10\n"
-     "*\n0, 0, 0, 0, 10\n",
+     "*Bad#Name!, d\n0, 0, 0, 0, 10\n*_x, d\n0, 0, 0, 0, 10\n*ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789, d\n"
+     "0, 0, 0, 0, 10\n*, d\n0, 0, 0, 0, 10\n*" + k34 + ", d\n0, 0, 0, 0, 10\n*" + k35 + ", d\n0, 0, 0, 0, 10\n",
      kAutoCad,
      {{1, N, 0, "\"Bad#Name!\" holds \"#!\"."},
       {3, N, 0, "holds a first character \"_\""},
       {5, N, 0, "at most 34 characters; this one has 36"},
-      {7, N, 0, "the pattern has no name"}}},
-    {"Revit: offset 0 and dots", "*R\n0, 0, 0, 0, 0, 5, -5\n0, 0, 0, 0, 10, 0, -5\n", kRevit,
+      {7, N, 0, "the pattern has no name"},
+      {11, N, 0, "at most 34 characters; this one has 35"}}},
+    {"Revit: offset 0 and dots", "*R, d\n0, 0, 0, 0, 0, 5, -5\n0, 0, 0, 0, 10, 0, -5\n", kRevit,
      {{2, W, 1, "offset 0"}, {2, N, 1, "Revit: a line family with offset 0 is refused"},
       {3, N, 2, "the dots of line family 2 will not show"}}},
-    {"the same for any reader", "*R\n0, 0, 0, 0, 0, 5, -5\n0, 0, 0, 0, 10, 0, -5\n", kAny,
+    {"the same for any reader", "*R, d\n0, 0, 0, 0, 0, 5, -5\n0, 0, 0, 0, 10, 0, -5\n", kAny,
      {{2, W, 1, "offset 0"}}},
 };
 
@@ -151,10 +229,12 @@ TEST(CheckPatternLines, TheProgramsOwnPatternsHaveNoErrorOrWarning) {
     std::vector<std::vector<std::string>> written;
     for (int bond = 0; bond < kBondCount; ++bond)
         for (const char* angle : {"0", "30", "-112.5"}) {
-            BrickResult brick = GenerateBrickPattern(bond, kBondNames[static_cast<std::size_t>(bond)],
-                                                     StoneTexts{}, angle);
-            ASSERT_FALSE(brick.error);
-            written.push_back(brick.lines);
+            for (PatTarget layout : {PatTarget::Any, PatTarget::AutoCad}) {
+                BrickResult brick = GenerateBrickPattern(
+                    bond, kBondNames[static_cast<std::size_t>(bond)], StoneTexts{}, angle, layout);
+                ASSERT_FALSE(brick.error);
+                written.push_back(brick.lines);
+            }
         }
     FigureModel figure;
     figure.tileWidth = 100;
@@ -162,15 +242,42 @@ TEST(CheckPatternLines, TheProgramsOwnPatternsHaveNoErrorOrWarning) {
     figure.units = "MM";
     figure.name = "figure";
     figure.type = "MODEL";
-    figure.rows = {{"10", "20", "60", "20"}, {"0", "0", "100", "31.4159"}, {"0", "0", "50", "20"},
+    figure.rows = {{"10", "20", "60", "20"}, {"0", "0", "100", "50"}, {"0", "0", "50", "20"},
                    {"0", "100", "100", "0"}, {"30", "70", "30", "10"}, {"", "", "", ""}};
-    FigureHatch hatch = WriteFigureHatch(figure, 2);
-    written.push_back(hatch.lines);
+    for (int accuracy : {0, 1, 2, kExactAccuracy})
+        for (PatTarget layout : {PatTarget::Any, PatTarget::AutoCad})
+            written.push_back(WriteFigureHatch(figure, accuracy, layout).lines);
+    // Rows without a family are comment lines.
+    figure.rows.push_back({"30", "20", "30.01", "10"});
+    written.push_back(WriteFigureHatch(figure, 0).lines);
+    written.push_back(FreeLinePatternLines("MM", "lines", "MODEL",
+                                           {FreeLineRow{"0", "0", "0", "0", "10", "5", "-5"}}));
+    written.push_back(FreeLinePatternLines("MM", "lines, loaded", "MODEL",
+                                           {FreeLineRow{"45", "0", "0", "0", "10"}}, PatTarget::AutoCad));
 
     for (const std::vector<std::string>& lines : written)
-        for (CheckTarget target : {kAny, kAutoCad, kRevit})
+        for (CheckTarget target : {kAny, kAutoCad, kRevit, kFreeCad, kEzdxf})
             for (const CheckFinding& f : CheckPatternLines(lines, target))
                 EXPECT_EQ(f.level, N) << lines[2] << ", line " << f.line << ": " << f.text;
+}
+
+// A family found far along the tile lattice keeps a delta-x of thousands of
+// units over a delta-y below 1 even in its shortest form: ezdxf moves its
+// dashes visibly, and the check says so.
+TEST(CheckPatternLines, ADeepLatticeFamilyIsTooMuchForEzdxf) {
+    FigureModel figure;
+    figure.tileWidth = 100;
+    figure.tileHeight = 100;
+    figure.units = "MM";
+    figure.name = "figure";
+    figure.type = "MODEL";
+    figure.rows = {{"0", "0", "100", "31.4159"}};
+    const std::vector<CheckFinding> found = CheckPatternLines(WriteFigureHatch(figure, 0).lines, kAny);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].level, W);
+    EXPECT_NE(found[0].text.find("ezdxf places each line"), std::string::npos) << found[0].text;
+    EXPECT_NE(found[0].text.find("Its delta-x is already within half a dash period"), std::string::npos)
+        << found[0].text;
 }
 
 }  // namespace

@@ -25,9 +25,13 @@ TEST(PatternPreview, ReadsTheFamiliesAndChecksThem) {
     EXPECT_EQ(preview.error, "");
     ASSERT_EQ(preview.families.size(), 2u);
     EXPECT_EQ(preview.families[1].angle, 90);
-    ASSERT_EQ(preview.findings.size(), 1u);
+    ASSERT_EQ(preview.findings.size(), 2u);
+    // The empty row is an empty line inside the pattern; row 3 has offset 0.
     EXPECT_EQ(preview.findings[0].level, CheckLevel::Warning);
     EXPECT_EQ(PreviewFindingText(preview.findings[0], kFreeLineRows).substr(0, 25),
+              "Row 2 (line 6): warning: ");
+    EXPECT_EQ(preview.findings[1].level, CheckLevel::Warning);
+    EXPECT_EQ(PreviewFindingText(preview.findings[1], kFreeLineRows).substr(0, 25),
               "Row 3 (line 7): warning: ");
 }
 

@@ -1,6 +1,6 @@
 ;%UNITS=MM
 ;
-*Halfstone pattern
+*Halfstone pattern, Halfstone pattern 210 x 50 joints 10 and 12.5
 ;%TYPE=MODEL
 0.000, 0, 0, 0, 125.000, 210.000, -10.000
 0.000, 0.000, 50.000, 0, 125.000, 210.000, -10.000

@@ -1,6 +1,6 @@
 ;%UNITS=MM
 ;
-*Tile pattern
+*Tile pattern, Tile pattern 210 x 50 joints 10 and 12.5 turned 30
 ;%TYPE=MODEL
 30.000, 0, 0, 0, 62.500, 210.000, -10.000
 30.000, -25.000, 43.301, 0, 62.500, 210.000, -10.000

@@ -1,6 +1,6 @@
 ;%UNITS=MM
 ;
-*bricks
+*bricks, Figure tile 100 x 100 with 2 segments at accuracy accurate
 ;%TYPE=MODEL
 ;
 0.0000000000, 10.0000000000, 20.0000000000, 0.0000000000, 100.0000000000, 50.0000000000, -50.0000000000

@@ -1,0 +1,52 @@
+#include "app/write_target_box.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSettings>
+
+namespace quiltmark {
+namespace {
+
+// ~/.config/quiltmark/quiltmark.conf, beside the preview window's size.
+QSettings Settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quiltmark"),
+                     QStringLiteral("quiltmark"));
+}
+
+}  // namespace
+
+QComboBox* MakeWriteTargetBox(QWidget* parent, const char* objectName, const char* settingsKey, int x,
+                              int y, QLabel** label) {
+    auto* caption = new QLabel(QStringLiteral("Write for:"), parent);
+    caption->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Label"));
+    caption->move(x, y + 3);
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->addItems({QStringLiteral("Any reader"), QStringLiteral("AutoCAD")});
+    box->setToolTip(QStringLiteral("AutoCAD: lines of at most 80 characters, a name without blanks "
+                                   "and the file named after it, an empty line at the end"));
+    box->setGeometry(x + 70, y, 110, 22);
+    caption->setBuddy(box);
+    const QString key = QString::fromLatin1(settingsKey);
+    const int kept = Settings().value(key, 0).toInt();
+    box->setCurrentIndex(kept >= 0 && kept < box->count() ? kept : 0);
+    QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                     [key](int index) { Settings().setValue(key, index); });
+    if (label != nullptr)
+        *label = caption;
+    return box;
+}
+
+PatTarget WriteTargetOf(const QComboBox& box) {
+    return box.currentIndex() == 1 ? PatTarget::AutoCad : PatTarget::Any;
+}
+
+QString ProposedPatternName(const QString& name, PatTarget target) {
+    if (target != PatTarget::AutoCad)
+        return name;
+    const std::string written = name.toStdString();
+    // A loaded name with its own description: the name before the comma.
+    return QString::fromStdString(AutoCadPatternName(written.substr(0, written.find(','))));
+}
+
+}  // namespace quiltmark

@@ -1,0 +1,79 @@
+#include "core/figure/written_family.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/figure/exact_search.h"
+#include "core/figure/segment_search.h"
+#include "core/numbers.h"
+#include "core/pat_layout.h"
+
+namespace quiltmark {
+
+std::string FigureDescription(const FigureModel& figure, std::size_t segments, int accuracy) {
+    static const char* const kLevels[] = {"accurate", "middel", "low", kExactAccuracyItem};
+    const char* level = accuracy >= 0 && accuracy <= kExactAccuracy ? kLevels[accuracy] : kLevels[0];
+    return PatternDescription("Figure tile " + std::to_string(figure.tileWidth) + " x " +
+                              std::to_string(figure.tileHeight) + " with " +
+                              std::to_string(segments) + (segments == 1 ? " segment" : " segments") +
+                              " at accuracy " + level);
+}
+
+std::string EmptyCellComment(std::size_t rowNumber) {
+    return ";Empty cell in line: " + std::to_string(rowNumber);
+}
+
+std::string WrittenMissLine(std::size_t rowNumber, double miss) {
+    return "Line " + std::to_string(rowNumber) + ": written in " +
+           std::to_string(kAutoCadLineLength) + " characters, the pattern misses its tile by " +
+           FormatNumber(miss, 10);
+}
+
+std::optional<double> WrittenLatticeMiss(const std::string& line, std::int32_t tileWidth,
+                                         std::int32_t tileHeight) {
+    if (line.empty() || line.front() == ';')
+        return std::nullopt;
+    double values[7];
+    std::size_t count = 0, start = 0;
+    for (;;) {
+        const std::size_t comma = line.find(',', start);
+        if (count == 7)
+            return std::nullopt;
+        const ParsedNumber number = ParseNumber(
+            line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!number.ok)
+            return std::nullopt;
+        values[count++] = number.value;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (count != 7)
+        return std::nullopt;
+    SegmentFamily family;
+    family.angle = values[0];
+    family.x = values[1];
+    family.y = values[2];
+    family.shift = values[3];
+    family.offset = values[4];
+    family.dash = values[5];
+    family.gap = values[6];
+    const SearchReal period = std::fabs(family.dash) + std::fabs(family.gap);
+    return static_cast<double>(LatticeMiss(family, tileWidth, tileHeight, period));
+}
+
+void NoteWrittenMisses(const std::vector<std::string>& lines, const FigureModel& figure,
+                       std::vector<std::string>& notes) {
+    constexpr std::size_t kFirstRowLine = 5;  // lines[5] is row 1
+    const double tolerance =
+        kWrittenRepeatTolerance * std::max(figure.tileWidth, figure.tileHeight);
+    for (std::size_t i = kFirstRowLine; i + 1 < lines.size(); ++i) {
+        const std::optional<double> miss =
+            WrittenLatticeMiss(lines[i], figure.tileWidth, figure.tileHeight);
+        if (miss && !(*miss <= tolerance))
+            notes.push_back(WrittenMissLine(i - kFirstRowLine + 1, *miss));
+    }
+}
+
+}  // namespace quiltmark
