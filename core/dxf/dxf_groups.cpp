@@ -57,6 +57,22 @@ bool IsNumberCode(long code) {
            in(440, 469) || in(1010, 1071);
 }
 
+// The counts by which dxflib sets aside room before it reads what they count
+// (vertices, knots, control points, boundary edges): a count no file of this
+// length can hold is a damaged or hostile file, and is refused before dxflib
+// asks for the memory.
+bool IsCountOf(std::string_view entity, long code) {
+    if (entity == "LWPOLYLINE")
+        return code == 90;
+    if (entity == "SPLINE")
+        return code == 72 || code == 73 || code == 74;
+    if (entity == "HATCH")
+        return code == 91 || code == 92 || code == 93 || code == 72 || code == 73;
+    if (entity == "LEADER")
+        return code == 76;
+    return false;
+}
+
 DxfGroupCheck Stop(std::size_t line, std::string reason) {
     DxfGroupCheck check;
     check.line = line;
@@ -88,6 +104,10 @@ DxfGroupCheck CheckDxfGroups(std::string_view bytes) {
         return true;
     };
 
+    const std::size_t totalLines =
+        static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    std::string_view entity;  // the entity whose groups are read
+
     std::string_view codeLine, valueLine;
     while (nextLine(codeLine)) {
         if (codeLine.size() > kMaxDxfLineLength)
@@ -113,6 +133,16 @@ DxfGroupCheck CheckDxfGroups(std::string_view bytes) {
         if (IsNumberCode(code) && !ReadsAsNumber(value))
             return Stop(lineNumber, Quoted(value) + " is not a number (group code " +
                                         std::to_string(code) + ")");
+        if (code == 0)
+            entity = value;
+        if (IsCountOf(entity, code)) {
+            long count = 0;
+            if (!ReadsAsInteger(value, count) || count < 0 ||
+                static_cast<std::size_t>(count) > totalLines)
+                return Stop(lineNumber, "the " + std::string(entity) + " counts " + Quoted(value) +
+                                            " parts (group code " + std::to_string(code) +
+                                            "): more than the file can hold");
+        }
         if (code == 0 && value == "EOF") {
             DxfGroupCheck check;
             check.ok = true;

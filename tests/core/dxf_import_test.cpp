@@ -211,6 +211,11 @@ TEST(DxfGroups, StopWhereTheFileStopsMakingSense) {
         {std::string("0\nSECTION\n2\nENT\0TIES\n", 20), 4, "a zero byte"},
         {"0\nSECTION\n999\n" + std::string(kMaxDxfLineLength + 1, 'x') + "\n", 4, "longer than"},
         {"AutoCAD Binary DXF\r\n\x1a", 1, "a binary DXF"},
+        // A count dxflib would set aside room for, beyond what the file holds.
+        {"0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n90\n2000000000\n", 8,
+         "the LWPOLYLINE counts \"2000000000\" parts (group code 90): more than the file can hold"},
+        {"0\nSECTION\n2\nENTITIES\n0\nSPLINE\n73\n-1\n", 8, "the SPLINE counts \"-1\" parts"},
+        {"0\nSECTION\n2\nENTITIES\n0\nHATCH\n91\n1.5\n", 8, "the HATCH counts \"1.5\" parts"},
     };
     for (const GroupCase& c : cases) {
         const DxfGroupCheck check = CheckDxfGroups(c.bytes);
