@@ -27,6 +27,7 @@
 #include "app/window_appearance.h"
 #include "app/error_form.h"
 #include "app/figure_canvas.h"
+#include "app/figure_drawing_commands.h"
 #include "app/file_dialog.h"
 #include "app/file_text.h"
 #include "app/grid_history.h"
@@ -236,6 +237,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     };
     for (const auto& [action, handler] : actions)
         context_.Connect(action, &QAction::triggered, this, handler);
+    drawings_ = new FigureDrawingCommands(*this, context_, commands_.SafeVrijFiguurlist);
 
     connect(FiguurGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0)
@@ -577,6 +579,17 @@ void FreeFigureTab::OpenVrijfiguurListExecute() {
         ShowMessage(platform, *read.message, owner);
     if (read.completed)
         editor_.RedrawFigure(*grid_, *HatchImage);
+}
+
+void FreeFigureTab::LoadImportedFigure(const FigureModel& figure) {
+    // An imported drawing is one step to undo, as an opened list.
+    const GridHistory::DocumentStep step(*history_);
+    NewFigure(figure.tileWidth, figure.tileHeight);
+    SelectItemByText(*VrijeFiguurUnits, QString::fromStdString(figure.units));
+    grid_->SetRows(figure.rows);
+    grid_->SelectRow(grid_->RowCount(), 1);
+    State.CurrentRow = grid_->RowCount();
+    editor_.RedrawFigure(*grid_, *HatchImage);
 }
 
 bool FreeFigureTab::HasBackgroundPicture() const {

@@ -28,6 +28,7 @@ class QToolButton;
 
 namespace quiltmark {
 
+class FigureDrawingCommands;
 class FileDialog;
 class GridHistory;
 class StringGrid;
@@ -130,6 +131,9 @@ public:
 
     // The figure as the core holds it: tile, header texts and the grid's rows.
     FigureModel Figure() const;
+    // Puts an imported figure (tile, units, rows) in place of this one, as
+    // one step to undo; name and type stay.
+    void LoadImportedFigure(const FigureModel& figure);
     // The accuracy level chosen: the item shown, -1 when the text is no item.
     int Accuracy() const;
 
@@ -175,6 +179,7 @@ private:
     std::unique_ptr<StringFigureGrid> grid_;  // over FiguurGrid
     PictureLimits pictureLimits_;
     GridHistory* history_ = nullptr;
+    FigureDrawingCommands* drawings_ = nullptr;  // "Import drawing…", "Export drawing…"
 };
 
 }  // namespace quiltmark
