@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <set>
 #include <tuple>
+#include <unordered_set>
 
 #include "core/dxf/dxf_reader.h"
 #include "core/figure/coordinate_list.h"
@@ -265,7 +265,8 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
     figure.tileWidth = static_cast<std::int32_t>(tileWidth);
     figure.tileHeight = static_cast<std::int32_t>(tileHeight);
     figure.rows.clear();
-    std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
+    std::unordered_set<std::string> seen;
+    seen.reserve(segments.size());
     std::size_t outside = 0, clipped = 0, twice = 0;
     for (Segment s : segments) {
         ClipSegment clip{s.x1, s.y1, s.x2, s.y2};
@@ -283,9 +284,11 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
                       FormatNumber(clip.y2)};
         if (row[0] == row[2] && row[1] == row[3])
             continue;  // no length at the figure's precision
-        auto key = std::make_tuple(row[0], row[1], row[2], row[3]);
-        auto reversed = std::make_tuple(row[2], row[3], row[0], row[1]);
-        if (!seen.insert(std::min(key, reversed)).second) {
+        // The same segment either way round: its ends in a fixed order.
+        const bool forward = std::tie(row[0], row[1]) <= std::tie(row[2], row[3]);
+        const int first = forward ? 0 : 2, second = forward ? 2 : 0;
+        std::string key = row[first] + ',' + row[first + 1] + ',' + row[second] + ',' + row[second + 1];
+        if (!seen.insert(std::move(key)).second) {
             ++twice;
             continue;
         }

@@ -10,7 +10,8 @@
 #include <memory>
 #include <new>
 #include <numbers>
-#include <sstream>
+#include <istream>
+#include <streambuf>
 
 #include "core/dxf/dxf_groups.h"
 
@@ -305,6 +306,15 @@ private:
     Polyline polyline_;
 };
 
+// The bytes as a stream for dxflib, without copying them.
+class MemoryBuffer : public std::streambuf {
+public:
+    explicit MemoryBuffer(std::string_view bytes) {
+        char* begin = const_cast<char*>(bytes.data());
+        setg(begin, begin, begin + bytes.size());
+    }
+};
+
 // Puts the entities of `content` into the drawing, placed by `place`, and
 // those of its inserts after them.
 class Expander {
@@ -393,8 +403,9 @@ DxfRead ReadDxfDrawing(std::string_view bytes, std::string_view fileName) {
     try {
         DrawingCollector collector;
         {
-            // Only what comes up to the end marker.
-            std::istringstream stream(std::string(bytes.substr(0, check.size)));
+            // Only what comes up to the end marker, read in place.
+            MemoryBuffer buffer(bytes.substr(0, check.size));
+            std::istream stream(&buffer);
             DL_Dxf dxf;
             if (!dxf.in(stream, &collector)) {
                 result.error = DxfReadFailure(fileName, check.lines, "dxflib could not read the file");
