@@ -127,8 +127,8 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("DXF drawing (*.dxf)|*.dxf"));
     QVERIFY(platform_->fileDialogs.back().request.fileMustExist);
     QCOMPARE(platform_->modals.back().objectName, QStringLiteral("DxfImportDialog"));
-    QCOMPARE(tab_->State.Tile.width, 200);
-    QCOMPARE(tab_->State.Tile.height, 200);
+    QCOMPARE(tab_->Figure().tileWidth, 200);
+    QCOMPARE(tab_->Figure().tileHeight, 200);
     QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("MM"));
     QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("parquet"));
     QCOMPARE(grid_->RowCount(), 1 + 40);  // the header row and 40 data rows
@@ -143,12 +143,12 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
 
     // One step back: the figure as it was, and forward again.
     tab_->Undo();
-    QCOMPARE(tab_->State.Tile.width, 100);
-    QCOMPARE(tab_->State.Tile.height, 50);
+    QCOMPARE(tab_->Figure().tileWidth, 100);
+    QCOMPARE(tab_->Figure().tileHeight, 50);
     QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("INCH"));
     QCOMPARE(Rows(grid_), before);
     tab_->Redo();
-    QCOMPARE(tab_->State.Tile.width, 200);
+    QCOMPARE(tab_->Figure().tileWidth, 200);
     QCOMPARE(grid_->RowCount(), 1 + 40);  // the header row and 40 data rows
 }
 
@@ -174,7 +174,7 @@ void TestDrawingImport::aBadDrawingLeavesTheFigure() {
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
     QVERIFY2(platform_->boxes[0].text.contains(message), qPrintable(platform_->boxes[0].text));
-    QCOMPARE(tab_->State.Tile.width, 100);
+    QCOMPARE(tab_->Figure().tileWidth, 100);
     QCOMPARE(Rows(grid_), before);
 }
 
@@ -186,8 +186,8 @@ void TestDrawingImport::dialogOptionsReachTheImport() {
     Import(DrawingFile("grid_circles.dxf"), QStringLiteral("0,5"));
     QVERIFY(platform_->boxes.back().text.contains(QStringLiteral("each at most 0.5 MM")));
     Import(DrawingFile("no_tile.dxf"), QString(), QStringLiteral("100"), QStringLiteral("50"));
-    QCOMPARE(tab_->State.Tile.width, 100);
-    QCOMPARE(tab_->State.Tile.height, 50);
+    QCOMPARE(tab_->Figure().tileWidth, 100);
+    QCOMPARE(tab_->Figure().tileHeight, 50);
     QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "75.000", "50.000"}));
     // Without units of its own a drawing takes the figure's.
     tab_->VrijeFiguurUnits->setCurrentText(QStringLiteral("INCH"));
@@ -217,7 +217,7 @@ void TestDrawingImport::badDialogValuesAreRefused() {
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].text, QStringLiteral("Wrong value input"));
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
-    QCOMPARE(tab_->State.Tile.width, 30);
+    QCOMPARE(tab_->Figure().tileWidth, 30);
 }
 
 void TestDrawingImport::exportedDrawingImportsToTheSameRows() {
@@ -233,7 +233,7 @@ void TestDrawingImport::exportedDrawingImportsToTheSameRows() {
 
     NewFigure(QStringLiteral("10"), QStringLiteral("10"));
     Import(out + QStringLiteral(".dxf"));
-    QCOMPARE(tab_->State.Tile.width, 200);
+    QCOMPARE(tab_->Figure().tileWidth, 200);
     QCOMPARE(Rows(grid_), imported);
 }
 
@@ -257,7 +257,7 @@ void TestDrawingImport::aFailingHelperLeavesTheFigure() {
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QVERIFY2(platform_->boxes[0].text.contains(QStringLiteral("the drawing made its reader fail")),
              qPrintable(platform_->boxes[0].text));
-    QCOMPARE(tab_->State.Tile.width, 30);
+    QCOMPARE(tab_->Figure().tileWidth, 30);
 }
 
 QTEST_MAIN(TestDrawingImport)
