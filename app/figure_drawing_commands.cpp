@@ -52,7 +52,7 @@ QAction* MakeDrawingAction(QObject* owner, const char* name, const char* text, b
     return action;
 }
 
-const QString kDrawingFilter = QStringLiteral("DXF drawing (*.dxf)|*.dxf");
+const QString kDrawingFilter = QStringLiteral("DXF drawing|*.dxf");
 
 }  // namespace
 

@@ -124,7 +124,7 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     const QList<QStringList> before = Rows(grid_);
 
     Import(DrawingFile("herringbone.dxf"));
-    QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("DXF drawing (*.dxf)|*.dxf"));
+    QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("DXF drawing|*.dxf"));
     QVERIFY(platform_->fileDialogs.back().request.fileMustExist);
     QCOMPARE(platform_->modals.back().objectName, QStringLiteral("DxfImportDialog"));
     QCOMPARE(tab_->Figure().tileWidth, 200);
