@@ -68,9 +68,9 @@ FigureDrawingCommands::FigureDrawingCommands(FreeFigureTab& tab, const TabContex
     OpenDrawingDialog.SetFileMustExist(true);
     ImportDrawingAction = MakeDrawingAction(this, "ImportDrawingAction", "Import drawing…", true);
     ExportDrawingAction = MakeDrawingAction(this, "ExportDrawingAction", "Export drawing…", false);
-    // In the top row, in the free room right of the picture buttons.
-    ImportDrawingButton = MakeToolButton(&tab, "ImportDrawingButton", 146, 5, ImportDrawingAction);
-    ExportDrawingButton = MakeToolButton(&tab, "ExportDrawingButton", 172, 5, ExportDrawingAction);
+    // In the top row, in the free room between the help button and Preview.
+    ImportDrawingButton = MakeToolButton(&tab, "ImportDrawingButton", 472, 5, ImportDrawingAction);
+    ExportDrawingButton = MakeToolButton(&tab, "ExportDrawingButton", 498, 5, ExportDrawingAction);
     ImportDialog = new DxfImportDialog(context.window());
 
     ExportDrawingAction->setEnabled(figureCommand->isEnabled());
