@@ -32,6 +32,7 @@
 #include "app/window_appearance.h"
 #include "app/error_form.h"
 #include "app/figure_canvas.h"
+#include "app/figure_drawing_commands.h"
 #include "app/file_dialog.h"
 #include "app/file_text.h"
 #include "app/helper_programs.h"
@@ -291,6 +292,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     };
     for (const auto& [action, handler] : actions)
         context_.Connect(action, &QAction::triggered, this, handler);
+    drawings_ = new FigureDrawingCommands(*this, context_, commands_.SafeVrijFiguurlist);
 
     connect(FiguurGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0)
@@ -908,6 +910,19 @@ void FreeFigureTab::OpenVrijfiguurListExecute() {
     Push(ReplaceFigureCommand(document_, figure, "Open list"));
     if (read.message)
         ShowMessage(platform, *read.message, owner);
+}
+
+void FreeFigureTab::LoadImportedFigure(const FigureModel& imported) {
+    // An imported drawing is one step to undo, as an opened list; the
+    // figure's name and type stay.
+    FigureModel figure = imported;
+    figure.name = document_.Model().name;
+    figure.type = document_.Model().type;
+    tool_.Cancel();
+    RemoveBackgroundPicture();
+    commands_.DeleteBackGroundImageAction->setEnabled(false);
+    HatchImage->SetHighlight(false);
+    Push(ReplaceFigureCommand(document_, figure, "Import drawing"));
 }
 
 bool FreeFigureTab::HasBackgroundPicture() const {

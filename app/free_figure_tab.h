@@ -33,6 +33,7 @@ class QUndoStack;
 
 namespace quiltmark {
 
+class FigureDrawingCommands;
 class FileDialog;
 class StringGrid;
 class TabContext;
@@ -159,6 +160,9 @@ public:
 
     // The figure as the core holds it: tile, header texts and the grid's rows.
     FigureModel Figure() const;
+    // Puts an imported figure (tile, units, rows) in place of this one, as
+    // one step to undo; name and type stay.
+    void LoadImportedFigure(const FigureModel& figure);
     // The accuracy level chosen: the item shown, -1 when the text is no item.
     int Accuracy() const;
 
@@ -223,6 +227,7 @@ private:
     QUndoStack* undoStack_ = nullptr;
     std::shared_ptr<FigureConversionCache> previewCache_ = std::make_shared<FigureConversionCache>();
     bool showing_ = false;  // the views are being brought in line with the document
+    FigureDrawingCommands* drawings_ = nullptr;  // "Import drawing…", "Export drawing…"
 };
 
 }  // namespace quiltmark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +38,11 @@ bool WriteTargetFromText(const std::string& text, PatTarget& target);
 
 // Reads a whole file; "-" is standard input. Returns false with the reason
 // in `error` on failure (a file or input larger than kMaxInputBytes too).
-bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error);
+// `maxBytes` is the limit (kMaxInputBytes unless given).
+bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error,
+                    std::size_t maxBytes = 0);
 
 // The same, printing the reason on failure.
-bool ReadInput(const std::string& path, std::string& bytes);
+bool ReadInput(const std::string& path, std::string& bytes, std::size_t maxBytes = 0);
 
 }  // namespace quiltmark::cli

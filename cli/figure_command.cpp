@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/figure_drawing.h"
 #include "cli/options.h"
 #include "core/figure/coordinate_list.h"
 #include "core/figure/exact_search.h"
@@ -13,8 +14,9 @@ namespace quiltmark::cli {
 namespace {
 
 std::string FigureUsage() {
-    return "Usage: quiltmark-cli figure LIST.txt [--accuracy 0|1|2|3|exact] [-o OUT.pat]\n"
-           "                            [--target any|autocad]\n"
+    return "Usage: quiltmark-cli figure LIST.txt|DRAWING.dxf [--accuracy 0|1|2|3|exact]\n"
+           "                            [-o OUT.pat] [--dxf OUT.dxf] [--target any|autocad]\n"
+           "                            [--chord T] [--tile-width W --tile-height H]\n"
            "Open a coordinate list as the Free figurepattern tab does and write the\n"
            "pattern its Create Hatch writes: one line family per segment.\n"
            "\n"
@@ -59,12 +61,14 @@ constexpr int kExitSomeRowsFailed = 3;
 }  // namespace
 
 int RunFigure(const std::vector<std::string>& arguments) {
-    ParsedOptions options =
-        ParseOptions(arguments, {{"accuracy"}, {"output", 'o'}, {"target"}, {"help", 'h', false}});
+    std::vector<OptionSpec> specs{{"accuracy"}, {"output", 'o'}, {"target"}, {"help", 'h', false}};
+    for (const OptionSpec& spec : DrawingOptionSpecs())
+        specs.push_back(spec);
+    ParsedOptions options = ParseOptions(arguments, specs);
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
-        std::cout << FigureUsage() << "\n" << StartValuesNote();
+        std::cout << FigureUsage() << "\n" << DrawingUsage() << "\n" << StartValuesNote();
         return kExitOk;
     }
     if (options.positional.empty())
@@ -84,19 +88,29 @@ int RunFigure(const std::vector<std::string>& arguments) {
     PatTarget target = PatTarget::Any;
     if (auto text = options.get("target"); text && !WriteTargetFromText(*text, target))
         return UsageError("unknown target '" + *text + "' (any or autocad)");
+    const std::string& input = options.positional.front();
+    if (auto status = CheckDrawingOptions(options, input))
+        return *status;
 
     std::string bytes;
-    if (!ReadInput(options.positional.front(), bytes))
+    if (!ReadInput(input, bytes, FigureInputLimit(input)))
         return kExitFailure;
 
     FigureModel figure = StartFigure();
-    CoordinateListRead read = ReadCoordinateList(bytes, figure);
+    if (IsDrawingPath(input)) {
+        if (auto status = ReadDrawingFigure(options, input, bytes, figure))
+            return *status;
+    }
+    // A drawing's figure goes on as a list's: written as a drawing, or converted.
+    CoordinateListRead read = IsDrawingPath(input) ? CoordinateListRead{} : ReadCoordinateList(bytes, figure);
     if (read.outcome == CoordinateListRead::Outcome::Failed) {
         std::cerr << (read.message ? read.message->text : std::string("Cannot read the list")) << '\n';
         return kExitFailure;
     }
     if (read.message)
         std::cerr << read.message->text << '\n';
+    if (auto status = WriteFigureDrawing(options, figure); status && (*status != kExitOk || !options.has("output")))
+        return *status;
 
     FigureHatch hatch = WriteFigureHatch(figure, accuracy, target);
     if (hatch.refusal) {

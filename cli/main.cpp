@@ -17,7 +17,7 @@ const char* const kUsage =
     "  brick    write a brick bond pattern\n"
     "  render   draw the first pattern of a .pat file to a PNG or SVG image\n"
     "  lines    take the first pattern out of a .pat file, as free lines\n"
-    "  figure   turn a coordinate list of segments into a pattern\n"
+    "  figure   turn a coordinate list or a DXF drawing into a pattern\n"
     "  check    tell what a drawing program will make of .pat files\n"
     "\n"
     "Run 'quiltmark-cli COMMAND --help' for the options of a command.\n"

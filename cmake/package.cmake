@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quiltmark developers <quiltmark@example.org>")
 # The run-time packages come from the libraries the installed programs and
-# helpers link against (dpkg-shlibdeps: Qt, libwmf, libemf2svg, ...), so a
+# helpers link against (dpkg-shlibdeps: Qt, libwmf, libemf2svg, dxflib, ...), so a
 # library added to the build is never forgotten here and no build-only package
 # ever lands here. Named by hand is only what is loaded at run time without a
 # link: Qt's platform plugins that open a window, and libjpeg, which reads

@@ -26,9 +26,9 @@ std::string CreateError(const std::string& path, int error) {
     return "Cannot create file \"" + path + "\". " + std::strerror(error);
 }
 
-std::string TooLarge() {
+std::string TooLarge(std::size_t maxBytes) {
     return std::string(std::strerror(EFBIG)) + " (more than " +
-           std::to_string(kMaxInputBytes >> 20) + " MiB)";
+           std::to_string(maxBytes >> 20) + " MiB)";
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -45,9 +45,9 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Reads `fd` to its end into `bytes`, at most kMaxInputBytes. Empty on
+// Reads `fd` to its end into `bytes`, at most maxBytes. Empty on
 // success, the reason otherwise.
-std::string ReadAll(int fd, std::string& bytes) {
+std::string ReadAll(int fd, std::string& bytes, std::size_t maxBytes) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return std::strerror(errno);
@@ -55,8 +55,8 @@ std::string ReadAll(int fd, std::string& bytes) {
         return std::strerror(EISDIR);
     std::string result;
     if (S_ISREG(info.st_mode)) {
-        if (static_cast<std::uintmax_t>(info.st_size) > kMaxInputBytes)
-            return TooLarge();
+        if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+            return TooLarge(maxBytes);
         result.reserve(static_cast<std::size_t>(info.st_size));
     }
     char buffer[65536];
@@ -69,8 +69,8 @@ std::string ReadAll(int fd, std::string& bytes) {
         }
         if (n == 0)
             break;
-        if (result.size() + static_cast<std::size_t>(n) > kMaxInputBytes)
-            return TooLarge();
+        if (result.size() + static_cast<std::size_t>(n) > maxBytes)
+            return TooLarge(maxBytes);
         result.append(buffer, static_cast<std::size_t>(n));
     }
     bytes.swap(result);
@@ -170,13 +170,14 @@ bool MayReplace(const std::string& file, int& error) {
 
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error,
+                   std::size_t maxBytes) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = ReadError(path, std::strerror(errno));
         return false;
     }
-    std::string reason = ReadAll(fd, bytes);
+    std::string reason = ReadAll(fd, bytes, maxBytes);
     ::close(fd);
     if (!reason.empty()) {
         error = ReadError(path, reason);
@@ -185,8 +186,8 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
-bool ReadStandardInput(std::string& bytes, std::string& error) {
-    std::string reason = ReadAll(STDIN_FILENO, bytes);
+bool ReadStandardInput(std::string& bytes, std::string& error, std::size_t maxBytes) {
+    std::string reason = ReadAll(STDIN_FILENO, bytes, maxBytes);
     if (!reason.empty()) {
         error = "Cannot read standard input. " + reason;
         return false;

@@ -20,12 +20,15 @@ inline constexpr std::size_t kMaxInputBytes = 4u << 20;  // 4 MiB
 // Reads the whole file into `bytes`. On failure returns false, leaves
 // `bytes` as it was and puts a readable reason into `error`: "Cannot read
 // file "PATH". REASON". A file (or a device such as /dev/zero) with more than
-// kMaxInputBytes is refused without reading it all.
-bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error);
+// kMaxInputBytes is refused without reading it all. Drawings, whose text
+// is larger for the same figure, pass a larger `maxBytes`.
+bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error,
+                   std::size_t maxBytes = kMaxInputBytes);
 
 // The same for standard input, with "Cannot read standard input. REASON"
 // (standard input closed, a folder, or too large).
-bool ReadStandardInput(std::string& bytes, std::string& error);
+bool ReadStandardInput(std::string& bytes, std::string& error,
+                       std::size_t maxBytes = kMaxInputBytes);
 
 // A new file being written next to its target. Write() puts all bytes into a
 // temporary file in the target's folder (with the mode of the file it will

@@ -1,14 +1,19 @@
 // quiltmark-picture-decoder: turns a picture that a fragile library has to
 // read (Windows metafiles, enhanced metafiles, SVG drawings) into a PNG on
-// standard output. The desktop program runs it as a child process with a time
-// and a memory limit, so that a damaged or hostile file can never take the
-// program down with it.
+// standard output, and reads CAD drawings (DXF, through dxflib) as figures.
+// The desktop program runs it as a child process with a time and a memory
+// limit, so that a damaged or hostile file can never take the program down
+// with it.
 //
 //   quiltmark-picture-decoder [--size N] FILE
+//   quiltmark-picture-decoder --drawing [--units MM|INCH] [--chord T]
+//                             [--tile W H] [--] FILE.dxf
 //
 // The picture is drawn to fit N by N pixels (default 1200), its proportions
 // kept. Exit status 0 with the PNG on standard output, or 1 with the reason
-// on standard error.
+// on standard error. A drawing gives the import (its figure and notes, or
+// why it did not read) on standard output in the window's transfer form,
+// with exit status 0.
 
 #include <QBuffer>
 #include <QFile>
@@ -21,6 +26,9 @@
 #include <new>
 #include <string>
 
+#include "core/dxf/drawing_import.h"
+#include "core/file_io.h"
+#include "core/numbers.h"
 #include "decoder/metafile_svg.h"
 
 namespace {
@@ -96,9 +104,63 @@ int Decode(const QString& path, int size) {
     return 0;
 }
 
+// The drawing mode: no Qt at all, only the core's import.
+int ReadDrawing(int argc, char* argv[]) {
+    const std::string usage =
+        "Usage: quiltmark-picture-decoder --drawing [--units U] [--chord T] [--tile W H] [--] FILE";
+    quiltmark::DrawingImportOptions options;
+    std::string path;
+    bool optionsEnded = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == "--units" && i + 1 < argc) {
+            options.currentUnits = argv[++i];
+        } else if (!optionsEnded && argument == "--chord" && i + 1 < argc) {
+            const quiltmark::ParsedNumber chord = quiltmark::ParseNumber(argv[++i]);
+            if (!chord.ok || !(chord.value > 0))
+                return Fail("--chord takes a number above 0.");
+            options.chordTolerance = chord.value;
+        } else if (!optionsEnded && argument == "--tile" && i + 2 < argc) {
+            options.tileWidth = quiltmark::ParseWholeNumber(argv[++i]);
+            options.tileHeight = quiltmark::ParseWholeNumber(argv[++i]);
+            if (!options.tileWidth || !options.tileHeight || *options.tileWidth < 1 ||
+                *options.tileHeight < 1)
+                return Fail("--tile takes two whole numbers from 1.");
+        } else if (path.empty() && (optionsEnded || argument.empty() || argument[0] != '-')) {
+            path = argument;
+        } else {
+            return Fail(usage);
+        }
+    }
+    if (path.empty())
+        return Fail(usage);
+    std::string bytes, error;
+    quiltmark::DrawingImport import;
+    if (!quiltmark::ReadFileBytes(path, bytes, error, quiltmark::kMaxDrawingFileBytes))
+        import.error = error;
+    else
+        import = quiltmark::ImportDxf(bytes, path, options);
+    const std::string transfer = quiltmark::DrawingImportBytes(import);
+    if (std::fwrite(transfer.data(), 1, transfer.size(), stdout) != transfer.size() ||
+        std::fflush(stdout) != 0)
+        return Fail("The drawing could not be handed over.");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && std::string(argv[1]) == "--drawing") {
+        try {
+            return ReadDrawing(argc, argv);
+        } catch (const std::bad_alloc&) {
+            return Fail("Not enough memory to read the drawing.");
+        } catch (const std::exception& failure) {
+            return Fail(failure.what());
+        }
+    }
     // No window is ever shown: fonts for the drawings' texts are all this
     // needs of the desktop.
     qputenv("QT_QPA_PLATFORM", "offscreen");

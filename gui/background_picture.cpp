@@ -2,10 +2,9 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QProcess>
 #include <QStringList>
 
-#include <sys/resource.h>
+#include "gui/helper_process.h"
 
 namespace quiltmark {
 namespace {
@@ -45,40 +44,26 @@ PictureResult ReadWithDecoder(const QString& path, const PictureLimits& limits) 
     if (limits.decoderProgram.isEmpty())
         return Failure(QStringLiteral("The picture decoder (quiltmark-picture-decoder) is missing: "
                                       "this picture cannot be read."));
-    QProcess decoder;
-    const qint64 memory = limits.memoryBytes;
-    const int seconds = std::max(1, (limits.timeoutMs + 999) / 1000);
-    decoder.setChildProcessModifier([memory, seconds] {
-        // In the child, before the decoder starts: its limits, and no core file.
-        const rlimit space{static_cast<rlim_t>(memory), static_cast<rlim_t>(memory)};
-        setrlimit(RLIMIT_AS, &space);
-        const rlimit cpu{static_cast<rlim_t>(seconds), static_cast<rlim_t>(seconds + 1)};
-        setrlimit(RLIMIT_CPU, &cpu);
-        const rlimit core{0, 0};
-        setrlimit(RLIMIT_CORE, &core);
-    });
-    decoder.setProcessChannelMode(QProcess::SeparateChannels);
-    decoder.start(limits.decoderProgram,
-                  {QStringLiteral("--size"), QString::number(limits.drawingSize), path});
-    if (!decoder.waitForStarted(limits.timeoutMs))
-        return Failure(QStringLiteral("The picture decoder could not be started: %1.")
-                           .arg(decoder.errorString()));
-    decoder.closeWriteChannel();
-    if (!decoder.waitForFinished(limits.timeoutMs)) {
-        decoder.kill();
-        decoder.waitForFinished(1000);
+    const HelperRun run = RunLimitedHelper(
+        limits.decoderProgram, {QStringLiteral("--size"), QString::number(limits.drawingSize), path},
+        HelperLimits{limits.timeoutMs, limits.memoryBytes});
+    switch (run.outcome) {
+    case HelperRun::Outcome::NotStarted:
+        return Failure(QStringLiteral("The picture decoder could not be started: %1.").arg(run.errorText));
+    case HelperRun::Outcome::TimedOut:
         return Failure(QStringLiteral("The picture could not be read: reading it took longer than "
                                       "%1 seconds, so it was stopped.")
                            .arg(limits.timeoutMs / 1000.0));
-    }
-    const QByteArray png = decoder.readAllStandardOutput();
-    const QString message = QString::fromLocal8Bit(decoder.readAllStandardError()).trimmed();
-    if (decoder.exitStatus() != QProcess::NormalExit)
+    case HelperRun::Outcome::Crashed:
         return Failure(QStringLiteral("The picture could not be read: it made the picture "
                                       "decoder fail (damaged file, or more memory than allowed)."));
-    if (decoder.exitCode() != 0) {
+    case HelperRun::Outcome::Finished:
+        break;
+    }
+    const QByteArray& png = run.output;
+    if (run.exitCode != 0) {
         // The decoder's own reason is its last line; Qt may print warnings before it.
-        const QString reason = message.section(QLatin1Char('\n'), -1);
+        const QString reason = run.errorText.section(QLatin1Char('\n'), -1);
         return Failure(reason.isEmpty() ? QStringLiteral("The picture could not be read.") : reason);
     }
     QImage image;

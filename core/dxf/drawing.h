@@ -1,0 +1,85 @@
+#pragma once
+
+// A CAD drawing as the figure import needs it: its straight lines, its arcs
+// (kept as curves until the tile, and with it the chord tolerance, is known),
+// the rectangles on its TILE layer, its units, and what was left out. Blocks
+// are already expanded: every entity of an inserted block is here once per
+// insert, placed where the insert puts it.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace quiltmark {
+
+// A placement in the plane: x' = a x + b y + e, y' = c x + d y + f.
+struct Placement {
+    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+    void Apply(double x, double y, double& outX, double& outY) const {
+        outX = a * x + b * y + e;
+        outY = c * x + d * y + f;
+    }
+    // This placement after `inner`: first inner, then this.
+    Placement After(const Placement& inner) const {
+        return {a * inner.a + b * inner.c, a * inner.b + b * inner.d,
+                c * inner.a + d * inner.c, c * inner.b + d * inner.d,
+                a * inner.e + b * inner.f + e, c * inner.e + d * inner.f + f};
+    }
+    // The most a distance can grow under this placement.
+    double LargestStretch() const {
+        // The largest singular value of the 2 by 2 part.
+        const double p = a * a + b * b + c * c + d * d;
+        const double q = a * d - b * c;
+        return std::sqrt(std::max(0.0, (p + std::sqrt(std::max(0.0, p * p - 4 * q * q))) / 2));
+    }
+};
+
+struct DrawingLine {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// A circular arc in the coordinates of its block, placed into the drawing by
+// `place` (which may stretch it into an elliptic arc). Angles in radians,
+// counter-clockwise; a full circle has a sweep of 2 pi.
+struct DrawingArc {
+    Placement place;
+    double cx = 0, cy = 0, radius = 0;
+    double start = 0, sweep = 0;
+};
+
+// An axis-parallel rectangle: the lower left and the upper right corner.
+struct DrawingRectangle {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+struct Drawing {
+    std::vector<DrawingLine> lines;
+    std::vector<DrawingArc> arcs;
+    // Closed four-sided axis-parallel polylines on the layer TILE (any case),
+    // drawn directly in the drawing (not in a block), in file order.
+    std::vector<DrawingRectangle> tileRectangles;
+    // The header's $INSUNITS, when it has one.
+    std::optional<int> insunits;
+
+    // Left out, for the notes.
+    std::size_t ellipses = 0;
+    std::size_t splines = 0;
+    std::size_t missingBlocks = 0;    // inserts of a block the file does not define
+    std::size_t tooDeepInserts = 0;   // inserts nested deeper than kMaxInsertDepth, or in a loop
+    std::size_t notFlat = 0;          // entities not lying in the drawing plane
+    bool tooLarge = false;            // expanding stopped at kMaxDrawingParts
+};
+
+// Inserts inside inserts are followed this deep.
+inline constexpr int kMaxInsertDepth = 32;
+
+// Lines and arcs a drawing may have with its blocks expanded (and chords its
+// arcs may become), before the tile is cut out of it. A few times the figure's
+// own limit, so that a tile cut from a larger drawing still reads, and small
+// enough that the memory stays within the helper program's limit.
+inline constexpr std::size_t kMaxDrawingParts = 2'000'000;
+
+}  // namespace quiltmark

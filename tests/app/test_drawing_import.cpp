@@ -1,0 +1,264 @@
+// "Import drawing…" and "Export drawing…" on the figure tab: a DXF drawing
+// read in the helper program into the figure as one step to undo, a bad one
+// leaving the figure as it was, the dialog's options, and the way back.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/dxf_import_dialog.h"
+#include "app/free_figure_tab.h"
+#include "app/main_form.h"
+#include "app/new_vrij_hatch.h"
+#include "app/string_grid.h"
+#include "scripted_platform.h"
+#include "test_files.h"
+
+using namespace quiltmark;
+using namespace quiltmark::testing;
+
+namespace {
+
+QString DrawingFile(const char* name) {
+    return QStringLiteral(QUILTMARK_TEST_DATA "/dxf/") + QString::fromLatin1(name);
+}
+
+QStringList Row(const StringGrid* grid, int row) {
+    QStringList cells;
+    for (int c = 1; c <= 4; ++c)
+        cells << grid->Cell(c, row);
+    return cells;
+}
+
+QList<QStringList> Rows(const StringGrid* grid) {
+    QList<QStringList> rows;
+    for (int r = 1; r < grid->RowCount(); ++r)
+        rows << Row(grid, r);
+    return rows;
+}
+
+}  // namespace
+
+class TestDrawingImport : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void importsTheHerringboneAsOneStep();
+    void aBadDrawingLeavesTheFigure_data();
+    void aBadDrawingLeavesTheFigure();
+    void dialogOptionsReachTheImport();
+    void badDialogValuesAreRefused_data();
+    void badDialogValuesAreRefused();
+    void exportedDrawingImportsToTheSameRows();
+    void exportNeedsAFigure();
+    void aFailingHelperLeavesTheFigure();
+
+private:
+    void NewFigure(const QString& width, const QString& height);
+    // Imports `path` with the dialog's fields set to the texts given.
+    void Import(const QString& path, const QString& chord = {}, const QString& width = {},
+                const QString& height = {});
+    QAction* Action(const char* name) { return form_->findChild<QAction*>(QString::fromLatin1(name)); }
+
+    std::unique_ptr<ScriptedPlatform> platform_;
+    std::unique_ptr<TMainForm> form_;
+    FreeFigureTab* tab_ = nullptr;
+    StringGrid* grid_ = nullptr;
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TestDrawingImport::init() {
+    platform_ = std::make_unique<ScriptedPlatform>();
+    form_ = std::make_unique<TMainForm>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    tab_ = form_->VrijFiguurTabSheet;
+    grid_ = tab_->FiguurGrid;
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY2(!tab_->PictureReading().decoderProgram.isEmpty(), "the helper lies beside the tests");
+}
+
+void TestDrawingImport::cleanup() {
+    form_.reset();
+    platform_.reset();
+    folder_.reset();
+}
+
+void TestDrawingImport::NewFigure(const QString& width, const QString& height) {
+    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
+        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        size.BreedteEdit->setText(width);
+        size.HoogteEdit->setText(height);
+        return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
+}
+
+void TestDrawingImport::Import(const QString& path, const QString& chord, const QString& width,
+                               const QString& height) {
+    platform_->fileNames.push_back(path);
+    platform_->modalRuns.push_back([=](QDialog& dialog) {
+        auto& import = static_cast<DxfImportDialog&>(dialog);
+        import.ChordEdit->setText(chord);
+        import.TileWidthEdit->setText(width);
+        import.TileHeightEdit->setText(height);
+        return int(QDialog::Accepted);
+    });
+    Action("ImportDrawingAction")->trigger();
+}
+
+void TestDrawingImport::importsTheHerringboneAsOneStep() {
+    NewFigure(QStringLiteral("100"), QStringLiteral("50"));
+    grid_->SetCell(1, 1, QStringLiteral("1"));
+    grid_->SetCell(2, 1, QStringLiteral("2"));
+    grid_->SetCell(3, 1, QStringLiteral("30"));
+    grid_->SetCell(4, 1, QStringLiteral("40"));
+    tab_->VrijeFiguurUnits->setCurrentText(QStringLiteral("INCH"));
+    tab_->NaamEditVrij->setText(QStringLiteral("parquet"));
+    const QList<QStringList> before = Rows(grid_);
+
+    Import(DrawingFile("herringbone.dxf"));
+    QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("DXF drawing|*.dxf"));
+    QVERIFY(platform_->fileDialogs.back().request.fileMustExist);
+    QCOMPARE(platform_->modals.back().objectName, QStringLiteral("DxfImportDialog"));
+    QCOMPARE(tab_->Figure().tileWidth, 200);
+    QCOMPARE(tab_->Figure().tileHeight, 200);
+    QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("MM"));
+    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("parquet"));
+    QCOMPARE(grid_->RowCount(), 1 + 40);  // the header row and 40 data rows
+    QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "50.000", "0.000"}));
+    QCOMPARE(Row(grid_, 40), QStringList({"150.000", "200.000", "200.000", "200.000"}));
+    QCOMPARE(platform_->boxes.back().kind, BoxKind::Warning);
+    QCOMPARE(platform_->boxes.back().caption, QStringLiteral("Import drawing"));
+    QVERIFY2(platform_->boxes.back().text.contains(
+                 QStringLiteral("The tile is the rectangle on layer TILE: 200 by 200 MM")),
+             qPrintable(platform_->boxes.back().text));
+    QVERIFY(tab_->HatchImage->isEnabled());
+
+    // One step back: the figure as it was, and forward again.
+    tab_->Undo();
+    QCOMPARE(tab_->Figure().tileWidth, 100);
+    QCOMPARE(tab_->Figure().tileHeight, 50);
+    QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(Rows(grid_), before);
+    tab_->Redo();
+    QCOMPARE(tab_->Figure().tileWidth, 200);
+    QCOMPARE(grid_->RowCount(), 1 + 40);  // the header row and 40 data rows
+}
+
+void TestDrawingImport::aBadDrawingLeavesTheFigure_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("truncated") << DrawingFile("truncated.dxf")
+                               << "truncated.dxf: line 2348: the file ends without its end marker";
+    QTest::newRow("binary") << DrawingFile("binary.dxf") << "binary.dxf: line 1: a binary DXF";
+    QTest::newRow("no DXF") << DrawingFile("herringbone.txt") << "herringbone.txt: line 1: a group code";
+    QTest::newRow("missing") << DrawingFile("missing.dxf") << "missing.dxf";
+}
+
+void TestDrawingImport::aBadDrawingLeavesTheFigure() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    NewFigure(QStringLiteral("100"), QStringLiteral("50"));
+    grid_->SetCell(1, 1, QStringLiteral("1"));
+    const QList<QStringList> before = Rows(grid_);
+    platform_->boxes.clear();
+    Import(file);
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
+    QVERIFY2(platform_->boxes[0].text.contains(message), qPrintable(platform_->boxes[0].text));
+    QCOMPARE(tab_->Figure().tileWidth, 100);
+    QCOMPARE(Rows(grid_), before);
+}
+
+void TestDrawingImport::dialogOptionsReachTheImport() {
+    Import(DrawingFile("grid_circles.dxf"), QStringLiteral("2"));
+    QCOMPARE(grid_->RowCount(), 1 + 8 + 8 * 7);
+    QVERIFY(platform_->boxes.back().text.contains(QStringLiteral("each at most 2 MM")));
+    // A comma works as the decimal point, as in every field.
+    Import(DrawingFile("grid_circles.dxf"), QStringLiteral("0,5"));
+    QVERIFY(platform_->boxes.back().text.contains(QStringLiteral("each at most 0.5 MM")));
+    Import(DrawingFile("no_tile.dxf"), QString(), QStringLiteral("100"), QStringLiteral("50"));
+    QCOMPARE(tab_->Figure().tileWidth, 100);
+    QCOMPARE(tab_->Figure().tileHeight, 50);
+    QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "75.000", "50.000"}));
+    // Without units of its own a drawing takes the figure's.
+    tab_->VrijeFiguurUnits->setCurrentText(QStringLiteral("INCH"));
+    Import(DrawingFile("polylines.dxf"));
+    QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(grid_->RowCount(), 1 + 22);
+}
+
+void TestDrawingImport::badDialogValuesAreRefused_data() {
+    QTest::addColumn<QString>("chord");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("chord 0") << "0" << "" << "";
+    QTest::newRow("chord letters") << "abc" << "" << "";
+    QTest::newRow("width only") << "" << "100" << "";
+    QTest::newRow("fraction") << "" << "12.5" << "10";
+    QTest::newRow("height 0") << "" << "100" << "0";
+}
+
+void TestDrawingImport::badDialogValuesAreRefused() {
+    QFETCH(QString, chord);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    NewFigure(QStringLiteral("30"), QStringLiteral("20"));
+    platform_->boxes.clear();
+    Import(DrawingFile("no_tile.dxf"), chord, width, height);
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(platform_->boxes[0].text, QStringLiteral("Wrong value input"));
+    QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
+    QCOMPARE(tab_->Figure().tileWidth, 30);
+}
+
+void TestDrawingImport::exportedDrawingImportsToTheSameRows() {
+    Import(DrawingFile("herringbone.dxf"));
+    const QList<QStringList> imported = Rows(grid_);
+    const QString out = folder_->filePath(QStringLiteral("parquet"));
+    platform_->fileNames.push_back(out);
+    Action("ExportDrawingAction")->trigger();
+    QCOMPARE(platform_->fileDialogs.back().request.defaultExtension, QStringLiteral("dxf"));
+    const QByteArray bytes = Contents(out + QStringLiteral(".dxf"));
+    QVERIFY2(bytes.contains("\nLWPOLYLINE\n"), bytes.left(200).constData());
+    QVERIFY(bytes.contains("$INSUNITS\n 70\n4\n"));
+
+    NewFigure(QStringLiteral("10"), QStringLiteral("10"));
+    Import(out + QStringLiteral(".dxf"));
+    QCOMPARE(tab_->Figure().tileWidth, 200);
+    QCOMPARE(Rows(grid_), imported);
+}
+
+void TestDrawingImport::exportNeedsAFigure() {
+    QVERIFY(Action("ImportDrawingAction")->isEnabled());
+    QVERIFY(!Action("ExportDrawingAction")->isEnabled());
+    NewFigure(QStringLiteral("30"), QStringLiteral("20"));
+    QVERIFY(Action("ExportDrawingAction")->isEnabled());
+}
+
+void TestDrawingImport::aFailingHelperLeavesTheFigure() {
+    NewFigure(QStringLiteral("30"), QStringLiteral("20"));
+    const QString helper = folder_->filePath(QStringLiteral("helper.sh"));
+    Put(helper, "#!/bin/sh\nkill -SEGV $$\n");
+    QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    PictureLimits limits = tab_->PictureReading();
+    limits.decoderProgram = helper;
+    tab_->SetPictureReading(limits);
+    platform_->boxes.clear();
+    Import(DrawingFile("herringbone.dxf"));
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QVERIFY2(platform_->boxes[0].text.contains(QStringLiteral("the drawing made its reader fail")),
+             qPrintable(platform_->boxes[0].text));
+    QCOMPARE(tab_->Figure().tileWidth, 30);
+}
+
+QTEST_MAIN(TestDrawingImport)
+#include "test_drawing_import.moc"
