@@ -194,7 +194,8 @@ TEST(FigureCommand, ARowWithoutLengthIsNamedAtEveryLevel) {
         auto run = RunCli({"figure", "-", "--accuracy", accuracy}, list);
         EXPECT_EQ(run.status, 3) << accuracy;
         EXPECT_EQ(run.err, "Line 2: the segment has no length\n") << accuracy;
-        EXPECT_NE(run.out.find("-50.0000000000\r\n\r\n45.0000000000"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("\r\n;Line 2: the segment has no length\r\n45.0000000000"), std::string::npos)
+            << run.out;
     }
 }
 

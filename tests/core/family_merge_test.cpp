@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/family_form.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_writer.h"
 #include "core/figure/segment_search.h"
@@ -87,7 +88,8 @@ TEST_P(MergedFigures, DrawTheSamePointsWithTheFewestFamilies) {
         const FigureHatch written = WriteFigureHatch(figure, accuracy);
         ASSERT_EQ(written.lines.size(), c.rows.size() + 6) << accuracy;
         for (std::size_t r = 0; r < c.rows.size(); ++r)
-            EXPECT_EQ(written.lines[5 + r], ConvertSegment(c.rows[r], c.width, c.height, accuracy).value_or(""));
+            EXPECT_EQ(written.lines[5 + r],
+                      ReaderFriendlyFamily(ConvertSegment(c.rows[r], c.width, c.height, accuracy).value_or("")));
     }
 }
 
@@ -206,7 +208,8 @@ TEST(MergedFamilies, RowsKeepTheirNamesAndPlaces) {
               (std::vector<std::string>{"0.0000000000, 0.0000000000, 10.0000000000, 0.0000000000, "
                                         "100.0000000000, 40.0000000000, -20.0000000000, "
                                         "20.0000000000, -20.0000000000",
-                                        "", "", *ConvertSegment(figure.rows[5], 100, 100, kExactAccuracy)}));
+                                        ";Line 2: the segment has no length", ";Empty cell in line: 4",
+                                        ReaderFriendlyFamily(*ConvertSegment(figure.rows[5], 100, 100, kExactAccuracy))}));
     ASSERT_EQ(hatch.lineRows.size(), hatch.lines.size());
     EXPECT_EQ(hatch.lineRows[5], (std::vector<std::size_t>{1, 3, 5}));
     EXPECT_TRUE(hatch.lineRows[6].empty());

@@ -130,7 +130,7 @@ TEST(FigureWriter, TheExactLevelListsDeviationsApartFromRowsWithoutFamily) {
               ReaderFriendlyFamily(*ConvertSegment(figure.rows[0], 100, 100, kExactAccuracy)));
     EXPECT_EQ(hatch.lines[6].substr(0, 16), "270.0000000000, ");
     EXPECT_EQ(hatch.lines[7].substr(0, 15), "45.0000000000, ");
-    EXPECT_EQ(hatch.lines[8], ";No solutions found for line: 4");
+    EXPECT_EQ(hatch.lines[8], ";Line 4: the segment has no length");
     EXPECT_EQ(hatch.lines[9], ";Empty cell in line: 5");
     EXPECT_EQ(hatch.lines[10], ";");
     EXPECT_EQ(hatch.errors, std::vector<std::string>{"Line 4: the segment has no length"});
