@@ -192,14 +192,14 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
             QString::fromLatin1(kSecondHatchCaption), context_.window());
 }
 
-void FreeLinesTab::LoadPatternFile(const QString& path) {
+bool FreeLinesTab::LoadPatternFile(const QString& path) {
     // The whole file is read before the grid is touched: a file that cannot
     // be read leaves the grid and the fields as they were.
     std::string bytes, error;
     if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error)) {
         context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
                                          QStringLiteral("Error"), nullptr);
-        return;
+        return false;
     }
     try {
         // Loading is one step to undo, the header fields with it.
@@ -208,7 +208,9 @@ void FreeLinesTab::LoadPatternFile(const QString& path) {
     } catch (...) {
         context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
                                          QStringLiteral("Error"), nullptr);
+        return false;
     }
+    return true;
 }
 
 void FreeLinesTab::Undo() {

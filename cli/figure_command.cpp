@@ -8,6 +8,7 @@
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
 #include "core/pat_layout.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark::cli {
 namespace {
@@ -33,7 +34,8 @@ std::string FigureUsage() {
            "as an empty line without a message, and each segment whose pattern ends\n"
            "more than a thousandth of the longer tile side from its drawn end is\n"
            "named on standard error (\"Line N: the pattern ends D from the drawn\n"
-           "end\"); these leave the exit status alone.\n";
+           "end\"); these leave the exit status alone. A list whose name is empty or\n"
+           "blank is refused with status 2.\n";
 }
 
 // Where the list sets no units, type or name, the tab's start values are written.
@@ -83,6 +85,10 @@ int RunFigure(const std::vector<std::string>& arguments) {
     if (read.message)
         std::cerr << read.message->text << '\n';
 
+    if (IsBlankPatternName(figure.name)) {
+        std::cerr << kBlankPatternNameMessage << '\n';
+        return kExitUsage;
+    }
     FigureHatch hatch = WriteFigureHatch(figure, accuracy);
     if (hatch.refusal) {
         std::cerr << *hatch.refusal << '\n';

@@ -178,6 +178,7 @@ public:
         const TextLine* lastFamily = nullptr;
         for (const TextLine& line : lines) {
             std::string_view text = Trim(line.text, TrimSet::SpacesAndTabs);
+            CheckUnitsAndType(line.number, text);
             if (text.empty() || text.front() == ';' || StartsWithUpper(text, "%VERSION="))
                 continue;
             if (text.front() == '*') {
@@ -212,6 +213,20 @@ public:
 private:
     void Add(CheckLevel level, std::size_t line, std::size_t family, std::string text) {
         findings_.push_back(CheckFinding{level, line, family, std::move(text)});
+    }
+
+    // The units and type lines are comments to most readers, but AutoCAD
+    // and Revit read them and know only these values; for every target.
+    void CheckUnitsAndType(std::size_t lineNumber, std::string_view text) {
+        const bool units = IsUnitsLine(text);
+        if (!units && !IsTypeLine(text))
+            return;
+        const std::string value = units ? UnitsText(text) : TypeText(text);
+        if (units ? IsKnownUnits(value) : IsKnownType(value))
+            return;
+        Add(CheckLevel::TargetNote, lineNumber, 0,
+            std::string("AutoCAD and Revit do not know the ") + (units ? "units " : "type ") +
+                Quoted(value) + (units ? "; they take INCH or MM." : "; they take MODEL or DRAFTING."));
     }
 
     void StartPattern(const TextLine& line, std::string_view text) {
