@@ -15,6 +15,7 @@
 #include "app/platform.h"
 #include "app/save_flow.h"
 #include "core/numbers.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark {
 namespace {
@@ -174,6 +175,11 @@ void BrickTab::CreateHatchButtonClick() {
     const BrickResult pattern = Pattern();
     if (pattern.error) {
         context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
+    if (IsBlankPatternName(NaamEdit->text().toStdString())) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
                                          QStringLiteral("Error"), context_.window());
         return;
     }

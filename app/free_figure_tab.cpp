@@ -42,6 +42,7 @@
 #include "core/figure/figure_writer.h"
 #include "core/file_io.h"
 #include "core/numbers.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark {
 
@@ -156,8 +157,8 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     };
     history_->restoreDocument = [this](const DocumentState& state) {
         NaamEditVrij->setText(state.fields.value(0));
-        VrijeFiguurUnits->setCurrentText(state.fields.value(1));
-        VrijeFiguurType->setCurrentText(state.fields.value(2));
+        SelectItemByText(*VrijeFiguurUnits, state.fields.value(1));
+        SelectItemByText(*VrijeFiguurType, state.fields.value(2));
         if (state.tileWidth != State.Tile.width || state.tileHeight != State.Tile.height)
             RestoreTile(state.tileWidth, state.tileHeight);
     };
@@ -503,6 +504,11 @@ void FreeFigureTab::RunTypedLength(const QString& digit) {
 }
 
 void FreeFigureTab::ButtonCreateHatchClick() {
+    if (IsBlankPatternName(NaamEditVrij->text().toStdString())) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
     dialogs_.ErrorForm->ErrorMemo->clear();
     const FigureModel figure = Figure();
     FigureHatch hatch;
@@ -577,6 +583,21 @@ void FreeFigureTab::OpenVrijfiguurListExecute() {
         ShowMessage(platform, *read.message, owner);
     if (read.completed)
         editor_.RedrawFigure(*grid_, *HatchImage);
+    dialog.DocumentDone();
+}
+
+void FreeFigureTab::RestoreFigure(const FigureModel& figure, int accuracy) {
+    if (figure.tileWidth > 0 && figure.tileHeight > 0)
+        NewFigure(figure.tileWidth, figure.tileHeight);
+    NaamEditVrij->setText(QString::fromStdString(figure.name));
+    NaamEditVrij->setCursorPosition(0);
+    SelectItemByText(*VrijeFiguurUnits, QString::fromStdString(figure.units));
+    SelectItemByText(*VrijeFiguurType, QString::fromStdString(figure.type));
+    ComboBoxNaukeurigheid->setCurrentIndex(accuracy);
+    grid_->SetRows(figure.rows);
+    grid_->SelectRow(grid_->RowCount(), 1);
+    State.CurrentRow = grid_->RowCount();
+    editor_.RedrawFigure(*grid_, *HatchImage);
 }
 
 bool FreeFigureTab::HasBackgroundPicture() const {
@@ -587,24 +608,30 @@ void FreeFigureTab::RemoveBackgroundPicture() {
     // An empty background shows white over the canvas's size.
     BackGroundImage->clear();
     BackGroundImage->resize(HatchImage->size());
+    picturePath_.clear();
 }
 
 void FreeFigureTab::OpenPictureActionExecute() {
     FileDialog& dialog = *dialogs_.OpenPictureDialog;
     if (!dialog.Execute(context_.platform(), context_.window()))
         return;
-    HatchImage->SetTransparent(false);
-    RemoveBackgroundPicture();
+    OpenPictureFile(dialog.FileName());
+}
+
+bool FreeFigureTab::OpenPictureFile(const QString& path) {
     PictureResult picture;
     {
         const BusyCursor busy;
-        picture = ReadBackgroundPicture(dialog.FileName(), pictureLimits_);
+        picture = ReadBackgroundPicture(path, pictureLimits_);
     }
     if (picture.image.isNull()) {
-        // The canvas stays opaque, the background white, the clear command as it was.
+        // The picture shown, the canvas and the clear command stay as they were.
         context_.platform().ShowStandardError(picture.error, context_.window());
-        return;
+        return false;
     }
+    HatchImage->SetTransparent(false);
+    RemoveBackgroundPicture();
+    picturePath_ = path;
     // Scaled to fit the panel with its proportions kept, in the middle.
     const QImage fitted = picture.image.scaled(BackGroundImage->size(), Qt::KeepAspectRatio,
                                                Qt::SmoothTransformation);
@@ -612,6 +639,7 @@ void FreeFigureTab::OpenPictureActionExecute() {
     commands_.DeleteBackGroundImageAction->setEnabled(true);
     HatchImage->SetTransparent(true);
     State.PictureJustOpened = true;
+    return true;
 }
 
 void FreeFigureTab::DeleteBackGroundImageActionExecute() {

@@ -100,6 +100,12 @@ public:
     void SetPictureReading(const PictureLimits& limits) { pictureLimits_ = limits; }
     // A background picture is shown.
     bool HasBackgroundPicture() const;
+    // The shown background picture's file; empty when none is shown.
+    const QString& BackgroundPicturePath() const { return picturePath_; }
+    // Shows the picture of `path` behind the figure. A picture that does not
+    // open is reported and leaves the shown picture and the clear command as
+    // they were. True when it is shown.
+    bool OpenPictureFile(const QString& path);
 
     // The window's dialogs, once it has made them.
     void UseDialogs(const FigureDialogs& dialogs) { dialogs_ = dialogs; }
@@ -132,6 +138,9 @@ public:
     FigureModel Figure() const;
     // The accuracy level chosen: the item shown, -1 when the text is no item.
     int Accuracy() const;
+    // Puts a figure back as the program had it (the journal): the same steps
+    // as opening a coordinate list, and the accuracy item.
+    void RestoreFigure(const FigureModel& figure, int accuracy);
 
     void NieuwFiguurClick();
     void AddfiguurLijnExecute();
@@ -174,6 +183,7 @@ private:
     FigureEditor editor_;
     std::unique_ptr<StringFigureGrid> grid_;  // over FiguurGrid
     PictureLimits pictureLimits_;
+    QString picturePath_;
     GridHistory* history_ = nullptr;
 };
 

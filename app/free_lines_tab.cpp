@@ -21,6 +21,7 @@
 #include "app/web_pages.h"
 #include "core/file_io.h"
 #include "core/grid/grid_rows.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark {
 
@@ -49,8 +50,8 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     };
     history_->restoreDocument = [this](const DocumentState& state) {
         NaamVrijeLijnArcering->setText(state.fields.value(0));
-        VrijeLijnUnits->setCurrentText(state.fields.value(1));
-        VrijeLijnType->setCurrentText(state.fields.value(2));
+        SelectItemByText(*VrijeLijnUnits, state.fields.value(1));
+        SelectItemByText(*VrijeLijnType, state.fields.value(2));
     };
 
     VrijeLijnType = MakeSelector(this, "VrijeLijnType",
@@ -147,6 +148,11 @@ std::vector<std::string> FreeLinesTab::PatternLines() const {
 }
 
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
+    if (IsBlankPatternName(NaamVrijeLijnArcering->text().toStdString())) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
     const auto lines = PatternLines();
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
                 PatternSaveMessages(), NaamVrijeLijnArcering->text());
@@ -179,9 +185,9 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
         NaamVrijeLijnArcering->setCursorPosition(0);
     }
     if (file.units)
-        SelectItemByText(*VrijeLijnUnits, QString::fromStdString(*file.units));
+        SelectItemByText(*VrijeLijnUnits, TextFromFile(*file.units));
     if (file.type)
-        SelectItemByText(*VrijeLijnType, QString::fromStdString(*file.type));
+        SelectItemByText(*VrijeLijnType, TextFromFile(*file.type));
     if (file.secondPatternMet)
         context_.platform().ShowErrorBox(QString::fromLatin1(kSecondHatchWarning),
                                          QString::fromLatin1(kSecondHatchCaption), nullptr);
