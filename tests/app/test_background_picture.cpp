@@ -176,14 +176,20 @@ void TestBackgroundPicture::refusesWhatItCannotShow() {
     QVERIFY(!tab_->State.PictureJustOpened);
 }
 
+// A picture that does not open leaves the one shown, the see-through canvas
+// and the clear command as they were.
 void TestBackgroundPicture::aFailedLoadKeepsTheClearCommandAsItWas() {
-    Load(Write(QStringLiteral("good.png"), RasterPicture("PNG")));
+    const QString good = Write(QStringLiteral("good.png"), RasterPicture("PNG"));
+    Load(good);
     QVERIFY(form_->DeleteBackGroundImageAction->isEnabled());
+    const QImage shown = tab_->BackGroundImage->pixmap().toImage();
     Load(Write(QStringLiteral("bad.pcx"), QByteArray("x")));
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QVERIFY(form_->DeleteBackGroundImageAction->isEnabled());
-    QVERIFY(!tab_->HatchImage->Transparent());
-    QVERIFY(!tab_->HasBackgroundPicture());
+    QVERIFY(tab_->HatchImage->Transparent());
+    QVERIFY(tab_->HasBackgroundPicture());
+    QCOMPARE(tab_->BackGroundImage->pixmap().toImage(), shown);
+    QCOMPARE(tab_->BackgroundPicturePath(), good);
 }
 
 void TestBackgroundPicture::decoderLimits_data() {

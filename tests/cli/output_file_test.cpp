@@ -127,14 +127,16 @@ TEST(OutputFile, ALinkIntoAMissingFolderNamesThePathGiven) {
 }
 
 // The superuser may write into any folder: the tool then runs as "nobody".
+// The real user changes too (the shell would otherwise take the superuser's
+// rights back); the saved one stays, to return.
 class AsNobody {
 public:
     AsNobody() {
         if (::geteuid() == 0)
-            switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+            switched_ = ::setresgid(65534, 65534, 0) == 0 && ::setresuid(65534, 65534, 0) == 0;
     }
     ~AsNobody() {
-        if (switched_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
+        if (switched_ && (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0))
             std::abort();
     }
 
