@@ -13,6 +13,7 @@
 #include "app/control_factory.h"
 #include "app/file_text.h"
 #include "app/grid_history.h"
+#include "core/grid/unreadable_cells.h"
 #include "app/icons.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
@@ -150,6 +151,17 @@ std::vector<std::string> FreeLinesTab::PatternLines() const {
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
     if (IsBlankPatternName(NaamVrijeLijnArcering->text().toStdString())) {
         context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
+    // A cell that does not read as a number would be written as it stands
+    // and refused by every reader: nothing is written, each such cell named.
+    std::vector<std::string> columns;
+    for (int c = 1; c <= kFieldColumns; ++c)
+        columns.push_back(LijnGrid->Cell(c, 0).toStdString());
+    const std::vector<UnreadableCell> unreadable = FindUnreadableCells(Rows(), columns);
+    if (!unreadable.empty()) {
+        context_.platform().ShowErrorBox(QString::fromStdString(UnreadableCellsMessage(unreadable)),
                                          QStringLiteral("Error"), context_.window());
         return;
     }

@@ -99,7 +99,6 @@ void RestoreLines(FreeLinesTab& tab, const LinesSession& lines) {
 
 void RestoreFigure(FreeFigureTab& tab, const FigureSession& figure) {
     tab.RestoreFigure(figure.figure, figure.accuracy);
-    StartHistoryAfresh(tab.History());
     if (!figure.picture.empty())
         tab.OpenPictureFile(Text(figure.picture));
 }

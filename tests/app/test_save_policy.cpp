@@ -109,12 +109,12 @@ void TestSavePolicy::init() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     // A figure with one segment, so that its writers have something to write.
-    FreeFigureTab* figure = form_->VrijFiguurTabSheet;
-    QVERIFY(figure->NewFigure(100, 50));
-    figure->FiguurGrid->SetCell(1, 1, QStringLiteral("10"));
-    figure->FiguurGrid->SetCell(2, 1, QStringLiteral("20"));
-    figure->FiguurGrid->SetCell(3, 1, QStringLiteral("60"));
-    figure->FiguurGrid->SetCell(4, 1, QStringLiteral("20"));
+    FigureModel figure = StartFigure();
+    figure.tileWidth = 100;
+    figure.tileHeight = 50;
+    figure.rows = {{"10", "20", "60", "20"}};
+    form_->VrijFiguurTabSheet->RestoreFigure(figure, 0);
+    QCOMPARE(form_->VrijFiguurTabSheet->Figure().rows.size(), std::size_t(1));
 }
 
 void TestSavePolicy::cleanup() {
