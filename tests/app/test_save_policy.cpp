@@ -86,6 +86,7 @@ private slots:
     void aBlankNameIsRefusedOnEveryTab_data();
     void aBlankNameIsRefusedOnEveryTab();
     void eachTabProposesItsOwnFile();
+    void aListsOtherUnitsAndTypeAreKept();
 
 private:
     void Writers();
@@ -390,6 +391,32 @@ void TestSavePolicy::eachTabProposesItsOwnFile() {
     QCOMPARE(form_->SaveDialogVrijFiguurHatch.FileName(), figureFile);
     QVERIFY(form_->SaveDialogVrijeLijn.FileName().isEmpty());
     QVERIFY(form_->SaveDialog.FileName().isEmpty());
+}
+
+// A list with units and a type the boxes do not offer keeps them: shown as
+// an extra item and written again unchanged, in the list and in the pattern.
+void TestSavePolicy::aListsOtherUnitsAndTypeAreKept() {
+    const QString folder = NewFolder();
+    const QString list = QDir(folder).filePath(QStringLiteral("cm.txt"));
+    Put(list, ";%SIZE=100,50\r\n;%UNITS=cm\r\n*Tegel\r\n;%TYPE=sketch\r\n10,20,60,20\r\n");
+    platform_->fileNames.push_back(list);
+    platform_->okCancelAnswers = {true};  // drop the current figure
+    form_->OpenVrijfiguurList->trigger();
+    FreeFigureTab& tab = *form_->VrijFiguurTabSheet;
+    QCOMPARE(tab.VrijeFiguurUnits->currentText(), QStringLiteral("cm"));
+    QCOMPARE(tab.VrijeFiguurUnits->count(), 3);
+    QCOMPARE(tab.VrijeFiguurType->currentText(), QStringLiteral("sketch"));
+    QVERIFY(!tab.VrijeFiguurUnits->isEditable());
+    const QString copy = QDir(folder).filePath(QStringLiteral("copy.txt"));
+    Write(FigureList, copy);
+    QCOMPARE(Contents(copy), QByteArray(";%SIZE=100,50\r\n;%UNITS=cm\r\n*Tegel\r\n;%TYPE=sketch\r\n10,20,60,20\r\n"));
+    const QString pattern = QDir(folder).filePath(QStringLiteral("cm.pat"));
+    Write(FigurePattern, pattern);
+    QVERIFY(Contents(pattern).startsWith(";%UNITS=cm\r\n;\r\n*Tegel\r\n;%TYPE=sketch\r\n"));
+    // Choosing an item drops the file's value from the box.
+    tab.VrijeFiguurUnits->setCurrentIndex(0);
+    QCOMPARE(tab.VrijeFiguurUnits->count(), 2);
+    QCOMPARE(tab.Figure().units, std::string("MM"));
 }
 
 QUILTMARK_TEST_MAIN(TestSavePolicy)
