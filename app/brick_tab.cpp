@@ -16,6 +16,7 @@
 #include "app/save_flow.h"
 #include "app/write_target_box.h"
 #include "core/numbers.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark {
 namespace {
@@ -203,6 +204,11 @@ void BrickTab::CreateHatchButtonClick() {
     const BrickResult pattern = Pattern(target);
     if (pattern.error) {
         context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
+    if (IsBlankPatternName(NaamEdit->text().toStdString())) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
                                          QStringLiteral("Error"), context_.window());
         return;
     }

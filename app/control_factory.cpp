@@ -8,6 +8,20 @@
 #include <QToolButton>
 
 namespace quiltmark {
+namespace {
+
+// Marks an item that a file's value added (SelectItemByText).
+constexpr int kExtraItemRole = Qt::UserRole + 1;
+
+// Removes the extra items the list does not show. They come after the
+// list's own items, so the shown item keeps its index.
+void DropExtraItems(QComboBox& box) {
+    for (int i = box.count() - 1; i >= 0; --i)
+        if (i != box.currentIndex() && box.itemData(i, kExtraItemRole).toBool())
+            box.removeItem(i);
+}
+
+}  // namespace
 
 QToolButton* MakeToolButton(QWidget* parent, const char* name, int x, int y, QAction* action) {
     auto* button = new QToolButton(parent);
@@ -23,11 +37,10 @@ QComboBox* MakeSelector(QWidget* parent, const char* name, const QStringList& it
                         int width) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    KeepTypedCase(*box);
+    box->setEditable(false);
     box->addItems(items);
     box->setGeometry(x, y, width, 21);
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] { DropExtraItems(*box); });
     return box;
 }
 
@@ -45,9 +58,16 @@ int ShownItemIndex(const QComboBox& box) {
 }
 
 void SelectItemByText(QComboBox& box, const QString& text) {
-    const int index = box.findText(text);
-    if (index >= 0)
-        box.setCurrentIndex(index);
+    if (text.isEmpty())
+        return;
+    int index = box.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        box.addItem(text);
+        index = box.count() - 1;
+        box.setItemData(index, true, kExtraItemRole);
+    }
+    box.setCurrentIndex(index);
+    DropExtraItems(box);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y) {

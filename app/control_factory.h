@@ -19,8 +19,9 @@ namespace quiltmark {
 QToolButton* MakeToolButton(QWidget* parent, const char* name, int x, int y,
                             QAction* action = nullptr);
 
-// An editable drop-down list whose typed text is not added to its items and
-// keeps its case.
+// A drop-down list that offers its items and takes nothing else: its text
+// is not editable. A value read from a file that is no item is shown as an
+// extra item while the list holds it (SelectItemByText).
 QComboBox* MakeSelector(QWidget* parent, const char* name, const QStringList& items, int x, int y,
                         int width);
 
@@ -32,7 +33,10 @@ void KeepTypedCase(QComboBox& box);
 // typed is no item.
 int ShownItemIndex(const QComboBox& box);
 
-// Selects the item whose text is `text`; no such item changes nothing.
+// Selects the item whose text is `text`. A text that is no item (a value a
+// file holds, such as units "CM") becomes an extra item, selected, so that
+// it is shown and written unchanged; it goes again once another item is
+// chosen. An empty text changes nothing.
 void SelectItemByText(QComboBox& box, const QString& text);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y);

@@ -5,6 +5,7 @@
 // The dialog itself is shown by the platform.
 
 #include <QString>
+#include <functional>
 
 #include "app/platform.h"
 
@@ -40,9 +41,20 @@ public:
     // `firstProposal` is proposed while no name was chosen yet.
     bool Execute(Platform& platform, QWidget* owner, const QString& firstProposal = QString());
 
+    // The file chosen last was written or read whole: it is now the document
+    // of the tab the dialog serves. Tells whoever listens (the window title).
+    void DocumentDone() const {
+        if (documentDone_)
+            documentDone_(request_.fileName);
+    }
+    void SetDocumentListener(std::function<void(const QString& path)> listener) {
+        documentDone_ = std::move(listener);
+    }
+
 private:
     QString name_;
     FileDialogRequest request_;
+    std::function<void(const QString&)> documentDone_;
 };
 
 // A file name made from a pattern name: the name with ".pat" after it, a "/"

@@ -50,6 +50,7 @@
 #include "core/file_io.h"
 #include "core/render/default_view.h"
 #include "core/numbers.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark {
 
@@ -827,6 +828,11 @@ void FreeFigureTab::RunTypedLength(const QString& digit) {
 }
 
 void FreeFigureTab::ButtonCreateHatchClick() {
+    if (IsBlankPatternName(NaamEditVrij->text().toStdString())) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
     dialogs_.ErrorForm->ErrorMemo->clear();
     const FigureModel figure = Figure();
     FigureHatch hatch;
@@ -910,6 +916,17 @@ void FreeFigureTab::OpenVrijfiguurListExecute() {
     Push(ReplaceFigureCommand(document_, figure, "Open list"));
     if (read.message)
         ShowMessage(platform, *read.message, owner);
+    dialog.DocumentDone();
+}
+
+void FreeFigureTab::RestoreFigure(const FigureModel& figure, int accuracy) {
+    tool_.Cancel();
+    RemoveBackgroundPicture();
+    commands_.DeleteBackGroundImageAction->setEnabled(false);
+    HatchImage->SetHighlight(false);
+    Push(ReplaceFigureCommand(document_, figure, "Restore"));
+    undoStack_->clear();
+    ComboBoxNaukeurigheid->setCurrentIndex(accuracy);
 }
 
 void FreeFigureTab::LoadImportedFigure(const FigureModel& imported) {
@@ -933,22 +950,28 @@ void FreeFigureTab::RemoveBackgroundPicture() {
     // An empty background shows white over the canvas's size.
     BackGroundImage->clear();
     HatchImage->SetPicture(QPixmap());
+    picturePath_.clear();
 }
 
 void FreeFigureTab::OpenPictureActionExecute() {
     FileDialog& dialog = *dialogs_.OpenPictureDialog;
     if (!dialog.Execute(context_.platform(), context_.window()))
         return;
+    OpenPictureFile(dialog.FileName());
+}
+
+bool FreeFigureTab::OpenPictureFile(const QString& path) {
     PictureResult picture;
     {
         const BusyCursor busy;
-        picture = ReadBackgroundPicture(dialog.FileName(), pictureLimits_);
+        picture = ReadBackgroundPicture(path, pictureLimits_);
     }
     if (picture.image.isNull()) {
         // The picture shown, if any, and the clear command stay as they were.
         context_.platform().ShowStandardError(picture.error, context_.window());
-        return;
+        return false;
     }
+    picturePath_ = path;
     // Scaled to fit the panel with its proportions kept, in the middle.
     const QSize canvas = document_.HasTile()
                              ? QSize(tool_.Viewport().canvasWidth(), tool_.Viewport().canvasHeight())
@@ -958,6 +981,7 @@ void FreeFigureTab::OpenPictureActionExecute() {
     BackGroundImage->setPixmap(QPixmap::fromImage(fitted));
     commands_.DeleteBackGroundImageAction->setEnabled(true);
     HatchImage->SetPicture(BackGroundImage->pixmap());
+    return true;
 }
 
 void FreeFigureTab::DeleteBackGroundImageActionExecute() {

@@ -111,6 +111,12 @@ public:
     void SetPictureReading(const PictureLimits& limits) { pictureLimits_ = limits; }
     // A background picture is shown.
     bool HasBackgroundPicture() const;
+    // The shown background picture's file; empty when none is shown.
+    const QString& BackgroundPicturePath() const { return picturePath_; }
+    // Shows the picture of `path` behind the figure. A picture that does not
+    // open is reported and leaves the shown picture and the clear command as
+    // they were. True when it is shown.
+    bool OpenPictureFile(const QString& path);
 
     // The window's dialogs, once it has made them.
     void UseDialogs(const FigureDialogs& dialogs) { dialogs_ = dialogs; }
@@ -165,6 +171,9 @@ public:
     void LoadImportedFigure(const FigureModel& figure);
     // The accuracy level chosen: the item shown, -1 when the text is no item.
     int Accuracy() const;
+    // Puts a figure back as the program had it (the journal): the same steps
+    // as opening a coordinate list, the accuracy item, and a fresh history.
+    void RestoreFigure(const FigureModel& figure, int accuracy);
 
     void NieuwFiguurClick();
     void AddfiguurLijnExecute();
@@ -224,6 +233,7 @@ private:
     FigureDocument document_;
     DrawTool tool_;
     PictureLimits pictureLimits_;
+    QString picturePath_;
     QUndoStack* undoStack_ = nullptr;
     std::shared_ptr<FigureConversionCache> previewCache_ = std::make_shared<FigureConversionCache>();
     bool showing_ = false;  // the views are being brought in line with the document

@@ -24,6 +24,7 @@
 #include "app/web_pages.h"
 #include "core/file_io.h"
 #include "core/grid/grid_rows.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark {
 
@@ -52,8 +53,8 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     };
     history_->restoreDocument = [this](const DocumentState& state) {
         NaamVrijeLijnArcering->setText(state.fields.value(0));
-        VrijeLijnUnits->setCurrentText(state.fields.value(1));
-        VrijeLijnType->setCurrentText(state.fields.value(2));
+        SelectItemByText(*VrijeLijnUnits, state.fields.value(1));
+        SelectItemByText(*VrijeLijnType, state.fields.value(2));
     };
 
     VrijeLijnType = MakeSelector(this, "VrijeLijnType",
@@ -169,6 +170,11 @@ OfferedPattern FreeLinesTab::OfferPattern() {
 }
 
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
+    if (IsBlankPatternName(NaamVrijeLijnArcering->text().toStdString())) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
     // A cell that does not read as a number would be written as it stands
     // and refused by every reader: nothing is written, each such cell named.
     std::vector<std::string> columns;
@@ -213,9 +219,9 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
         NaamVrijeLijnArcering->setCursorPosition(0);
     }
     if (file.units)
-        SelectItemByText(*VrijeLijnUnits, QString::fromStdString(*file.units));
+        SelectItemByText(*VrijeLijnUnits, TextFromFile(*file.units));
     if (file.type)
-        SelectItemByText(*VrijeLijnType, QString::fromStdString(*file.type));
+        SelectItemByText(*VrijeLijnType, TextFromFile(*file.type));
     if (file.secondPatternMet)
         context_.platform().ShowErrorBox(QString::fromLatin1(kSecondHatchWarning),
                                          QString::fromLatin1(kSecondHatchCaption), nullptr);
@@ -226,14 +232,14 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
             QString::fromLatin1(kSecondHatchCaption), context_.window());
 }
 
-void FreeLinesTab::LoadPatternFile(const QString& path) {
+bool FreeLinesTab::LoadPatternFile(const QString& path) {
     // The whole file is read before the grid is touched: a file that cannot
     // be read leaves the grid and the fields as they were.
     std::string bytes, error;
     if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error)) {
         context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
                                          QStringLiteral("Error"), nullptr);
-        return;
+        return false;
     }
     try {
         // Loading is one step to undo, the header fields with it.
@@ -242,7 +248,9 @@ void FreeLinesTab::LoadPatternFile(const QString& path) {
     } catch (...) {
         context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
                                          QStringLiteral("Error"), nullptr);
+        return false;
     }
+    return true;
 }
 
 void FreeLinesTab::Undo() {

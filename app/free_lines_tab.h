@@ -60,8 +60,8 @@ public:
 
     // Reads the file whole and loads it; a file that cannot be read (or any
     // failure while loading) shows "Error reading hatchfile" and leaves the
-    // grid and the fields as they were.
-    void LoadPatternFile(const QString& path);
+    // grid and the fields as they were. True when the file was loaded.
+    bool LoadPatternFile(const QString& path);
 
     // Undo and redo of the grid's edits (and of loading a file).
     void Undo();

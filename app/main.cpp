@@ -7,6 +7,7 @@
 #include <new>
 
 #include "app/cursors.h"
+#include "app/journal.h"
 #include "app/main_form.h"
 #include "app/qt_platform.h"
 
@@ -25,6 +26,9 @@ int Run(int argc, char* argv[]) {
     QObject::connect(&mainForm, &quiltmark::TMainForm::closed, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     mainForm.show();
+    // Opens with the work of the last run, and keeps it from now on.
+    quiltmark::Journal journal(mainForm, platform, quiltmark::Journal::DefaultPath());
+    journal.Start();
     return application.exec();
 }
 

@@ -31,6 +31,7 @@
 #include "app/preview_window.h"
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
+#include "app/tab_documents.h"
 #include "app/web_pages.h"
 #include "app/window_appearance.h"
 
@@ -65,6 +66,10 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
                           QStringLiteral("Open"), kPatternFilter, QStringLiteral("pat")),
       SaveDialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, QStringLiteral("Save"),
                  kPatternFilter, QStringLiteral("pat")),
+      SaveDialogVrijeLijn(QStringLiteral("SaveDialogVrijeLijn"), FileDialogKind::Save,
+                          QStringLiteral("Save"), kPatternFilter, QStringLiteral("pat")),
+      SaveDialogVrijFiguurHatch(QStringLiteral("SaveDialogVrijFiguurHatch"), FileDialogKind::Save,
+                                QStringLiteral("Save"), kPatternFilter, QStringLiteral("pat")),
       SaveDialogVrijFiguur(QStringLiteral("SaveDialogVrijFiguur"), FileDialogKind::Save,
                            QStringLiteral("Save"), QString(), QStringLiteral("txt")),
       OpenDialogVrijFiguur(QStringLiteral("OpenDialogVrijFiguur"), FileDialogKind::Open,
@@ -72,8 +77,11 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
       OpenPictureDialog(QStringLiteral("OpenPictureDialog"), FileDialogKind::OpenPicture,
                         QString(), QString(), QString()),
       platform_(platform),
-      context_(platform, SaveDialog, *this) {
-    context_.SetPreviewCommand([this] { PreviewExecute(); });
+      context_(platform, SaveDialog, *this),
+      linesContext_(platform, SaveDialogVrijeLijn, *this),
+      figureContext_(platform, SaveDialogVrijFiguurHatch, *this) {
+    for (TabContext* context : {&context_, &linesContext_, &figureContext_})
+        context->SetPreviewCommand([this] { PreviewExecute(); });
     setObjectName(QStringLiteral("MainForm"));
     // The written size is where the window starts and the smallest it gets;
     // above it the canvas and the grids take the room.
@@ -128,10 +136,10 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(4, 46, 641, 469);
     VrijFiguurTabSheet = new FreeFigureTab(
-        context_, FigureCommands{AddfiguurLijn, DeleteFiguurLijnAction, SafeVrijFiguurlist,
+        figureContext_, FigureCommands{AddfiguurLijn, DeleteFiguurLijnAction, SafeVrijFiguurlist,
                                  OpenVrijfiguurList, OpenPictureAction, DeleteBackGroundImageAction,
                                  HelpVrijeFiguurAction});
-    TabSheetVrijeLijn = new FreeLinesTab(context_, OpenHatchAction);
+    TabSheetVrijeLijn = new FreeLinesTab(linesContext_, OpenHatchAction);
     MetselverbandenTab = new BrickTab(context_);
     PageControl1->addTab(VrijFiguurTabSheet, QStringLiteral("Vrije figuur"));
     PageControl1->addTab(TabSheetVrijeLijn, QStringLiteral("Vrije lijnen"));
@@ -160,6 +168,14 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     context_.Connect(AboutAction, &QAction::triggered, this, &TMainForm::AboutActionExecute);
     context_.Connect(CloseButton, &QPushButton::clicked, this, &TMainForm::CloseButtonClick);
     context_.Connect(OpenHatchAction, &QAction::triggered, this, &TMainForm::OpenHatchActionExecute);
+
+    documents_ = new TabDocuments(*this);
+    for (FileDialog* dialog : {&SaveDialog})
+        documents_->Follow(*dialog, MetselverbandenTab);
+    for (FileDialog* dialog : {&SaveDialogVrijeLijn, &OpenDialogHatchfile})
+        documents_->Follow(*dialog, TabSheetVrijeLijn);
+    for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur, &OpenDialogVrijFiguur})
+        documents_->Follow(*dialog, VrijFiguurTabSheet);
 
     MakeKeyCommands();
     auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
@@ -459,7 +475,8 @@ void TMainForm::PreviewExecute() {
 void TMainForm::OpenHatchActionExecute() {
     if (!OpenDialogHatchfile.Execute(platform_, this))
         return;
-    TabSheetVrijeLijn->LoadPatternFile(OpenDialogHatchfile.FileName());
+    if (TabSheetVrijeLijn->LoadPatternFile(OpenDialogHatchfile.FileName()))
+        OpenDialogHatchfile.DocumentDone();
 }
 
 }  // namespace quiltmark

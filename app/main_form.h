@@ -31,6 +31,7 @@ class FreeFigureTab;
 class FreeLinesTab;
 class Platform;
 class PreviewWindow;
+class TabDocuments;
 class TErrorForm;
 class TInputRubberForm;
 class TNewVrijHatch;
@@ -66,9 +67,13 @@ public:
     QAction* DeleteBackGroundImageAction;
     QAction* HelpVrijeFiguurAction;
 
-    // File dialogs; each proposes the file name chosen last.
+    // File dialogs; each proposes the file name chosen last. Each tab writes
+    // its patterns through a save dialog of its own (SaveDialog is the brick
+    // tab's), so that no tab proposes another tab's file.
     FileDialog OpenDialogHatchfile;
     FileDialog SaveDialog;
+    FileDialog SaveDialogVrijeLijn;
+    FileDialog SaveDialogVrijFiguurHatch;
     FileDialog SaveDialogVrijFiguur;
     FileDialog OpenDialogVrijFiguur;
     FileDialog OpenPictureDialog;
@@ -94,6 +99,9 @@ public:
     void PreviewExecute();
     // The preview window; null until it is first opened.
     PreviewWindow* Preview() const { return preview_; }
+
+    // The document each tab saved or opened last, shown in the title.
+    TabDocuments& Documents() { return *documents_; }
 
     // The keyboard shortcuts, run from the key preview; true when `event`
     // was one. The list also makes the help pages' keyboard tables.
@@ -121,8 +129,11 @@ private:
 
     KeyCommands keyCommands_;
     Platform& platform_;
-    TabContext context_;
+    TabContext context_;         // the window's and the brick tab's
+    TabContext linesContext_;    // the free-line tab's
+    TabContext figureContext_;   // the figure tab's
     PreviewWindow* preview_ = nullptr;
+    TabDocuments* documents_ = nullptr;
     bool shown_ = false;
 };
 

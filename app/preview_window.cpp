@@ -361,16 +361,20 @@ void PreviewWindow::ExportViewExecute() {
                                QStringLiteral("Error"), this);
         return;
     }
-    if (QFileInfo::exists(path) &&
-        !platform_.AskOkCancel(QStringLiteral("\"%1\" exists already. Replace it?").arg(path),
-                               QStringLiteral("Export view"), 2, this))
-        return;
     const std::string bytes = ViewFileBytes(View->HatchSegments(), View->CurrentViewport(), *format);
     std::string error;
-    if (bytes.empty())
+    // The one writer: ready beside the target before the question.
+    FileReplacement replacement;
+    if (bytes.empty()) {
         error = "The picture cannot be made at this size.";
-    else if (WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes, error))
-        return;
+    } else if (replacement.Prepare(QFile::encodeName(path).toStdString(), bytes, error)) {
+        if (replacement.ReplacesAFile() &&
+            !platform_.AskOkCancel(QStringLiteral("\"%1\" exists already. Replace it?").arg(path),
+                                   QStringLiteral("Export view"), 2, this))
+            return;
+        if (replacement.Commit(error))
+            return;
+    }
     platform_.ShowErrorBox(QString::fromLocal8Bit(error), QStringLiteral("Error"), this);
 }
 

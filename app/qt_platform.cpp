@@ -9,7 +9,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QDateTime>
 #include <QStandardPaths>
+#include <QUrl>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quiltmark {
 namespace {
@@ -76,6 +81,46 @@ QString EnsureHomeTrash() {
     return trash;
 }
 
+// The longest file name the usual file systems allow, in bytes.
+constexpr int kMaxNameBytes = 255;
+
+// What the trash appends to a name for its description file.
+constexpr char kInfoSuffix[] = ".trashinfo";
+
+// Qt 6.4 cannot trash a file whose name leaves no room for ".trashinfo"
+// within 255 bytes: it tries one name after another for ever. Such a file is
+// trashed here, under a shortened name (the trash keeps the original path in
+// its description, as the freedesktop trash allows), in the home trash only.
+bool MoveLongNameToTrash(const QString& path, const QString& trash) {
+    QByteArray base = QFile::encodeName(QFileInfo(path).fileName());
+    int keep = kMaxNameBytes - int(sizeof kInfoSuffix - 1) - 8;
+    while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80)
+        --keep;  // not inside a character
+    base.truncate(keep);
+    const QByteArray description =
+        "[Trash Info]\nPath=" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") +
+        "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toLatin1() + "\n";
+    const QByteArray folder = QFile::encodeName(trash);
+    for (int n = 1; n < 1000; ++n) {
+        const QByteArray name = base + "~" + QByteArray::number(n);
+        const QByteArray info = folder + "/info/" + name + kInfoSuffix;
+        const int fd = ::open(info.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        const bool written = ::write(fd, description.constData(), size_t(description.size())) ==
+                             ssize_t(description.size());
+        ::close(fd);
+        if (written && ::rename(QFile::encodeName(path).constData(), (folder + "/files/" + name).constData()) == 0)
+            return true;
+        ::unlink(info.constData());
+        return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 QStringList QtNameFilters(const QString& filter) {
@@ -97,8 +142,11 @@ bool MoveFileToTrash(const QString& path) {
         return false;
     if (info.isDir() && !info.isSymLink())
         return false;
-    if (EnsureHomeTrash().isEmpty())
+    const QString trash = EnsureHomeTrash();
+    if (trash.isEmpty())
         return QFile::remove(path);  // no trash on this system
+    if (QFile::encodeName(info.fileName()).size() + int(sizeof kInfoSuffix - 1) + 8 > kMaxNameBytes)
+        return MoveLongNameToTrash(path, trash);
     return QFile::moveToTrash(path);
 }
 

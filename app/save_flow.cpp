@@ -1,8 +1,6 @@
 #include "app/save_flow.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include "core/file_io.h"
 #include "core/pat_layout.h"
@@ -30,26 +28,29 @@ SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
     if (!saveDialog.Execute(platform, owner, firstProposal))
         return SaveOutcome::Cancelled;
     const QString path = saveDialog.FileName();
-    const QFileInfo info(path);
-    const bool exists = (info.exists() || info.isSymLink()) && !info.isDir();
-    if (exists && !questions.replaceExisting(path))
-        return SaveOutcome::Declined;
-
-    PendingFile file;
+    // The new bytes are ready beside the file they replace before anything
+    // is asked: a file or folder that cannot be written is said at once.
+    FileReplacement replacement;
     std::string error;
-    if (!file.Write(QFile::encodeName(path).toStdString(), bytes, error)) {
+    if (!replacement.Prepare(QFile::encodeName(path).toStdString(), bytes, error)) {
         questions.writeFailed(QString::fromLocal8Bit(error));
         return SaveOutcome::WriteFailed;
     }
-    if (exists && !platform.RemoveFileToRecycleBin(path, true)) {
-        file.Discard();
-        questions.removalFailed();
-        return SaveOutcome::RemovalFailed;
+    if (replacement.ReplacesAFile()) {
+        if (!questions.replaceExisting(path))
+            return SaveOutcome::Declined;
+        // The file a link leads to goes to the trash, never the link: the
+        // link stays and leads to the new file.
+        if (!platform.RemoveFileToRecycleBin(QFile::decodeName(replacement.Target().c_str()), true)) {
+            questions.removalFailed();
+            return SaveOutcome::RemovalFailed;
+        }
     }
-    if (!file.Commit(error)) {
+    if (!replacement.Commit(error)) {
         questions.writeFailed(QString::fromLocal8Bit(error));
         return SaveOutcome::WriteFailed;
     }
+    saveDialog.DocumentDone();
     return SaveOutcome::Written;
 }
 

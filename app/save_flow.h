@@ -3,10 +3,14 @@
 // The end of every writer: ask for a file name, deal with a file of that
 // name, write the bytes.
 //
-// The new file is first written completely to a temporary file in the
-// target's folder; only then is the old file moved to the trash and the new
-// one renamed into its place. A failure therefore never leaves half a file
-// behind and never loses the old one.
+// The writing is core's FileReplacement, the one writer of the program and
+// of the command-line tool: a symbolic link is followed and stays a link, a
+// file without write permission is refused and kept, the new file keeps the
+// old one's permissions. The new bytes are first written whole beside the
+// file they replace; only then is the old file moved to the trash (for a
+// link, the file it leads to) and the new one renamed into its place. A
+// failure therefore never leaves half a file behind and never loses the old
+// one. A file or folder that cannot be written is said before any question.
 
 #include <QString>
 #include <functional>

@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "core/bricks/brick_generator.h"
 #include "core/pat_layout.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark::cli {
 namespace {
@@ -22,7 +23,8 @@ const char* const kBrickUsageOptions =
     "      --height T           stone thickness (default 50)\n"
     "      --height-joint T     stone thickness + joint (default 62.5)\n"
     "      --angle T            rotation in degrees (default 0; not a number: 0)\n"
-    "      --name T             pattern name (default: the bond's name)\n"
+    "      --name T             pattern name (default: the bond's name); an empty\n"
+    "                           or blank name is refused with status 2\n"
     "      --target T           any (default: every reader) or autocad (lines of at\n"
     "                           most 80 characters, the name without blanks, an\n"
     "                           empty line at the end)\n"
@@ -115,6 +117,10 @@ int RunBrick(const std::vector<std::string>& arguments) {
     BrickResult result = GenerateBrickPattern(bond, name, stones, angle, target);
     if (result.error) {
         std::cerr << *result.error << '\n';
+        return kExitUsage;
+    }
+    if (IsBlankPatternName(name)) {
+        std::cerr << kBlankPatternNameMessage << '\n';
         return kExitUsage;
     }
     return WriteOutput(options.get("output"), PatFileBytes(result.lines)) ? kExitOk : kExitFailure;

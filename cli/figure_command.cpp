@@ -9,6 +9,7 @@
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
 #include "core/pat_layout.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark::cli {
 namespace {
@@ -46,7 +47,8 @@ std::string FigureUsage() {
            "With --target autocad each family is read back from its shorter line, and a\n"
            "row whose pattern then misses its tile by more than a millionth of the\n"
            "longer tile side is named (\"Line N: written in 80 characters, the pattern\n"
-           "misses its tile by D\"). These leave the exit status alone.\n";
+           "misses its tile by D\"). These leave the exit status alone. A list whose name is empty\n"
+           "or blank is refused with status 2.\n";
 }
 
 // Where the list sets no units, type or name, the tab's start values are written.
@@ -112,6 +114,10 @@ int RunFigure(const std::vector<std::string>& arguments) {
     if (auto status = WriteFigureDrawing(options, figure); status && (*status != kExitOk || !options.has("output")))
         return *status;
 
+    if (IsBlankPatternName(figure.name)) {
+        std::cerr << kBlankPatternNameMessage << '\n';
+        return kExitUsage;
+    }
     FigureHatch hatch = WriteFigureHatch(figure, accuracy, target);
     if (hatch.refusal) {
         std::cerr << *hatch.refusal << '\n';

@@ -4,6 +4,7 @@
 #include "cli/options.h"
 #include "core/freelines/free_line_file.h"
 #include "core/pat_layout.h"
+#include "core/pattern_name.h"
 
 namespace quiltmark::cli {
 namespace {
@@ -21,7 +22,8 @@ const char* const kLinesUsage =
     "  -h, --help         show this help and exit\n"
     "\n"
     "Families with more dash lengths than one pen-down and one pen-up length\n"
-    "lose the further ones, as in the tab; they are named on standard error.\n";
+    "lose the further ones, as in the tab; they are named on standard error.\n"
+    "A pattern whose name is empty or blank is refused with status 2.\n";
 
 // Where the file sets no units, type or name, the tab's start values are written.
 std::string LinesStartValuesNote() {
@@ -64,8 +66,13 @@ int RunLines(const std::vector<std::string>& arguments) {
     // The grid always keeps one data row, empty when the file had no family.
     if (file.rows.empty())
         file.rows.emplace_back();
+    const std::string name = file.name.value_or(kStartLinesName);
+    if (IsBlankPatternName(name)) {
+        std::cerr << kBlankPatternNameMessage << '\n';
+        return kExitUsage;
+    }
     auto lines = FreeLinePatternLines(file.units.value_or(kStartLinesUnits),
-                                      file.name.value_or(kStartLinesName),
+                                      name,
                                       file.type.value_or(kStartLinesType), file.rows, target);
     return WriteOutput(options.get("output"), PatFileBytes(lines)) ? kExitOk : kExitFailure;
 }

@@ -262,48 +262,82 @@ void PendingFile::Discard() {
     }
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+std::string FileReplacement::NamedAsGiven(std::string error) const {
+    // The messages name the file the user gave, not the one a link led to.
+    if (target_ != path_) {
+        const std::string named = "\"" + target_ + "\"";
+        std::string::size_type at = error.find(named);
+        if (at != std::string::npos)
+            error.replace(at, named.size(), "\"" + path_ + "\"");
+    }
+    return error;
+}
+
+bool FileReplacement::Prepare(const std::string& path, std::string_view bytes, std::string& error) {
+    Discard();
+    path_ = path;
+    replaces_ = false;
+    inPlace_ = false;
+    bytes_.clear();
     int problem = 0;
-    const std::string file = FollowLinks(path, problem);
+    target_ = FollowLinks(path, problem);
     if (problem != 0) {
         error = CreateError(path, problem);
         return false;
     }
     struct stat target {};
-    if (::stat(file.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
+    if (::stat(target_.c_str(), &target) == 0 && !S_ISREG(target.st_mode)) {
         if (S_ISDIR(target.st_mode)) {
             error = CreateError(path, EISDIR);
             return false;
         }
-        int out = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
-        if (out < 0) {
+        if (::access(target_.c_str(), W_OK) != 0) {
             error = CreateError(path, errno);
             return false;
         }
-        bool written = WriteAll(out, bytes);
+        inPlace_ = true;
+        bytes_.assign(bytes);
+        return true;
+    }
+    if (!MayReplace(target_, problem)) {
+        error = "Cannot write file \"" + path + "\". " + std::strerror(problem);
+        return false;
+    }
+    replaces_ = ::stat(target_.c_str(), &target) == 0;
+    if (!pending_.Write(target_, bytes, error)) {
+        error = NamedAsGiven(std::move(error));
+        return false;
+    }
+    return true;
+}
+
+bool FileReplacement::Commit(std::string& error) {
+    if (inPlace_) {
+        inPlace_ = false;
+        int out = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (out < 0) {
+            error = CreateError(path_, errno);
+            return false;
+        }
+        bool written = WriteAll(out, bytes_);
         int saved = errno;
         ::close(out);
         if (!written) {
-            error = CreateError(path, saved);
+            error = CreateError(path_, saved);
             return false;
         }
         return true;
     }
-    if (!MayReplace(file, problem)) {
-        error = "Cannot write file \"" + path + "\". " + std::strerror(problem);
+    if (!pending_.Commit(error)) {
+        error = NamedAsGiven(std::move(error));
         return false;
     }
-    PendingFile pending;
-    if (pending.Write(file, bytes, error) && pending.Commit(error))
-        return true;
-    // The messages name the file the user gave, not the one a link led to.
-    if (file != path) {
-        const std::string named = "\"" + file + "\"";
-        std::string::size_type at = error.find(named);
-        if (at != std::string::npos)
-            error.replace(at, named.size(), "\"" + path + "\"");
-    }
-    return false;
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    FileReplacement replacement;
+    return replacement.Prepare(path, bytes, error) && replacement.Commit(error);
 }
 
 }  // namespace quiltmark

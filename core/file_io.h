@@ -61,7 +61,41 @@ private:
 // would pass the 255 bytes a file name may have.
 std::string TemporaryNamePattern(std::string_view targetName);
 
-// Writes `bytes` to `path` atomically through a PendingFile, as a careful
+// The replacement of one file, made ready before anything changes: the path's
+// symbolic links are followed to the file they lead to (the Target), a file
+// that may not be written is refused, and the new bytes are written whole
+// into a PendingFile beside the target. Commit() renames them into place;
+// a replacement that is not committed changes nothing. Between the two the
+// caller may deal with the old file (ask, move it to the trash): every
+// writer of the program and of the command-line tool goes through here.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // False, with the reason in `error` (naming `path` as given), when the
+    // file cannot be written; nothing is left behind then.
+    bool Prepare(const std::string& path, std::string_view bytes, std::string& error);
+    // The file that is written: `path` with every link followed.
+    const std::string& Target() const { return target_; }
+    // True when Target() is an existing file that the new one replaces.
+    bool ReplacesAFile() const { return replaces_; }
+    bool Commit(std::string& error);
+    void Discard() { pending_.Discard(); }
+
+private:
+    std::string NamedAsGiven(std::string error) const;
+
+    std::string path_;
+    std::string target_;
+    PendingFile pending_;
+    bool replaces_ = false;
+    bool inPlace_ = false;  // a device or pipe: written at Commit, in place
+    std::string bytes_;     // the bytes for a device
+};
+
+// Writes `bytes` to `path` atomically through a FileReplacement, as a careful
 // editor saves:
 // - a symbolic link is followed and the file it points to is replaced (or
 //   created, for a dangling link); the link stays a link;

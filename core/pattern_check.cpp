@@ -206,6 +206,7 @@ public:
         const TextLine* lastFamily = nullptr;
         for (const TextLine& line : lines) {
             std::string_view text = Trim(line.text, TrimSet::SpacesAndTabs);
+            CheckUnitsAndType(line.number, text);
             if (text.empty()) {
                 if (inPattern_)
                     emptyLines_.push_back(line.number);
@@ -265,6 +266,20 @@ private:
                     ": FreeCAD reads it as one more line family (angle 0, lines 1 unit apart) "
                     "that covers the hatch. Leave it out, or make it a comment line (\";\").");
         emptyLines_.clear();
+    }
+
+    // The units and type lines are comments to most readers, but AutoCAD
+    // and Revit read them and know only these values; for every target.
+    void CheckUnitsAndType(std::size_t lineNumber, std::string_view text) {
+        const bool units = IsUnitsLine(text);
+        if (!units && !IsTypeLine(text))
+            return;
+        const std::string value = units ? UnitsText(text) : TypeText(text);
+        if (units ? IsKnownUnits(value) : IsKnownType(value))
+            return;
+        Add(CheckLevel::TargetNote, lineNumber, 0,
+            std::string("AutoCAD and Revit do not know the ") + (units ? "units " : "type ") +
+                Quoted(value) + (units ? "; they take INCH or MM." : "; they take MODEL or DRAFTING."));
     }
 
     void StartPattern(const TextLine& line, std::string_view text) {

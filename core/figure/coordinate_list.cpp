@@ -130,8 +130,7 @@ CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figur
                 continue;
             }
             if (kind == LineKind::Units) {
-                if (auto units = UnitsValue(line))
-                    figure.units = std::move(*units);
+                figure.units = UnitsText(line);
                 continue;
             }
             if (kind == LineKind::Name) {
@@ -139,8 +138,7 @@ CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figur
                 continue;
             }
             if (kind == LineKind::Type) {
-                if (auto type = TypeValue(line))
-                    figure.type = std::move(*type);
+                figure.type = TypeText(line);
                 continue;
             }
         }

@@ -91,8 +91,8 @@ struct CoordinateListRead {
 
 // Reads a list file's bytes into `figure`. Lines end at CR, LF or CR LF.
 // Before the first data line, size, units, name and type lines set the tile
-// and the header texts; units and type only take "MM"/"INCH" and
-// "MODEL"/"DRAFTING" (in any case). A data line fills the grid's last row
+// and the header texts; units and type as UnitsText and TypeText
+// keep them (a known value upper-cased, any other as the file has it). A data line fills the grid's last row
 // with up to four trimmed items and appends a fresh row. A file without a
 // size line keeps the current grid: its first data line overwrites the last
 // row. A size whose width or height is not a whole number from 1 up to the

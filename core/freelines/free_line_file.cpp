@@ -107,8 +107,7 @@ FreeLineFile ReadFreeLineFile(std::string_view bytes) {
     while (lines.Next(line)) {
         if (inHeader) {
             if (IsUnitsLine(line)) {
-                if (auto units = UnitsValue(line))
-                    file.units = std::move(units);
+                file.units = UnitsText(line);
                 continue;
             }
             if (line.size() >= 2 && line[0] == '*') {
@@ -116,8 +115,7 @@ FreeLineFile ReadFreeLineFile(std::string_view bytes) {
                 continue;
             }
             if (IsTypeLine(line)) {
-                if (auto type = TypeValue(line))
-                    file.type = std::move(type);
+                file.type = TypeText(line);
                 continue;
             }
             if (line.size() >= 9 && StartsWithUpper(line, "%VERSION="))

@@ -34,8 +34,8 @@ std::vector<std::string> FreeLinePatternLines(const std::string& units, const st
 std::string FreeLinesDescription(std::size_t families);
 
 // What the first pattern of a file sets. Name, units and type are present only
-// when the file sets them (units only "MM" or "INCH", type only "MODEL" or
-// "DRAFTING").
+// when the file sets them; units and type as UnitsText and TypeText keep
+// them (a known value upper-cased, any other as the file has it).
 struct FreeLineFile {
     std::optional<std::string> name;
     std::optional<std::string> units;

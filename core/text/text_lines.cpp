@@ -77,4 +77,20 @@ std::optional<std::string> TypeValue(std::string_view typeLine) {
     return std::nullopt;
 }
 
+std::string UnitsText(std::string_view unitsLine) {
+    if (auto known = UnitsValue(unitsLine))
+        return *known;
+    return std::string(unitsLine.substr(kUnitsPrefix.size()));
+}
+
+std::string TypeText(std::string_view typeLine) {
+    if (auto known = TypeValue(typeLine))
+        return *known;
+    return std::string(typeLine.substr(kTypePrefix.size()));
+}
+
+bool IsKnownUnits(std::string_view units) { return units == "MM" || units == "INCH"; }
+
+bool IsKnownType(std::string_view type) { return type == "MODEL" || type == "DRAFTING"; }
+
 }  // namespace quiltmark

@@ -55,4 +55,15 @@ std::optional<std::string> UnitsValue(std::string_view unitsLine);
 // The value of a type line, upper-cased, when it is "MODEL" or "DRAFTING".
 std::optional<std::string> TypeValue(std::string_view typeLine);
 
+// The value of a units or type line as the readers keep it: a value the
+// drawing programs know ("MM", "INCH"; "MODEL", "DRAFTING") upper-cased, any
+// other value exactly as the file has it, so that it is shown and written
+// again unchanged rather than lost.
+std::string UnitsText(std::string_view unitsLine);
+std::string TypeText(std::string_view typeLine);
+
+// The units and types that AutoCAD and Revit know, as the program writes them.
+bool IsKnownUnits(std::string_view units);
+bool IsKnownType(std::string_view type);
+
 }  // namespace quiltmark

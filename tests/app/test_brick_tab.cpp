@@ -286,8 +286,6 @@ void TestBrickTab::savesWhatTheGeneratorWrites_data() {
         << "vlaams.PAT" << QByteArray();
     QTest::newRow("accented name") << 2 << "Bäckstein – ü" << start << "0" << "kruis.pat"
                                    << "kruis.pat" << QByteArray();
-    QTest::newRow("empty name") << 1 << "" << start << "0" << "empty.pat" << "empty.pat"
-                                << QByteArray();
     QTest::newRow("name with spaces") << 1 << "  spaced  " << start << "0" << "spaced.pat"
                                       << "spaced.pat" << QByteArray();
     QTest::newRow("pasted comma in a stone field")
@@ -456,13 +454,15 @@ void TestBrickTab::unwritableFolderReportsAndKeepsTheOldFile() {
     const QString folder = NewFolder();
     const QString path = QDir(folder).filePath(QStringLiteral("kept.pat"));
     Put(path, "old pattern\r\n");
+    ::chmod(QFile::encodeName(path).constData(), 0666);  // the file itself may be written
     platform_->fileNames.push_back(path);
     platform_->okCancelAnswers.push_back(true);
     {
         WithoutWriteRight readOnly(folder);
         tab_->CreateHatchButton->click();
     }
-    QCOMPARE(platform_->boxes.size(), std::size_t(2));
+    // Said at once, before the overwrite question.
+    QCOMPARE(platform_->boxes.size(), std::size_t(1));
     const auto& report = platform_->boxes.back();
     QCOMPARE(report.kind, BoxKind::StandardError);
     QVERIFY2(report.text.contains(QStringLiteral("Cannot create file")), qPrintable(report.text));

@@ -237,21 +237,29 @@ void TestFreeLinesTab::existingFileAsksTheFreeLineQuestion() {
     QCOMPARE(Contents(path), QByteArray("old\r\n"));
 }
 
+// The units and type boxes offer their items and take nothing typed; a file's
+// other value is kept, shown as an extra item while the box holds it, and
+// written again unchanged.
 void TestFreeLinesTab::typedUnitsAndTypeKeepTheirCase() {
     tab_->VrijeLijnUnits->setFocus();
-    tab_->VrijeLijnUnits->lineEdit()->selectAll();
-    QTest::keyClicks(tab_->VrijeLijnUnits, QStringLiteral("mm"));
-    QTest::keyClick(tab_->VrijeLijnUnits, Qt::Key_Return);
-    tab_->VrijeLijnType->setFocus();
-    tab_->VrijeLijnType->lineEdit()->selectAll();
-    QTest::keyClicks(tab_->VrijeLijnType, QStringLiteral("drafting"));
-    tab_->NaamVrijeLijnArcering->setFocus();
-    const QString path = QDir(NewFolder()).filePath(QStringLiteral("typed.pat"));
+    QTest::keyClicks(tab_->VrijeLijnUnits, QStringLiteral("cm"));
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    const QString folder = NewFolder();
+    const QString source = QDir(folder).filePath(QStringLiteral("cm.pat"));
+    Put(source, ";%UNITS=cm\r\n*A\r\n;%TYPE=drafting\r\n0, 0, 0, 0, 10\r\n");
+    tab_->LoadPatternFile(source);
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("cm"));
+    QCOMPARE(tab_->VrijeLijnUnits->count(), 3);
+    QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("DRAFTING"));
+    QCOMPARE(tab_->VrijeLijnType->count(), 2);
+    const QString path = QDir(folder).filePath(QStringLiteral("kept.pat"));
     platform_->fileNames.push_back(path);
     tab_->VrijeLijnMaakHatch->click();
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("mm"));
-    QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("drafting"));
-    QVERIFY(Contents(path).startsWith(";%UNITS=mm\r\n;\r\n*Name hatch, 0 line families\r\n;%TYPE=drafting\r\n"));
+    QCOMPARE(Contents(path), QByteArray(";%UNITS=cm\r\n;\r\n*A\r\n;%TYPE=DRAFTING\r\n0, 0, 0, 0, 10\r\n;\r\n"));
+    // Another choice drops the extra item.
+    tab_->VrijeLijnUnits->setCurrentIndex(0);
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
+    QCOMPARE(tab_->VrijeLijnUnits->count(), 2);
 }
 
 void TestFreeLinesTab::loadsTheFirstPattern() {

@@ -318,15 +318,16 @@ void TestMainForm::selectorItems() {
     for (const QComboBox* units : {figure->VrijeFiguurUnits, lines->VrijeLijnUnits}) {
         QCOMPARE(Items(units), QStringList({"MM", "INCH"}));
         QCOMPARE(units->currentIndex(), 1);
-        QVERIFY(units->isEditable());
+        QVERIFY(!units->isEditable());  // they take nothing else
     }
     for (const QComboBox* type : {figure->VrijeFiguurType, lines->VrijeLijnType}) {
         QCOMPARE(Items(type), QStringList({"MODEL", "DRAFTING"}));
         QCOMPARE(type->currentIndex(), 0);
-        QVERIFY(type->isEditable());
+        QVERIFY(!type->isEditable());
     }
     QCOMPARE(Items(figure->ComboBoxNaukeurigheid), QStringList({"accurate", "middel", "low", "exact"}));
     QCOMPARE(figure->ComboBoxNaukeurigheid->currentIndex(), 0);
+    QVERIFY(!figure->ComboBoxNaukeurigheid->isEditable());
 }
 
 void TestMainForm::gridsStartWithOneNumberedRow_data() {

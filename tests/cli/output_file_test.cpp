@@ -1,5 +1,6 @@
 // What -o does to a file that is already there: a careful editor's save.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -94,6 +95,71 @@ TEST(OutputFile, ANameOf250BytesIsWritten) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadWholeFile(path), Brick());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// a/link1 -> ../b/link2 -> target: the second link is read against its own
+// folder b, not against a, where a decoy of the same name waits.
+TEST(OutputFile, AChainOfLinksAcrossTwoFoldersReplacesItsTarget) {
+    TempFolder folder;
+    fs::create_directories(folder / "a");
+    fs::create_directories(folder / "b");
+    WriteWholeFile(folder / "b" / "target", "old\n");
+    WriteWholeFile(folder / "a" / "target", "decoy\n");
+    fs::create_symlink("../b/link2", folder / "a" / "link1");
+    fs::create_symlink("target", folder / "b" / "link2");
+    auto run = RunCli({"brick", "-o", (folder / "a" / "link1").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadWholeFile(folder / "b" / "target"), Brick());
+    EXPECT_EQ(ReadWholeFile(folder / "a" / "target"), "decoy\n");
+    EXPECT_TRUE(fs::is_symlink(folder / "a" / "link1"));
+    EXPECT_TRUE(fs::is_symlink(folder / "b" / "link2"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "b"), fs::directory_iterator()), 2);
+}
+
+TEST(OutputFile, ALinkIntoAMissingFolderNamesThePathGiven) {
+    TempFolder folder;
+    const auto link = folder / "link.pat";
+    fs::create_symlink("missing/new.pat", link);
+    auto run = RunCli({"brick", "-o", link.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quiltmark-cli: Cannot create file \"" + link.string() + "\". No such file or directory\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// The superuser may write into any folder: the tool then runs as "nobody".
+// The real user changes too (the shell would otherwise take the superuser's
+// rights back); the saved one stays, to return.
+class AsNobody {
+public:
+    AsNobody() {
+        if (::geteuid() == 0)
+            switched_ = ::setresgid(65534, 65534, 0) == 0 && ::setresuid(65534, 65534, 0) == 0;
+    }
+    ~AsNobody() {
+        if (switched_ && (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0))
+            std::abort();
+    }
+
+private:
+    bool switched_ = false;
+};
+
+TEST(OutputFile, AReadOnlyFolderIsNamed) {
+    TempFolder folder;
+    const auto path = folder / "kept.pat";
+    WriteWholeFile(path, "old\n");
+    ::chmod(path.c_str(), 0666);
+    ::chmod(folder.path().c_str(), 0555);
+    testing::CliRun run;
+    {
+        AsNobody nobody;
+        run = RunCli({"brick", "-o", path.string()});
+    }
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quiltmark-cli: Cannot create file \"" + path.string() +
+                           "\". Permission denied: no right to write into the folder \"" +
+                           folder.path().string() + "\"\n");
+    EXPECT_EQ(ReadWholeFile(path), "old\n");
 }
 
 }  // namespace

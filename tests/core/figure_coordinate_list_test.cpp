@@ -199,14 +199,16 @@ struct HeaderCase {
     const char* type;
 };
 
-TEST(CoordinateListReading, UnitsAndTypeTakeOnlyTheirItems) {
+// Known values are upper-cased; any other value is kept as the file has
+// it, to be shown and written again unchanged.
+TEST(CoordinateListReading, UnitsAndTypeKeepTheFilesValue) {
     for (HeaderCase c : {HeaderCase{";%UNITS=inch", "INCH", "MODEL"},
                          HeaderCase{";%units=Mm", "MM", "MODEL"},
-                         HeaderCase{";%UNITS=feet", "INCH", "MODEL"},
-                         HeaderCase{";%UNITS= MM", "INCH", "MODEL"},
+                         HeaderCase{";%UNITS=feet", "feet", "MODEL"},
+                         HeaderCase{";%UNITS= MM", " MM", "MODEL"},
                          HeaderCase{";%UNITS=", "INCH", "MODEL"},
                          HeaderCase{";%TYPE=drafting", "INCH", "DRAFTING"},
-                         HeaderCase{";%TYPE=sketch", "INCH", "MODEL"}}) {
+                         HeaderCase{";%TYPE=sketch", "INCH", "sketch"}}) {
         FigureModel figure = StartFigure();
         ReadCoordinateList(c.line, figure);
         EXPECT_EQ(figure.units, c.units) << c.line;

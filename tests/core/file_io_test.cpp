@@ -235,6 +235,70 @@ TEST_F(FileIoTest, LinksAreFollowedAndStayLinks) {
     EXPECT_EQ(error, "Cannot create file \"" + Path("loop-a") + "\". Too many levels of symbolic links");
 }
 
+// a/link1 -> ../b/link2 -> target: each relative link is read against the
+// folder of the link itself. A decoy beside the first link catches a second
+// link resolved against the wrong folder.
+TEST_F(FileIoTest, AChainOfLinksAcrossTwoFoldersReachesItsTarget) {
+    fs::create_directories(folder_ / "a");
+    fs::create_directories(folder_ / "b");
+    Put(Path("b/target"), "old");
+    ::chmod(Path("b/target").c_str(), 0640);
+    Put(Path("a/target"), "decoy");
+    fs::create_symlink("../b/link2", folder_ / "a" / "link1");
+    fs::create_symlink("target", folder_ / "b" / "link2");
+
+    FileReplacement replacement;
+    std::string error;
+    ASSERT_TRUE(replacement.Prepare(Path("a/link1"), "new", error)) << error;
+    EXPECT_EQ(fs::canonical(replacement.Target()), fs::canonical(Path("b/target")));
+    EXPECT_TRUE(replacement.ReplacesAFile());
+    EXPECT_EQ(Contents(Path("b/target")), "old");  // nothing changes before Commit
+    ASSERT_TRUE(replacement.Commit(error)) << error;
+
+    EXPECT_EQ(Contents(Path("b/target")), "new");
+    EXPECT_EQ(Contents(Path("a/target")), "decoy");
+    EXPECT_TRUE(fs::is_symlink(folder_ / "a" / "link1"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "b" / "link2"));
+    struct stat info {};
+    ASSERT_EQ(::stat(Path("b/target").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0640));
+    std::vector<std::string> inB;
+    for (const auto& entry : fs::directory_iterator(folder_ / "b"))
+        inB.push_back(entry.path().filename().string());
+    std::sort(inB.begin(), inB.end());
+    EXPECT_EQ(inB, (std::vector<std::string>{"link2", "target"}));
+}
+
+TEST_F(FileIoTest, ALinkIntoAMissingFolderNamesThePathGiven) {
+    fs::create_symlink("gone/new.pat", folder_ / "link.pat");
+    FileReplacement replacement;
+    std::string error;
+    EXPECT_FALSE(replacement.Prepare(Path("link.pat"), "x", error));
+    EXPECT_EQ(error, "Cannot create file \"" + Path("link.pat") + "\". No such file or directory");
+    EXPECT_FALSE(WriteFileAtomically(Path("link.pat"), "x", error));
+    EXPECT_EQ(error, "Cannot create file \"" + Path("link.pat") + "\". No such file or directory");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"link.pat"});
+}
+
+TEST_F(FileIoTest, AReplacementNotCommittedLeavesNothing) {
+    Put(Path("kept.pat"), "old");
+    {
+        FileReplacement replacement;
+        std::string error;
+        ASSERT_TRUE(replacement.Prepare(Path("kept.pat"), "new", error)) << error;
+        EXPECT_TRUE(replacement.ReplacesAFile());
+        EXPECT_EQ(Entries().size(), 2u);  // the new bytes wait beside the old file
+    }
+    EXPECT_EQ(Contents(Path("kept.pat")), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"kept.pat"});
+
+    FileReplacement fresh;
+    std::string error;
+    ASSERT_TRUE(fresh.Prepare(Path("fresh.pat"), "x", error)) << error;
+    EXPECT_FALSE(fresh.ReplacesAFile());
+    EXPECT_EQ(fresh.Target(), Path("fresh.pat"));
+}
+
 // The effective user becomes "nobody" while it lives, when the test runs as
 // the superuser (who may write anywhere).
 class AsNobody {

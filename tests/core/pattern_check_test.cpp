@@ -196,6 +196,14 @@ const CheckCase kCases[] = {
       {3, N, 2, "the dots of line family 2 will not show"}}},
     {"the same for any reader", "*R, d\n0, 0, 0, 0, 0, 5, -5\n0, 0, 0, 0, 10, 0, -5\n", kAny,
      {{2, W, 1, "offset 0"}}},
+    // Units and type that AutoCAD and Revit do not know, for every target;
+    // a known value in lower case reads as the known one.
+    {"units and type unknown to the readers",
+     ";%UNITS=CM\n;%TYPE=WHATEVER\n*A\n0, 0, 0, 0, 10\n;%units=mm\n;%Type=drafting\n", kAny,
+     {{1, N, 0, "AutoCAD and Revit do not know the units \"CM\"; they take INCH or MM."},
+      {2, N, 0, "AutoCAD and Revit do not know the type \"WHATEVER\"; they take MODEL or DRAFTING."}}},
+    {"unknown units for Revit", ";%UNITS=feet\n*A\n0, 0, 0, 0, 10\n", kRevit,
+     {{1, N, 0, "the units \"feet\""}}},
 };
 
 class CheckPatternTextTest : public ::testing::TestWithParam<CheckCase> {};

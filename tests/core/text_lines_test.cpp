@@ -55,4 +55,13 @@ TEST(HeaderLines, UnitsAndTypeValues) {
     EXPECT_EQ(UnitsValue(";%UNITS=FEET"), std::nullopt);
     EXPECT_EQ(TypeValue(";%TYPE=drafting"), "DRAFTING");
     EXPECT_EQ(TypeValue(";%TYPE=MODEL "), std::nullopt);
+    EXPECT_EQ(UnitsText(";%UNITS=inch"), "INCH");
+    EXPECT_EQ(UnitsText(";%UNITS=cm"), "cm");
+    EXPECT_EQ(TypeText(";%type=model"), "MODEL");
+    EXPECT_EQ(TypeText(";%TYPE=MODEL "), "MODEL ");
+    EXPECT_TRUE(IsKnownUnits("MM"));
+    EXPECT_FALSE(IsKnownUnits("mm"));
+    EXPECT_FALSE(IsKnownUnits("CM"));
+    EXPECT_TRUE(IsKnownType("DRAFTING"));
+    EXPECT_FALSE(IsKnownType("WHATEVER"));
 }

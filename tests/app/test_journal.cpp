@@ -1,0 +1,281 @@
+// Hot exit: the journal keeps what every tab holds, is written within a
+// second of an edit and when the window closes, and opens the next window
+// with it. A journal that does not read is set aside with one message. The
+// title names the shown tab's document with the modified mark.
+//
+// Every test runs in a fresh home (QUILTMARK_TEST_MAIN) and gives its journal
+// a path of its own, so no journal reaches another test or the real home.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QUndoStack>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/brick_tab.h"
+#include "app/control_factory.h"
+#include "app/free_figure_tab.h"
+#include "app/free_lines_tab.h"
+#include "app/grid_history.h"
+#include "app/journal.h"
+#include "app/main_form.h"
+#include "app/string_grid.h"
+#include "app/tab_documents.h"
+#include "app/tab_sessions.h"
+#include "core/session/session_journal.h"
+#include "fresh_home.h"
+#include "scripted_platform.h"
+#include "test_files.h"
+
+using namespace quiltmark;
+using namespace quiltmark::testing;
+
+namespace {
+
+// One run of the program: a window, its platform and its journal.
+struct Run {
+    explicit Run(const QString& journalPath) {
+        platform = std::make_unique<ScriptedPlatform>();
+        form = std::make_unique<TMainForm>(*platform);
+        form->show();
+        journal = new Journal(*form, *platform, journalPath);
+        journal->Start();
+    }
+    std::unique_ptr<ScriptedPlatform> platform;
+    std::unique_ptr<TMainForm> form;
+    Journal* journal = nullptr;  // owned by the window
+};
+
+QString JournalText(const Run& run) {
+    return QString::fromStdString(WriteSessionText(CaptureSession(*run.form)));
+}
+
+}  // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void theJournalLivesInTheApplicationsDataFolder();
+    void withoutAJournalTheStartValuesAreShown();
+    void everyTabComesBackAfterAClose();
+    void anEditIsWrittenWithinASecond();
+    void aRunOfEditsDoesNotPutTheWriteOff();
+    void anUnreadableJournalIsSetAsideWithOneMessage();
+    void anUnwritableJournalIsSaidOnce();
+    void theTitleNamesTheShownTabsDocument();
+    void theTitleComesBackWithTheJournal();
+
+private:
+    QString folder_;
+    int count_ = 0;
+    QString NewPath() { return QDir(folder_).filePath(QStringLiteral("journal-%1.txt").arg(++count_)); }
+};
+
+void TestJournal::init() {
+    folder_ = QDir::temp().filePath(QStringLiteral("journal-tests"));
+    QDir().mkpath(folder_);
+}
+
+void TestJournal::theJournalLivesInTheApplicationsDataFolder() {
+    QCoreApplication::setApplicationName(QStringLiteral("quiltmark"));
+    QCOMPARE(Journal::DefaultPath(), FreshHome::Home() + QStringLiteral("/.local/share/quiltmark/journal.txt"));
+}
+
+void TestJournal::withoutAJournalTheStartValuesAreShown() {
+    const QString path = NewPath();
+    Run run(path);
+    QVERIFY(run.platform->boxes.empty());
+    QCOMPARE(run.form->PageControl1->currentWidget(), run.form->VrijFiguurTabSheet);
+    QCOMPARE(run.form->MetselverbandenTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
+    QCOMPARE(run.form->VrijFiguurTabSheet->NaamEditVrij->text(), QStringLiteral("Name Hatch"));
+    QCOMPARE(run.form->TabSheetVrijeLijn->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(run.form->windowTitle(), QStringLiteral("Quiltmark"));
+    QVERIFY(!QFileInfo::exists(path));  // nothing written before an edit
+}
+
+void TestJournal::everyTabComesBackAfterAClose() {
+    const QString path = NewPath();
+    const QString picture = QDir(folder_).filePath(QStringLiteral("plan.png"));
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(picture));
+    QString written;
+    {
+        Run first(path);
+        TMainForm& form = *first.form;
+        BrickTab& brick = *form.MetselverbandenTab;
+        brick.ComboBoxMetselverbanden->setCurrentIndex(8);
+        brick.SteenlengteEdit->setText(QStringLiteral("200.5"));
+        brick.HoekverdraaiingEdit->setText(QStringLiteral("30"));
+        brick.NaamEdit->setText(QStringLiteral("Gevel \xc3\xa9\xc3\xa9n"));
+        FreeLinesTab& lines = *form.TabSheetVrijeLijn;
+        lines.LijnGrid->SetDataRows({{"45", "0", "0", "0", "5", "2", "-1"}, {"0", "1", "2", "3", "4"}});
+        lines.NaamVrijeLijnArcering->setText(QStringLiteral("Lijnen\tmet tab"));
+        SelectItemByText(*lines.VrijeLijnUnits, QStringLiteral("cm"));
+        lines.VrijeLijnType->setCurrentIndex(1);
+        FigureModel figure = StartFigure();
+        figure.tileWidth = 150;
+        figure.tileHeight = 75;
+        figure.units = "MM";
+        figure.name = "Figuur";
+        figure.rows = {{"10", "20", "60", "20"}, {"0", "0", "150", "75"}};
+        form.VrijFiguurTabSheet->RestoreFigure(figure, 2);
+        QVERIFY(form.VrijFiguurTabSheet->OpenPictureFile(picture));
+        form.PageControl1->setCurrentWidget(&lines);
+        written = JournalText(first);
+        form.close();  // written at once, without waiting for the timer
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(Contents(path), written.toUtf8());
+    }
+    Run second(path);
+    QVERIFY(second.platform->boxes.empty());  // no question
+    QCOMPARE(JournalText(second), written);
+    TMainForm& form = *second.form;
+    QCOMPARE(form.PageControl1->currentWidget(), form.TabSheetVrijeLijn);
+    QCOMPARE(form.MetselverbandenTab->BondIndex(), 8);
+    QVERIFY(form.MetselverbandenTab->UitlegImages[8]->isVisibleTo(form.MetselverbandenTab));
+    QCOMPARE(form.MetselverbandenTab->NaamEdit->text(), QStringLiteral("Gevel \xc3\xa9\xc3\xa9n"));
+    QCOMPARE(form.TabSheetVrijeLijn->VrijeLijnUnits->currentText(), QStringLiteral("cm"));
+    QCOMPARE(form.TabSheetVrijeLijn->LijnGrid->Cell(5, 2), QStringLiteral("4"));
+    QCOMPARE(form.VrijFiguurTabSheet->Figure().rows.size(), std::size_t(2));
+    QCOMPARE(form.VrijFiguurTabSheet->Accuracy(), 2);
+    QVERIFY(form.VrijFiguurTabSheet->HasBackgroundPicture());
+    QCOMPARE(form.VrijFiguurTabSheet->BackgroundPicturePath(), picture);
+    QVERIFY(form.AddfiguurLijn->isEnabled());  // a figure, not only its numbers
+    // What came back is where the history starts: nothing to undo.
+    QVERIFY(!form.TabSheetVrijeLijn->History().Stack().canUndo());
+    QVERIFY(!form.VrijFiguurTabSheet->UndoStack().canUndo());
+}
+
+void TestJournal::anEditIsWrittenWithinASecond() {
+    const QString path = NewPath();
+    Run run(path);
+    QVERIFY(Journal::kDelayMs <= 1000);
+    run.form->TabSheetVrijeLijn->NaamVrijeLijnArcering->setText(QStringLiteral("first edit"));
+    QVERIFY(run.journal->Pending());
+    QTRY_VERIFY_WITH_TIMEOUT(Contents(path).contains("lines.name first edit\n"), 5000);
+    QVERIFY(!run.journal->Pending());
+    // Each kind of edit schedules a write: a figure row, the tab shown, the bond.
+    for (auto edit : std::initializer_list<std::function<void()>>{
+             [&] { run.form->PageControl1->setCurrentIndex(2); },
+             [&] { run.form->MetselverbandenTab->ComboBoxMetselverbanden->setCurrentIndex(3); },
+             [&] { run.form->TabSheetVrijeLijn->LijnGrid->SetCell(1, 1, QStringLiteral("30")); },
+             [&] { run.form->VrijFiguurTabSheet->NewFigure(20, 10); }}) {
+        run.journal->WriteNow();
+        QVERIFY(!run.journal->Pending());
+        edit();
+        QVERIFY(run.journal->Pending());
+    }
+}
+
+void TestJournal::aRunOfEditsDoesNotPutTheWriteOff() {
+    // The write is due a fixed time after the first edit of a run: typing
+    // that never pauses is still written.
+    Run run(NewPath());
+    QLineEdit* name = run.form->MetselverbandenTab->NaamEdit;
+    name->setText(QStringLiteral("a"));
+    QTest::qWait(200);
+    QVERIFY(run.journal->Pending());
+    name->setText(QStringLiteral("ab"));
+    QTRY_VERIFY_WITH_TIMEOUT(Contents(run.journal->Path()).contains("brick.name ab\n"), 5000);
+}
+
+void TestJournal::anUnreadableJournalIsSetAsideWithOneMessage() {
+    const QString path = NewPath();
+    Put(path, "quiltmark journal 1\nbrick.name half\n");  // cut short
+    Run run(path);
+    QCOMPARE(run.platform->boxes.size(), std::size_t(1));
+    QCOMPARE(run.platform->boxes.front().kind, BoxKind::Warning);
+    const QString aside = run.journal->SetAsidePath();
+    QVERIFY(!aside.isEmpty());
+    QVERIFY2(run.platform->boxes.front().text.contains(aside), qPrintable(run.platform->boxes.front().text));
+    QCOMPARE(Contents(aside), QByteArray("quiltmark journal 1\nbrick.name half\n"));
+    QVERIFY(!QFileInfo::exists(path));
+    // The start went on, with the start values; the next edit starts a journal.
+    QCOMPARE(run.form->MetselverbandenTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
+    run.form->MetselverbandenTab->NaamEdit->setText(QStringLiteral("new"));
+    QVERIFY(run.journal->WriteNow());
+    std::string error;
+    QVERIFY(ReadSessionText(Contents(path).toStdString(), error));
+}
+
+void TestJournal::anUnwritableJournalIsSaidOnce() {
+    const QString blocker = QDir(folder_).filePath(QStringLiteral("a-file"));
+    Put(blocker, "x");
+    Run run(blocker + QStringLiteral("/journal.txt"));  // its folder cannot be made
+    run.form->MetselverbandenTab->NaamEdit->setText(QStringLiteral("x"));
+    QVERIFY(!run.journal->WriteNow());
+    QVERIFY(!run.journal->WriteNow());
+    QCOMPARE(run.platform->boxes.size(), std::size_t(1));
+    QCOMPARE(run.platform->boxes.front().kind, BoxKind::Warning);
+}
+
+void TestJournal::theTitleNamesTheShownTabsDocument() {
+    Run run(NewPath());
+    TMainForm& form = *run.form;
+    const QString saved = QDir(folder_).filePath(QStringLiteral("lijnen.pat"));
+    QFile::remove(saved);
+    form.PageControl1->setCurrentWidget(form.TabSheetVrijeLijn);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    run.platform->fileNames.push_back(saved);
+    form.TabSheetVrijeLijn->LijnGrid->SetDataRows({{"0", "0", "0", "0", "10"}});
+    form.TabSheetVrijeLijn->VrijeLijnMaakHatch->click();
+    QCOMPARE(form.windowTitle(), QStringLiteral("lijnen.pat[*] - Quiltmark"));
+    QVERIFY(!form.isWindowModified());
+    form.TabSheetVrijeLijn->NaamVrijeLijnArcering->setText(QStringLiteral("changed"));
+    QVERIFY(form.isWindowModified());
+    // Another tab: its own document (none yet), the program's name alone.
+    form.PageControl1->setCurrentWidget(form.MetselverbandenTab);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
+    form.PageControl1->setCurrentWidget(form.TabSheetVrijeLijn);
+    QCOMPARE(form.windowTitle(), QStringLiteral("lijnen.pat[*] - Quiltmark"));
+    QVERIFY(form.isWindowModified());
+    // Back to what was saved: no longer modified.
+    form.TabSheetVrijeLijn->NaamVrijeLijnArcering->setText(QStringLiteral("Name hatch"));
+    QVERIFY(!form.isWindowModified());
+    // An opened file is the document too.
+    const QString opened = QDir(folder_).filePath(QStringLiteral("geopend.pat"));
+    Put(opened, "*Geopend\r\n0, 0, 0, 0, 5\r\n");
+    run.platform->fileNames.push_back(opened);
+    form.OpenHatchAction->trigger();
+    QCOMPARE(form.windowTitle(), QStringLiteral("geopend.pat[*] - Quiltmark"));
+    QVERIFY(!form.isWindowModified());
+}
+
+void TestJournal::theTitleComesBackWithTheJournal() {
+    const QString path = NewPath();
+    const QString list = QDir(folder_).filePath(QStringLiteral("figuur.txt"));
+    QFile::remove(list);
+    {
+        Run first(path);
+        TMainForm& form = *first.form;
+        QVERIFY(form.VrijFiguurTabSheet->NewFigure(100, 100));
+        first.platform->fileNames.push_back(list);
+        form.SafeVrijFiguurlist->trigger();
+        QCOMPARE(form.windowTitle(), QStringLiteral("figuur.txt[*] - Quiltmark"));
+        QVERIFY(!form.isWindowModified());
+        form.VrijFiguurTabSheet->NaamEditVrij->setText(QStringLiteral("Getekend"));
+        QVERIFY(form.isWindowModified());
+        form.close();
+    }
+    Run second(path);
+    QCOMPARE(second.form->windowTitle(), QStringLiteral("figuur.txt[*] - Quiltmark"));
+    QVERIFY(second.form->isWindowModified());
+    QCOMPARE(second.form->VrijFiguurTabSheet->NaamEditVrij->text(), QStringLiteral("Getekend"));
+    // The save dialog proposes the list again.
+    QCOMPARE(second.form->SaveDialogVrijFiguur.FileName(), list);
+}
+
+QUILTMARK_TEST_MAIN(TestJournal)
+#include "test_journal.moc"
