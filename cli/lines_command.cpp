@@ -4,18 +4,22 @@
 #include "cli/options.h"
 #include "core/freelines/free_line_file.h"
 #include "core/pat_layout.h"
+#include "core/pat_library.h"
 
 namespace quiltmark::cli {
 namespace {
 
 const char* const kLinesUsage =
-    "Usage: quiltmark-cli lines FILE.pat [-o OUT.pat]\n"
+    "Usage: quiltmark-cli lines FILE.pat [--pattern NAME] [-o OUT.pat]\n"
     "Load the first pattern of FILE as the Free linespattern tab's Open Hatchfile\n"
     "does, and write it as its Create Hatch writes it: the way to take one\n"
     "pattern out of a library file.\n"
     "\n"
-    "  -o, --output FILE  write to FILE instead of standard output\n"
-    "  -h, --help         show this help and exit\n"
+    "  -p, --pattern NAME  take the pattern of that name (letter case ignored)\n"
+    "                      instead of the first, with the units and type header\n"
+    "                      lines that apply to it\n"
+    "  -o, --output FILE   write to FILE instead of standard output\n"
+    "  -h, --help          show this help and exit\n"
     "\n"
     "Families with more dash lengths than one pen-down and one pen-up length\n"
     "lose the further ones, as in the tab; they are named on standard error.\n";
@@ -30,7 +34,8 @@ std::string LinesStartValuesNote() {
 }  // namespace
 
 int RunLines(const std::vector<std::string>& arguments) {
-    ParsedOptions options = ParseOptions(arguments, {{"output", 'o'}, {"help", 'h', false}});
+    ParsedOptions options =
+        ParseOptions(arguments, {{"output", 'o'}, {"pattern", 'p'}, {"help", 'h', false}});
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
@@ -48,6 +53,14 @@ int RunLines(const std::vector<std::string>& arguments) {
         std::cerr << kErrorReadingHatchfile << '\n';
         PrintError(error);
         return kExitFailure;
+    }
+    if (auto name = options.get("pattern")) {
+        // The pattern as a file of its own, read as the tab reads a file.
+        const PatLibrary library = ReadPatLibrary(bytes);
+        std::size_t index = 0;
+        if (!ChoosePattern(options.positional.front(), library, name, index))
+            return kExitUsage;
+        bytes = PatternFileText(bytes, library.patterns[index]);
     }
     FreeLineFile file = ReadFreeLineFile(bytes);
     if (file.secondPatternMet)
