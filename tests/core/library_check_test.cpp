@@ -34,9 +34,11 @@ TEST(PatternErrors, ListsTheCheckErrorOfEachDamagedPatternOnly) {
 
 TEST(CheckPatternText, PassesOverAByteOrderMark) {
     EXPECT_TRUE(CheckPatternText("\xEF\xBB\xBF;%UNITS=MM\r\n*A, a\r\n0,0,0,0,1\r\n", CheckTarget::Any).empty());
-    const auto findings = CheckPatternText("\xEF\xBB\xBF*A\r\n0,0,0,0\r\n", CheckTarget::Any);
-    ASSERT_FALSE(findings.empty());
-    EXPECT_EQ(findings.front().line, 2u);
+    // The family is the only error: the name line after the mark reads.
+    const auto findings = CheckPatternText("\xEF\xBB\xBF*A, a\r\n0,0,0,0\r\n", CheckTarget::Any);
+    ASSERT_TRUE(HasCheckError(findings));
+    for (const CheckFinding& finding : findings)
+        EXPECT_EQ(finding.line, 2u) << finding.text;
 }
 
 TEST(PatternErrors, ANamelessFamilyBeforeThePatternsBelongsToNone) {
