@@ -11,6 +11,7 @@
 
 #include "app/bond_pictures.h"
 #include "app/control_factory.h"
+#include "app/library_flow.h"
 #include "app/tab_context.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
@@ -83,6 +84,9 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     PreviewButton = new QPushButton(this);
     PreviewButton->setObjectName(QStringLiteral("PreviewMetselverbandButton"));
     PreviewButton->setGeometry(541, 375, 85, 25);
+    SaveIntoLibraryButton = new QPushButton(this);
+    SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryButton"));
+    SaveIntoLibraryButton->setGeometry(420, 406, 115, 25);
 
     context_.Connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
                      &BrickTab::ComboBoxMetselverbandenChange);
@@ -90,6 +94,8 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     context_.Connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this,
                      &BrickTab::ComboBoxMetselverbandenChange);
     context_.Connect(CreateHatchButton, &QPushButton::clicked, this, &BrickTab::CreateHatchButtonClick);
+    context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this,
+                     &BrickTab::SaveIntoLibraryButtonClick);
     connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
 
     for (QLineEdit* field : {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit,
@@ -122,6 +128,9 @@ void BrickTab::SetTexts() {
     CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(QStringLiteral("Preview"));
     PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
+    SaveIntoLibraryButton->setText(QStringLiteral("Save into library\u2026"));
+    SaveIntoLibraryButton->setToolTip(
+        QStringLiteral("Save this pattern into a library, in the place of the one of its name"));
     for (QLabel* label : {LabelMetselverband, LabelSteenlengte, LabelSteenlengteplusvoeg,
                           LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
                           LabelHoekverdraaiing})
@@ -179,6 +188,17 @@ void BrickTab::CreateHatchButtonClick() {
     }
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
                 BrickSaveMessages(), NaamEdit->text());
+}
+
+void BrickTab::SaveIntoLibraryButtonClick() {
+    // The pattern Create Hatch would write, from the fields as they stand.
+    const BrickResult pattern = Pattern();
+    if (pattern.error) {
+        context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
+    SaveIntoLibrary(context_, pattern.lines);
 }
 
 }  // namespace quiltmark

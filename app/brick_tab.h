@@ -42,6 +42,8 @@ public:
     QPushButton* CreateHatchButton;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
+    // "Save into library...": the pattern Create Hatch would write.
+    QPushButton* SaveIntoLibraryButton;
     // The explanation pictures in bond order, each named "UitlegImage" and the
     // bond's Dutch name.
     std::array<QLabel*, kBondCount> UitlegImages{};
@@ -64,6 +66,7 @@ public:
     BrickResult Pattern() const;
 
     void CreateHatchButtonClick();
+    void SaveIntoLibraryButtonClick();
     void ComboBoxMetselverbandenChange();
 
 signals:

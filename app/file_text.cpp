@@ -8,4 +8,10 @@ QString TextFromFile(const std::string& bytes) {
     return QString::fromStdString(DisplayText(bytes));
 }
 
+std::string TextToFile(const QString& text, const std::string& original) {
+    if (!original.empty() && text == TextFromFile(original))
+        return original;
+    return text.toStdString();
+}
+
 }  // namespace quiltmark

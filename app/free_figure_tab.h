@@ -90,6 +90,7 @@ public:
     QLabel* LabelNauwkeurigheid;
     QComboBox* ComboBoxNaukeurigheid;
     QPushButton* ButtonCreateHatch;
+    QPushButton* SaveIntoLibraryButton;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
 
@@ -142,6 +143,8 @@ public:
     void DeleteBackGroundImageActionExecute();
     void HelpVrijeFiguurActionExecute();
     void ButtonCreateHatchClick();
+    // "Save into library...": the pattern Create Hatch would write.
+    void SaveIntoLibraryClick();
     void RefreschButtonClick();
     void DikkePenClick();
     void CheckBoxSnapClick();

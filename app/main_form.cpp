@@ -72,6 +72,10 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
       platform_(platform),
       context_(platform, SaveDialog, *this) {
     context_.SetPreviewCommand([this] { PreviewExecute(); });
+    OpenDialogLibrary.SetFileMustExist(true);
+    OpenDialogLibrary.SetPathMustExist(true);
+    SaveDialogLibrary.SetPathMustExist(true);
+    context_.SetLibraryDialogs(&OpenDialogLibrary, &SaveDialogLibrary);
     setObjectName(QStringLiteral("MainForm"));
     setFixedSize(652, 552);
     setFont(DesignFont());

@@ -29,7 +29,11 @@ SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
                      const QString& firstProposal) {
     if (!saveDialog.Execute(platform, owner, firstProposal))
         return SaveOutcome::Cancelled;
-    const QString path = saveDialog.FileName();
+    return WriteChosenFile(platform, saveDialog.FileName(), bytes, questions);
+}
+
+SaveOutcome WriteChosenFile(Platform& platform, const QString& path, std::string_view bytes,
+                            const SaveQuestions& questions) {
     const QFileInfo info(path);
     const bool exists = (info.exists() || info.isSymLink()) && !info.isDir();
     if (exists && !questions.replaceExisting(path))
