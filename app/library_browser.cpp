@@ -249,9 +249,14 @@ void LibraryBrowser::SetFilter(const QString& text) {
         LibraryFilterEdit->setText(text);  // comes back here through textChanged
     filter_->setFilterFixedString(text);
     UpdateCount();
-    // Something shown is always selected, so that Enter opens it.
-    if (!LibraryPatternList->selectionModel()->hasSelection() && filter_->rowCount() > 0)
+    // Something shown is always selected, so that Enter opens it, and the
+    // selected pattern is in sight.
+    if (ChosenIndex() < 0 && filter_->rowCount() > 0)
         LibraryPatternList->setCurrentIndex(filter_->index(0, 0));
+    if (ChosenIndex() >= 0)
+        LibraryPatternList->scrollTo(LibraryPatternList->selectionModel()->selectedIndexes().front());
+    else
+        LibraryPatternList->scrollToTop();
     UpdateOpenButton();
 }
 
