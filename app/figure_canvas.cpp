@@ -3,73 +3,87 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/figure/draw_tool.h"
+#include "core/figure/figure_document.h"
+
 namespace quiltmark {
 
-FigureCanvasWidget::FigureCanvasWidget(QWidget* parent) : QWidget(parent) {
+FigureCanvasWidget::FigureCanvasWidget(const FigureDocument& document, const DrawTool& tool, QWidget* parent)
+    : QWidget(parent), document_(document), tool_(tool) {
     setObjectName(QStringLiteral("HatchImage"));
     setMouseTracking(true);
-    picture_ = QImage(300, 300, QImage::Format_RGB32);
-    picture_.fill(Qt::white);
+    setFocusPolicy(Qt::ClickFocus);
+    resize(300, 300);
 }
 
-void FigureCanvasWidget::Clear(int width, int height, int penWidth) {
-    picture_ = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
-    picture_.fill(Qt::white);
-    penWidth_ = penWidth;
-    resize(picture_.size());
+void FigureCanvasWidget::SetPenWidth(int pixels) {
+    penWidth_ = pixels;
     update();
 }
 
-void FigureCanvasWidget::RemovePicture() {
-    picture_.fill(Qt::white);
+void FigureCanvasWidget::SetHighlight(bool on) {
+    if (highlight_ == on)
+        return;
+    highlight_ = on;
     update();
 }
 
-void FigureCanvasWidget::DrawLine(IntPixel from, IntPixel to, PenColour colour) {
-    QPainter painter(&picture_);
-    painter.setPen(QPen(colour == PenColour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0), penWidth_,
-                        Qt::SolidLine, Qt::SquareCap));
-    painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+void FigureCanvasWidget::SetPictureBehind(bool on) {
+    pictureBehind_ = on;
     update();
 }
 
-void FigureCanvasWidget::ShowBand(bool visible, IntPixel from, IntPixel to) {
-    bandVisible_ = visible;
-    bandFrom_ = QPoint(from.x, from.y);
-    bandTo_ = QPoint(to.x, to.y);
+void FigureCanvasWidget::FollowTile() {
+    const TileViewport& viewport = tool_.Viewport();
+    if (document_.HasTile())
+        resize(std::max(viewport.canvasWidth(), 1), std::max(viewport.canvasHeight(), 1));
     update();
 }
 
-void FigureCanvasWidget::ShowReadout(const std::string& text) {
-    emit readoutChanged(QString::fromStdString(text));
+bool FigureCanvasWidget::BandVisible() const {
+    return tool_.BandVisible();
 }
 
-void FigureCanvasWidget::SetTransparent(bool on) {
-    transparent_ = on;
-    update();
+void FigureCanvasWidget::PaintFigure(QPainter& painter) const {
+    if (!document_.HasTile())
+        return;
+    const TileViewport& viewport = tool_.Viewport();
+    const auto line = [&](int row, const QColor& colour) {
+        const RowReading& reading = document_.Reading(row);
+        if (!reading.IsSegment())
+            return;
+        const IntPixel from = viewport.WorldToPixel(reading.values[0], reading.values[1]);
+        const IntPixel to = viewport.WorldToPixel(reading.values[2], reading.values[3]);
+        painter.setPen(QPen(colour, penWidth_, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    };
+    const int selected = highlight_ ? document_.SelectedRow() : 0;
+    for (int row = document_.RowCount(); row >= 1; --row)
+        if (row != selected)
+            line(row, QColor(0, 0, 0));
+    if (selected)
+        line(selected, QColor(255, 0, 0));
+}
+
+QImage FigureCanvasWidget::Picture() const {
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintFigure(painter);
+    return image;
 }
 
 void FigureCanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (transparent_ && !picture_.isNull()) {
-        // The colour of the bottom-left pixel shows what lies behind.
-        const QRgb key = picture_.pixel(0, picture_.height() - 1);
-        QImage seeThrough = picture_.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < seeThrough.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(seeThrough.scanLine(y));
-            for (int x = 0; x < seeThrough.width(); ++x)
-                if ((line[x] & 0x00ffffff) == (key & 0x00ffffff))
-                    line[x] = 0;
-        }
-        painter.drawImage(0, 0, seeThrough);
-    } else {
-        painter.drawImage(0, 0, picture_);
-    }
-    if (bandVisible_) {
+    if (!pictureBehind_)
+        painter.fillRect(rect(), Qt::white);
+    PaintFigure(painter);
+    if (tool_.BandVisible()) {
         // Each pixel under the band becomes the inverse of what lies there.
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
         painter.setPen(QPen(Qt::black, penWidth_, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(bandFrom_, bandTo_);
+        const IntPixel from = tool_.BandFrom(), to = tool_.BandTo();
+        painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
     }
 }
 
@@ -79,6 +93,7 @@ void FigureCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FigureCanvasWidget::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
     pressed_ = event->button() == Qt::LeftButton;
 }
 

@@ -1,49 +1,47 @@
 #pragma once
 
-// The figure canvas (HatchImage): a picture of whole pixels that keeps what
-// the editor draws on it until it is cleared, with the rubber band shown over
-// it. The band is never drawn into the picture: it is painted over it with
-// inverted pixels, so moving it never leaves a trace on the figure. The
-// widget only turns mouse events into signals and paints what it is told.
-//
-// While a background picture is loaded the canvas is see-through where it
-// holds the colour of its bottom-left pixel (the white of an empty canvas).
+// The figure canvas (HatchImage): paints the figure document as it stands,
+// every time, at the tile's scale: the segments in black, the selected one in
+// red while a selection is shown, and the drawing tool's rubber band over
+// them with inverted pixels. The background picture is its own widget under
+// the canvas; while one is shown the canvas leaves its background clear, so
+// the picture shows through wherever no segment is drawn. The widget turns
+// mouse events into signals; a click on it takes the keyboard focus, so
+// that Delete acts on the selected segment.
 
 #include <QImage>
 #include <QWidget>
 
-#include "core/figure/figure_canvas.h"
-
 namespace quiltmark {
 
-class FigureCanvasWidget : public QWidget, public FigureCanvas {
+class DrawTool;
+class FigureDocument;
+
+class FigureCanvasWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit FigureCanvasWidget(QWidget* parent = nullptr);
+    FigureCanvasWidget(const FigureDocument& document, const DrawTool& tool, QWidget* parent = nullptr);
 
-    // FigureCanvas.
-    void Clear(int width, int height, int penWidth) override;
-    void DrawLine(IntPixel from, IntPixel to, PenColour colour) override;
-    void ShowBand(bool visible, IntPixel from, IntPixel to) override;
-    void ShowReadout(const std::string& text) override;
-
-    // The figure as drawn, without the band.
-    const QImage& Picture() const { return picture_; }
+    // Line width on screen: 3 pixels for the thick pen, else 1.
+    void SetPenWidth(int pixels);
     int PenWidth() const { return penWidth_; }
-    bool BandVisible() const { return bandVisible_; }
+    // The selected row drawn red; off until the user selects a row.
+    void SetHighlight(bool on);
+    bool Highlight() const { return highlight_; }
+    // A background picture lies under the canvas: leave the background clear.
+    void SetPictureBehind(bool on);
+    bool PictureBehind() const { return pictureBehind_; }
 
-    // Removes the picture (a white canvas of the same size).
-    void RemovePicture();
+    // Takes the canvas size of the document's tile.
+    void FollowTile();
 
-    // The transparency switch: with it on, pixels of the picture's
-    // bottom-left colour show what lies behind the canvas.
-    void SetTransparent(bool on);
-    bool Transparent() const { return transparent_; }
+    // The figure as painted, on white, without the band.
+    QImage Picture() const;
+    bool BandVisible() const;
 
 signals:
     void mouseMoved(int x, int y);
     void clicked(int x, int y);
-    void readoutChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,11 +50,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
-    int penWidth_ = 1;
-    bool bandVisible_ = false;
-    QPoint bandFrom_, bandTo_;
-    bool transparent_ = false;
+    void PaintFigure(class QPainter& painter) const;
+
+    const FigureDocument& document_;
+    const DrawTool& tool_;
+    int penWidth_ = 3;
+    bool highlight_ = false;
+    bool pictureBehind_ = false;
     bool pressed_ = false;
 };
 

@@ -17,7 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 #include "app/control_factory.h"
 #include "app/cursors.h"
@@ -30,7 +33,6 @@
 #include "app/figure_canvas.h"
 #include "app/file_dialog.h"
 #include "app/file_text.h"
-#include "app/grid_history.h"
 #include "app/helper_programs.h"
 #include "app/input_rubber_form.h"
 #include "app/new_vrij_hatch.h"
@@ -38,6 +40,7 @@
 #include "app/save_flow.h"
 #include "app/web_pages.h"
 #include "core/figure/coordinate_list.h"
+#include "core/figure/figure_commands.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
@@ -83,6 +86,24 @@ bool ShiftHeld(const QKeyEvent* event, bool press) {
     return event->modifiers() & Qt::ShiftModifier;
 }
 
+// A command on the figure document as one step of the undo stack: pushing it
+// runs it, undo takes it back exactly.
+class DocumentStep : public QUndoCommand {
+public:
+    DocumentStep(FigureDocument& document, FigureCommand command)
+        : QUndoCommand(QString::fromStdString(command.text)), document_(document),
+          command_(std::move(command)) {}
+    void redo() override { command_.Redo(document_); }
+    void undo() override { command_.Undo(document_); }
+
+private:
+    FigureDocument& document_;
+    FigureCommand command_;
+};
+
+// The look of a cell that does not read as a number.
+const QColor kUnreadableCell(255, 205, 205);
+
 // The picture decoder: next to the program in the build tree, in
 // libexec/quiltmark once installed.
 QString PictureDecoderPath() {
@@ -92,7 +113,8 @@ QString PictureDecoderPath() {
 }  // namespace
 
 FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& commands)
-    : QWidget(nullptr), State(editor_.State), context_(context), commands_(commands) {
+    : QWidget(nullptr), context_(context), commands_(commands),
+      tool_(document_, [this](FigureCommand command) { Push(std::move(command)); }) {
     const FigureCommands& form = commands_;
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
 
@@ -139,7 +161,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     white.setColor(QPalette::Window, Qt::white);
     BackGroundImage->setPalette(white);
     BackGroundImage->setAlignment(Qt::AlignCenter);
-    HatchImage = new FigureCanvasWidget(DP);
+    HatchImage = new FigureCanvasWidget(document_, tool_, DP);
     HatchImage->setGeometry(1, 1, 300, 300);
     HatchImage->setEnabled(false);
 
@@ -147,24 +169,17 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     FiguurGrid->setObjectName(QStringLiteral("FiguurGrid"));
     FiguurGrid->setGeometry(318, 36, 252, 302);
     FiguurGrid->SetDefaultColWidth(50);
-    grid_ = std::make_unique<StringFigureGrid>(*FiguurGrid);
-    history_ = new GridHistory(*FiguurGrid, this);
-    history_->captureDocument = [this] {
-        return DocumentState{{NaamEditVrij->text(), VrijeFiguurUnits->currentText(),
-                              VrijeFiguurType->currentText()},
-                             State.Tile.width,
-                             State.Tile.height};
-    };
-    history_->restoreDocument = [this](const DocumentState& state) {
-        NaamEditVrij->setText(state.fields.value(0));
-        VrijeFiguurUnits->setCurrentText(state.fields.value(1));
-        VrijeFiguurType->setCurrentText(state.fields.value(2));
-        if (state.tileWidth != State.Tile.width || state.tileHeight != State.Tile.height)
-            RestoreTile(state.tileWidth, state.tileHeight);
-    };
-    // A segment is one step from its first click to its second.
-    history_->holdOpen = [this] { return State.Drawing; };
-    history_->afterApply = [this] { editor_.RedrawFigure(*grid_, *HatchImage); };
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setObjectName(QStringLiteral("FigureUndoStack"));
+    // Each step keeps only what it changed; an opened list keeps its rows twice.
+    undoStack_->setUndoLimit(200);
+    document_.AddListener([this](const DocumentChange& change) { DocumentChanged(change); });
+    // What the user types into a cell becomes a command; the grid then shows
+    // the document's text for it.
+    FiguurGrid->SetChangeListener([this](const GridChange& change) {
+        if (!showing_ && change.kind == GridChange::Kind::Cell)
+            context_.RunGuarded([this, change] { CellCommitted(change.row, change.column, change.after); });
+    });
     pictureLimits_.decoderProgram = PictureDecoderPath();
 
     // Drawing options, right of the grid.
@@ -254,20 +269,22 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     });
     connect(HatchImage, &FigureCanvasWidget::clicked, this, [this](int x, int y) {
         context_.RunGuarded([this, x, y] {
-            // The click happens where the mouse was last seen moving; a click
-            // without a move before it moves there first.
-            if (State.MousePixel != IntPixel{x, y})
-                HatchImageMouseMove(x, y);
+            HatchImageMouseMove(x, y);
             HatchImageClick();
         });
     });
-    connect(HatchImage, &FigureCanvasWidget::readoutChanged, XYPos, &QLabel::setText);
     connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
 
-    connect(FiguurGrid, &StringGrid::gridChanged, this, &FreeFigureTab::patternChanged);
-    connect(NaamEditVrij, &QLineEdit::textChanged, this, &FreeFigureTab::patternChanged);
-    for (QComboBox* box : {VrijeFiguurType, VrijeFiguurUnits, ComboBoxNaukeurigheid})
-        connect(box, &QComboBox::currentTextChanged, this, &FreeFigureTab::patternChanged);
+    // The header fields follow their controls as they are typed.
+    const auto header = [this] {
+        if (!showing_)
+            document_.SetHeader({NaamEditVrij->text().toStdString(), VrijeFiguurUnits->currentText().toStdString(),
+                                 VrijeFiguurType->currentText().toStdString()});
+    };
+    connect(NaamEditVrij, &QLineEdit::textChanged, this, header);
+    for (QComboBox* box : {VrijeFiguurType, VrijeFiguurUnits})
+        connect(box, &QComboBox::currentTextChanged, this, header);
+    connect(ComboBoxNaukeurigheid, &QComboBox::currentTextChanged, this, &FreeFigureTab::patternChanged);
 }
 
 void FreeFigureTab::SetTexts() {
@@ -307,181 +324,314 @@ void FreeFigureTab::SetTexts() {
 }
 
 void FreeFigureTab::ResetEditorFlags() {
-    State.TypedEntryActive = false;
-    State.SelectionMode = false;
-    State.SnapOn = true;
-    State.PictureJustOpened = false;
+    tool_.SetSelectionMode(false);
+    tool_.SetSnap(true);
 }
 
 bool FreeFigureTab::TakesCommaRule(const QWidget* receiver) const {
     return receiver && (receiver == FiguurGrid || FiguurGrid->isAncestorOf(receiver));
 }
 
-
 bool FreeFigureTab::IsActivePage() const {
     const auto* pages = qobject_cast<const QStackedWidget*>(parentWidget());
     return pages ? pages->currentWidget() == this : isVisible();
 }
 
-void FreeFigureTab::SetFigureCommandsEnabled(bool on) {
-    for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
-                            commands_.SafeVrijFiguurlist})
-        action->setEnabled(on);
-    HatchImage->setEnabled(on);
-    RefreschButton->setEnabled(on);
-}
-
 void FreeFigureTab::ShowCanvasCursor() {
-    if (State.SelectionMode)
+    if (tool_.SelectionMode())
         HatchImage->setCursor(Qt::ArrowCursor);
     else
-        HatchImage->setCursor(ScreenCursor(State.SnapOn ? crTekenCursor : crKruisCursor));
+        HatchImage->setCursor(ScreenCursor(tool_.SnapOn() ? crTekenCursor : crKruisCursor));
 }
 
 FigureModel FreeFigureTab::Figure() const {
-    FigureModel figure;
-    figure.tileWidth = State.Tile.width;
-    figure.tileHeight = State.Tile.height;
-    figure.units = VrijeFiguurUnits->currentText().toStdString();
-    figure.name = NaamEditVrij->text().toStdString();
-    figure.type = VrijeFiguurType->currentText().toStdString();
-    figure.rows = grid_->Rows();
-    return figure;
+    return document_.Model();
 }
 
 int FreeFigureTab::Accuracy() const {
     return ShownItemIndex(*ComboBoxNaukeurigheid);
 }
 
-void FreeFigureTab::ShowPanelForCanvas() {
+// --- The views of the document ---------------------------------------------
+
+void FreeFigureTab::Push(FigureCommand command) {
+    if (command.ChangesNothing()) {
+        document_.Select(command.selectAfter);
+        return;
+    }
+    undoStack_->push(new DocumentStep(document_, std::move(command)));
+}
+
+void FreeFigureTab::DocumentChanged(const DocumentChange& change) {
+    switch (change.kind) {
+    case DocumentChange::Kind::Rows: ShowRows(change); break;
+    case DocumentChange::Kind::Tile: ShowTile(); break;
+    case DocumentChange::Kind::Header: ShowHeader(); break;
+    case DocumentChange::Kind::Selection: ShowSelection(); break;
+    }
+    HatchImage->update();
+    if (change.kind != DocumentChange::Kind::Selection)
+        emit patternChanged();
+}
+
+void FreeFigureTab::ShowRow(int row) {
+    const FigureRow& cells = document_.Row(row);
+    const RowReading& reading = document_.Reading(row);
+    for (int c = 1; c <= 4; ++c) {
+        const QString text = TextFromFile(cells[static_cast<std::size_t>(c - 1)]);
+        FiguurGrid->SetCell(c, row, text);
+        QTableWidgetItem* item = FiguurGrid->item(row - 1, c);
+        if (!item)
+            continue;
+        if (reading.kinds[static_cast<std::size_t>(c - 1)] == CellKind::NotANumber) {
+            item->setBackground(kUnreadableCell);
+            item->setToolTip(QStringLiteral("\"%1\" is not a number: this row is not drawn and not converted.")
+                                 .arg(text));
+        } else if (item->background().style() != Qt::NoBrush || !item->toolTip().isEmpty()) {
+            item->setBackground(QBrush());
+            item->setToolTip(QString());
+        }
+    }
+}
+
+void FreeFigureTab::ShowRows(const DocumentChange& change) {
+    showing_ = true;
+    {
+        const QSignalBlocker quiet(FiguurGrid);
+        const int count = document_.RowCount();
+        if (change.inserted > 64 || change.removed > 64 || FiguurGrid->RowCount() - 1 + change.inserted -
+                                                                   change.removed != count) {
+            // Many rows at once (an opened list, a new figure): all rows anew.
+            QList<QStringList> rows;
+            rows.reserve(count);
+            for (int r = 1; r <= count; ++r) {
+                QStringList cells;
+                for (const std::string& cell : document_.Row(r))
+                    cells << TextFromFile(cell);
+                rows << cells;
+            }
+            FiguurGrid->SetDataRows(rows);
+            for (int r = 1; r <= count; ++r)
+                if (document_.Reading(r).HasUnreadable())
+                    ShowRow(r);
+        } else {
+            for (int i = change.inserted; i < change.removed; ++i)
+                FiguurGrid->RemoveDataRow(change.at);
+            for (int i = change.removed; i < change.inserted; ++i)
+                FiguurGrid->InsertDataRow(change.at);
+            for (int r = change.at; r < change.at + change.inserted && r <= count; ++r)
+                ShowRow(r);
+        }
+    }
+    showing_ = false;
+    ShowSelection();
+}
+
+void FreeFigureTab::ShowSelection() {
+    const int row = document_.SelectedRow();
+    if (FiguurGrid->Row() != row) {
+        showing_ = true;
+        const QSignalBlocker quiet(FiguurGrid);
+        FiguurGrid->SetSelectedCell(FiguurGrid->Col() < 1 ? 1 : FiguurGrid->Col(), row);
+        showing_ = false;
+    }
+    HatchImage->update();
+}
+
+void FreeFigureTab::ShowHeader() {
+    showing_ = true;
+    const FigureHeader header = document_.Header();
+    if (NaamEditVrij->text().toStdString() != header.name) {
+        NaamEditVrij->setText(TextFromFile(header.name));
+        NaamEditVrij->setCursorPosition(0);
+    }
+    SelectItemByText(*VrijeFiguurUnits, QString::fromStdString(header.units));
+    SelectItemByText(*VrijeFiguurType, QString::fromStdString(header.type));
+    showing_ = false;
+}
+
+void FreeFigureTab::ShowTile() {
+    tool_.TileChanged();
+    HatchImage->FollowTile();
     DP->resize(HatchImage->width() + 2, HatchImage->height() + 2);
-    RemoveBackgroundPicture();
-    HatchImage->SetTransparent(false);
-    HatchImage->move(1, 1);
-    const bool figure = editor_.HasFigure();
+    BackGroundImage->resize(HatchImage->size());
+    const bool figure = document_.HasTile();
     for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
                             commands_.SafeVrijFiguurlist, commands_.OpenPictureAction})
         action->setEnabled(figure);
-    if (!figure)
+    if (!figure) {
+        RemoveBackgroundPicture();
         commands_.DeleteBackGroundImageAction->setEnabled(false);
+    }
     HatchImage->setEnabled(figure);
     RefreschButton->setEnabled(figure);
+    ShowReadout();
 }
+
+void FreeFigureTab::ShowReadout() {
+    XYPos->setText(QString::fromStdString(tool_.Readout()));
+}
+
+void FreeFigureTab::CellCommitted(int row, int column, const QString& text) {
+    if (row > document_.RowCount()) {
+        // Rows the document does not have: the grid shows the document again.
+        ShowRows({DocumentChange::Kind::Rows, 1, document_.RowCount(), document_.RowCount()});
+        return;
+    }
+    FigureCommand command = EditCellCommand(document_, row, column, text.toStdString());
+    if (command.ChangesNothing()) {
+        // The grid shows the document's text again (a number in its form).
+        showing_ = true;
+        {
+            const QSignalBlocker quiet(FiguurGrid);
+            ShowRow(row);
+        }
+        showing_ = false;
+        return;
+    }
+    Push(std::move(command));
+}
+
+void FreeFigureTab::PasteBlock(const QString& text) {
+    const int row = std::max(FiguurGrid->Row(), 1);
+    const int column = std::max(FiguurGrid->Col(), 1);
+    Push(PasteBlockCommand(document_, row, column, text.toStdString()));
+}
+
+// --- Commands ----------------------------------------------------------------
 
 bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
-    editor_.ThickPen = DikkePen->isChecked();
-    const bool made = editor_.NewFigure(width, height, *grid_, *HatchImage);
-    if (made)
-        ShowPanelForCanvas();
-    emit patternChanged();  // the tile
-    return made;
-}
-
-void FreeFigureTab::RestoreTile(std::int32_t width, std::int32_t height) {
-    editor_.ThickPen = DikkePen->isChecked();
-    editor_.RestoreTile(width, height, *HatchImage);
-    ShowPanelForCanvas();
-    emit patternChanged();  // the tile
+    std::optional<FigureCommand> command = NewFigureCommand(document_, width, height);
+    if (!command)
+        return false;
+    tool_.Cancel();
+    RemoveBackgroundPicture();
+    commands_.DeleteBackGroundImageAction->setEnabled(false);
+    HatchImage->SetHighlight(false);
+    Push(std::move(*command));
+    return true;
 }
 
 void FreeFigureTab::Undo() {
-    editor_.CancelDrawing(*grid_, *HatchImage);
-    history_->Undo();
+    // A segment being drawn is the step in progress: undo drops it first.
+    if (tool_.Cancel()) {
+        HatchImage->update();
+        return;
+    }
+    HatchImage->SetHighlight(false);
+    undoStack_->undo();
 }
 
 void FreeFigureTab::Redo() {
-    editor_.CancelDrawing(*grid_, *HatchImage);
-    history_->Redo();
+    if (tool_.Cancel()) {
+        HatchImage->update();
+        return;
+    }
+    HatchImage->SetHighlight(false);
+    undoStack_->redo();
 }
 
 void FreeFigureTab::NieuwFiguurClick() {
-    if (State.Drawing)
+    if (tool_.Drawing())
         return;
-    SetFigureCommandsEnabled(false);
-    commands_.DeleteBackGroundImageAction->setEnabled(false);
+    // A cancelled or refused size leaves the figure and its commands as they were.
     TNewVrijHatch* dialog = dialogs_.NewVrijHatch;
     if (context_.platform().ExecModal(*dialog) != QDialog::Accepted)
         return;
     const auto height = ParseWholeNumber(dialog->HoogteEdit->text().toStdString());
     const auto width = ParseWholeNumber(dialog->BreedteEdit->text().toStdString());
-    // A tile without area is refused before anything is reset. A new figure
-    // is one step to undo.
-    const GridHistory::DocumentStep step(*history_);
     if (!height || !width || !NewFigure(*width, *height))
         context_.platform().ShowErrorBox(QString::fromLatin1(kWrongValueInput),
                                          QStringLiteral("Error"), context_.window());
 }
 
 void FreeFigureTab::AddfiguurLijnExecute() {
-    editor_.AddRow(*grid_);
+    Push(AddRowCommand(document_));
 }
 
 void FreeFigureTab::DeleteFiguurLijnActionExecute() {
-    editor_.DeleteRowCommand(*grid_, *HatchImage);
+    Push(RemoveRowCommand(document_));
 }
 
 void FreeFigureTab::FiguurGridKeyDown() {
-    editor_.GridEnter(*grid_, *HatchImage);
+    // Enter has committed the cell: the row was cut back to the tile then.
+    HatchImage->update();
 }
 
-void FreeFigureTab::FiguurGridSelectCell(int column, int row) {
-    editor_.SelectCell(column, row, *grid_, *HatchImage);
+void FreeFigureTab::FiguurGridSelectCell(int /*column*/, int row) {
+    if (showing_)
+        return;
+    document_.Select(row);
+    HatchImage->SetHighlight(true);
 }
 
 void FreeFigureTab::FiguurGridClick() {
-    editor_.GridClick(*grid_, *HatchImage);
+    HatchImage->SetHighlight(true);
 }
 
 void FreeFigureTab::HatchImageMouseMove(int x, int y) {
-    editor_.MouseMove(x, y, *HatchImage);
+    tool_.MouseMove(IntPixel{x, y});
+    ShowReadout();
+    HatchImage->update();
 }
 
 void FreeFigureTab::HatchImageClick() {
-    editor_.Click(*grid_, *HatchImage);
+    const IntPixel at = tool_.CursorPixel();
+    const bool drawing = tool_.Drawing();
+    const int row = tool_.Click(at);
+    if (row >= 1) {
+        document_.Select(row);
+        HatchImage->SetHighlight(true);
+    } else if (drawing && !tool_.Drawing()) {
+        HatchImage->SetHighlight(false);  // a segment was drawn
+    }
+    ShowReadout();
+    HatchImage->update();
 }
 
 void FreeFigureTab::RefreschButtonClick() {
-    editor_.RedrawFigure(*grid_, *HatchImage);
+    HatchImage->update();
 }
 
 void FreeFigureTab::DikkePenClick() {
-    editor_.ThickPen = DikkePen->isChecked();
-    editor_.RedrawFigure(*grid_, *HatchImage);
+    HatchImage->SetPenWidth(DikkePen->isChecked() ? 3 : 1);
 }
 
 void FreeFigureTab::CheckBoxSnapClick() {
-    editor_.SetSnap(CheckBoxSnap->isChecked());
-    HatchImage->setCursor(ScreenCursor(State.SnapOn ? crTekenCursor : crKruisCursor));
-}
-
-void FreeFigureTab::SpeedButtonSelectieModeClick() {
-    editor_.SelectionModeOn(*grid_, *HatchImage);
+    tool_.SetSnap(CheckBoxSnap->isChecked());
     ShowCanvasCursor();
 }
 
+void FreeFigureTab::SpeedButtonSelectieModeClick() {
+    tool_.SetSelectionMode(true);
+    ShowCanvasCursor();
+    HatchImage->update();
+}
+
 void FreeFigureTab::SpeedButtonTekenmodeClick() {
-    editor_.DrawModeOn();
+    tool_.SetSelectionMode(false);
     ShowCanvasCursor();
 }
 
 bool FreeFigureTab::FormKeyDown(QKeyEvent* event) {
     bool used = false;
     context_.RunGuarded([&] {
-        used = editor_.KeyDown(ShiftHeld(event, true), event->key() == Qt::Key_Escape,
-                               IsActivePage(), *grid_, *HatchImage);
+        used = tool_.KeyDown(ShiftHeld(event, true), event->key() == Qt::Key_Escape, IsActivePage());
     });
+    if (used)
+        HatchImage->update();
     return used;
 }
 
 void FreeFigureTab::FormKeyUp(QKeyEvent* event) {
-    editor_.KeyUp(ShiftHeld(event, false));
+    tool_.KeyUp(ShiftHeld(event, false));
 }
 
 bool FreeFigureTab::FormKeyPress(QKeyEvent* event) {
     const QString text = event->text();
     if (text.size() != 1 || text.at(0).unicode() > 127)
         return false;
-    if (!editor_.BeginTypedLength(static_cast<char>(text.at(0).unicode())))
+    if (!tool_.BeginTypedLength(static_cast<char>(text.at(0).unicode())))
         return false;
     context_.RunGuarded([this, text] { RunTypedLength(text); });
     return true;
@@ -491,20 +641,23 @@ void FreeFigureTab::RunTypedLength(const QString& digit) {
     TInputRubberForm* box = dialogs_.InputRubberForm;
     box->InPutRubberEdit->clear();
     box->InPutRubberEdit->setText(digit);
-    const QPoint corner = window()->pos() + QPoint(State.CursorPixel.x + 10, State.CursorPixel.y + 120);
+    const IntPixel cursor = tool_.CursorPixel();
+    const QPoint corner = window()->pos() + QPoint(cursor.x + 10, cursor.y + 120);
     box->setGeometry(QRect(corner, QSize(122, 22)));
     bool accepted = false;
     try {
         accepted = context_.platform().ExecModal(*box) == QDialog::Accepted;
     } catch (...) {
-        editor_.EndTypedLength(false, std::string(), *grid_, *HatchImage);
+        tool_.EndTypedLength(false, std::string());
         throw;
     }
-    const auto outcome = editor_.EndTypedLength(
-        accepted, box->InPutRubberEdit->text().toStdString(), *grid_, *HatchImage);
+    const auto outcome = tool_.EndTypedLength(accepted, box->InPutRubberEdit->text().toStdString());
     box->InPutRubberEdit->clear();
-    if (outcome == FigureEditor::TypedLength::NotANumber)
-        context_.platform().ShowWarningBox(QString::fromLatin1(FigureEditor::kNoValidNumber),
+    if (outcome == DrawTool::TypedLength::Finished)
+        HatchImage->SetHighlight(false);
+    HatchImage->update();
+    if (outcome == DrawTool::TypedLength::NotANumber)
+        context_.platform().ShowWarningBox(QString::fromLatin1(DrawTool::kNoValidNumber),
                                            QString(), context_.window());
 }
 
@@ -545,7 +698,14 @@ void FreeFigureTab::SaveIntoLibraryClick() {
 void FreeFigureTab::SafeVrijFiguurlistExecute() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
-    const std::string bytes = CoordinateListBytes(Figure());
+    const FigureModel figure = Figure();
+    const std::vector<UnreadableCell> unreadable = UnreadableFigureCells(figure.rows);
+    if (!unreadable.empty()) {
+        platform.ShowErrorBox(QString::fromStdString(UnreadableCellsMessage(unreadable)), QStringLiteral("Error"),
+                              owner);
+        return;
+    }
+    const std::string bytes = CoordinateListBytes(figure);
     const SaveQuestions questions{
         [&](const QString& path) {
             return Ask(platform, OverwriteListQuestion(QDir::toNativeSeparators(path).toStdString()),
@@ -562,36 +722,37 @@ void FreeFigureTab::SafeVrijFiguurlistExecute() {
 void FreeFigureTab::OpenVrijfiguurListExecute() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
-    if (!Ask(platform, OpenListQuestion(), owner))
-        return;
     FileDialog& dialog = *dialogs_.OpenDialogVrijFiguur;
     if (!dialog.Execute(platform, owner))
         return;
+    const QString path = dialog.FileName();
     std::string bytes, error;
-    if (!ReadFileBytes(QFile::encodeName(dialog.FileName()).toStdString(), bytes, error)) {
+    if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error)) {
         platform.ShowWarningBox(QString::fromLocal8Bit(error), QString(), owner);
         return;
     }
-
-    // Opening a list is one step to undo.
-    const GridHistory::DocumentStep step(*history_);
-    // The list is read into the figure as it stands: without a size line its
-    // first segment takes the grid's last row.
+    // The file is read into a copy first: the figure changes only once the
+    // file has proved to be a list and the user agreed to drop the figure.
     FigureModel figure = Figure();
     const CoordinateListRead read = ReadCoordinateList(bytes, figure);
-    if (read.newFigure)
-        NewFigure(figure.tileWidth, figure.tileHeight);
-    NaamEditVrij->setText(TextFromFile(figure.name));
-    NaamEditVrij->setCursorPosition(0);
-    SelectItemByText(*VrijeFiguurUnits, QString::fromStdString(figure.units));
-    SelectItemByText(*VrijeFiguurType, QString::fromStdString(figure.type));
-    grid_->SetRows(figure.rows);
-    grid_->SelectRow(grid_->RowCount(), 1);
-    State.CurrentRow = grid_->RowCount();
+    if (read.outcome == CoordinateListRead::Outcome::Failed) {
+        if (read.message)
+            ShowMessage(platform, *read.message, owner);
+        return;
+    }
+    if (!read.newFigure) {
+        ShowMessage(platform, NotACoordinateList(QDir::toNativeSeparators(path).toStdString()), owner);
+        return;
+    }
+    if (!Ask(platform, OpenListQuestion(), owner))
+        return;
+    tool_.Cancel();
+    RemoveBackgroundPicture();
+    commands_.DeleteBackGroundImageAction->setEnabled(false);
+    HatchImage->SetHighlight(false);
+    Push(ReplaceFigureCommand(document_, figure, "Open list"));
     if (read.message)
         ShowMessage(platform, *read.message, owner);
-    if (read.completed)
-        editor_.RedrawFigure(*grid_, *HatchImage);
 }
 
 bool FreeFigureTab::HasBackgroundPicture() const {
@@ -602,36 +763,34 @@ void FreeFigureTab::RemoveBackgroundPicture() {
     // An empty background shows white over the canvas's size.
     BackGroundImage->clear();
     BackGroundImage->resize(HatchImage->size());
+    HatchImage->SetPictureBehind(false);
 }
 
 void FreeFigureTab::OpenPictureActionExecute() {
     FileDialog& dialog = *dialogs_.OpenPictureDialog;
     if (!dialog.Execute(context_.platform(), context_.window()))
         return;
-    HatchImage->SetTransparent(false);
-    RemoveBackgroundPicture();
     PictureResult picture;
     {
         const BusyCursor busy;
         picture = ReadBackgroundPicture(dialog.FileName(), pictureLimits_);
     }
     if (picture.image.isNull()) {
-        // The canvas stays opaque, the background white, the clear command as it was.
+        // The picture shown, if any, and the clear command stay as they were.
         context_.platform().ShowStandardError(picture.error, context_.window());
         return;
     }
     // Scaled to fit the panel with its proportions kept, in the middle.
+    BackGroundImage->resize(HatchImage->size());
     const QImage fitted = picture.image.scaled(BackGroundImage->size(), Qt::KeepAspectRatio,
                                                Qt::SmoothTransformation);
     BackGroundImage->setPixmap(QPixmap::fromImage(fitted));
     commands_.DeleteBackGroundImageAction->setEnabled(true);
-    HatchImage->SetTransparent(true);
-    State.PictureJustOpened = true;
+    HatchImage->SetPictureBehind(true);
 }
 
 void FreeFigureTab::DeleteBackGroundImageActionExecute() {
     RemoveBackgroundPicture();
-    HatchImage->SetTransparent(false);
     commands_.DeleteBackGroundImageAction->setEnabled(false);
 }
 

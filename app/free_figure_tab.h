@@ -2,17 +2,19 @@
 
 // The "Free figurepattern" tab: the drawing panel with the background picture
 // and the figure canvas, the coordinate grid (FiguurGrid), the drawing
-// options, the header fields and the writer. The editing itself is the core's
-// FigureEditor; this tab turns the controls' events into its calls, shows its
-// answers and runs the dialogs and files around it.
+// options, the header fields and the writer. The figure itself is a core
+// document; every edit is a command on it, pushed onto the tab's undo stack.
+// The grid and the canvas are views of the document: after any command they
+// show exactly what it holds. The drawing tool turns the canvas's mouse and
+// key events into commands.
 
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 
 #include "app/figure_canvas.h"
-#include "app/string_figure_grid.h"
-#include "core/figure/figure_editor.h"
+#include "core/figure/draw_tool.h"
+#include "core/figure/figure_document.h"
 #include "core/figure/figure_model.h"
 #include "gui/background_picture.h"
 
@@ -25,11 +27,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QUndoStack;
 
 namespace quiltmark {
 
 class FileDialog;
-class GridHistory;
 class StringGrid;
 class TabContext;
 class TErrorForm;
@@ -94,8 +96,6 @@ public:
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
 
-    FigureEditorState& State;
-
     // How background pictures are read: the decoder program and its limits.
     const PictureLimits& PictureReading() const { return pictureLimits_; }
     void SetPictureReading(const PictureLimits& limits) { pictureLimits_ = limits; }
@@ -106,8 +106,14 @@ public:
     void UseDialogs(const FigureDialogs& dialogs) { dialogs_ = dialogs; }
 
     void SetTexts();
-    // The editor's flags as the window sets them when it is created.
+    // The drawing modes as the window sets them when it is created.
     void ResetEditorFlags();
+
+    // The figure document the grid and the canvas show.
+    const FigureDocument& Document() const { return document_; }
+    const DrawTool& Tool() const { return tool_; }
+    // A segment's first point is placed and its end is awaited.
+    bool Drawing() const { return tool_.Drawing(); }
 
     // True when a "," typed into `receiver` enters a "." (the grid and its
     // cell editor).
@@ -124,7 +130,10 @@ public:
     // figure, an opened list. A segment being drawn is cancelled first.
     void Undo();
     void Redo();
-    GridHistory& History() { return *history_; }
+    QUndoStack& UndoStack() { return *undoStack_; }
+
+    // Pastes a block copied from a spreadsheet from the grid's current cell on.
+    void PasteBlock(const QString& text);
 
     // A new figure of width by height drawing units; false when refused.
     bool NewFigure(std::int32_t width, std::int32_t height);
@@ -163,21 +172,30 @@ signals:
 
 private:
     bool IsActivePage() const;
-    void SetFigureCommandsEnabled(bool on);
     void ShowCanvasCursor();
     void RunTypedLength(const QString& digit);
     void RemoveBackgroundPicture();
-    // Puts a tile back (undo): canvas, panel and commands as for that tile.
-    void RestoreTile(std::int32_t width, std::int32_t height);
-    void ShowPanelForCanvas();
+    // Runs a command on the document as one undo step.
+    void Push(FigureCommand command);
+    // The views follow the document.
+    void DocumentChanged(const DocumentChange& change);
+    void ShowRows(const DocumentChange& change);
+    void ShowRow(int row);
+    void ShowSelection();
+    void ShowHeader();
+    void ShowTile();
+    void ShowReadout();
+    // A cell the user committed in the grid.
+    void CellCommitted(int row, int column, const QString& text);
 
     const TabContext& context_;
     FigureCommands commands_;
     FigureDialogs dialogs_;
-    FigureEditor editor_;
-    std::unique_ptr<StringFigureGrid> grid_;  // over FiguurGrid
+    FigureDocument document_;
+    DrawTool tool_;
     PictureLimits pictureLimits_;
-    GridHistory* history_ = nullptr;
+    QUndoStack* undoStack_ = nullptr;
+    bool showing_ = false;  // the views are being brought in line with the document
 };
 
 }  // namespace quiltmark

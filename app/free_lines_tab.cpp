@@ -13,6 +13,7 @@
 #include "app/control_factory.h"
 #include "app/file_text.h"
 #include "app/grid_history.h"
+#include "core/grid/unreadable_cells.h"
 #include "app/icons.h"
 #include "app/library_flow.h"
 #include "app/platform.h"
@@ -161,6 +162,17 @@ std::vector<std::string> FreeLinesTab::PatternLines() const {
 }
 
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
+    // A cell that does not read as a number would be written as it stands
+    // and refused by every reader: nothing is written, each such cell named.
+    std::vector<std::string> columns;
+    for (int c = 1; c <= kFieldColumns; ++c)
+        columns.push_back(LijnGrid->Cell(c, 0).toStdString());
+    const std::vector<UnreadableCell> unreadable = FindUnreadableCells(Rows(), columns);
+    if (!unreadable.empty()) {
+        context_.platform().ShowErrorBox(QString::fromStdString(UnreadableCellsMessage(unreadable)),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
     const auto lines = PatternLines();
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
                 PatternSaveMessages(), NaamVrijeLijnArcering->text());

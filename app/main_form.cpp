@@ -380,8 +380,10 @@ bool TMainForm::RunShortcut(QWidget* receiver, QKeyEvent* event) {
     }
     if (ctrl && key == Qt::Key_V && (inFigureGrid || inLinesGrid)) {
         // A block copied from a spreadsheet fills the cells from the current one on.
-        auto* grid = inFigureGrid ? figure->FiguurGrid : lines->LijnGrid;
-        grid->PasteBlock(QGuiApplication::clipboard()->text());
+        if (inFigureGrid)
+            figure->PasteBlock(QGuiApplication::clipboard()->text());
+        else
+            lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text());
         return true;
     }
     return false;

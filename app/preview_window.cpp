@@ -287,7 +287,7 @@ void PreviewWindow::UpdateNow() {
     QWidget* page = tabs_.pages->currentWidget();
     // A segment being drawn is not part of the figure yet: the picture
     // follows when it is finished (or cancelled), which changes the grid.
-    if (page == tabs_.figure && tabs_.figure->State.Drawing)
+    if (page == tabs_.figure && tabs_.figure->Drawing())
         return;
     waiting_ = false;
     const bool switched = page != shownTab_;

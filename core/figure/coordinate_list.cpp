@@ -84,6 +84,13 @@ FigureMessage ListNotErasedWarning() { return Warning("File can not be erased");
 
 FigureMessage ListSaveFailedWarning(std::string_view reason) { return Warning(std::string(reason)); }
 
+FigureMessage NotACoordinateList(std::string_view path) {
+    return {FigureMessage::Box::Error, "Open",
+            "\"" + std::string(path) +
+                "\" is not a coordinate list: it has no ;%SIZE= line with the tile's width and height. "
+                "The figure stays as it was."};
+}
+
 FigureMessage OpenListQuestion() {
     return FigureMessage{FigureMessage::Box::Question, "Open", "Open list and drop current figure?"};
 }

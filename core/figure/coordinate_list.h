@@ -56,8 +56,12 @@ FigureMessage ListSaveFailedWarning(std::string_view reason);
 
 // --- Reading ---------------------------------------------------------------
 
-// Asked before the open dialog is shown (OK goes on).
+// Asked once a file has been read and is a list (OK drops the current figure).
 FigureMessage OpenListQuestion();
+
+// Shown for a file without the list's size line: it is no coordinate list,
+// and the figure stays as it was.
+FigureMessage NotACoordinateList(std::string_view path);
 
 struct CoordinateListRead {
     enum class Outcome {

@@ -11,7 +11,7 @@ namespace quiltmark {
 
 FigureHatch FigureConversionCache::Write(const FigureModel& figure, int accuracy) {
     rows_.clear();
-    if (!IsConvertibleTile(figure.tileWidth, figure.tileHeight))
+    if (FigureRefusal(figure))
         return WriteFigureHatch(figure, accuracy);
     if (figure.tileWidth != tileWidth_ || figure.tileHeight != tileHeight_ || accuracy != accuracy_) {
         kept_.clear();

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/figure/exact_search.h"
+#include "core/figure/figure_document.h"
+#include "core/grid/unreadable_cells.h"
 #include "core/figure/segment_search.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
@@ -79,10 +81,19 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
     return hatch;
 }
 
+std::optional<std::string> FigureRefusal(const FigureModel& figure) {
+    if (!IsConvertibleTile(figure.tileWidth, figure.tileHeight))
+        return FigureTileRefusal(figure.tileWidth, figure.tileHeight);
+    const std::vector<UnreadableCell> unreadable = UnreadableFigureCells(figure.rows);
+    if (!unreadable.empty())
+        return UnreadableCellsMessage(unreadable);
+    return std::nullopt;
+}
+
 FigureHatch WriteFigureHatch(const FigureModel& figure, int accuracy) {
-    if (!IsConvertibleTile(figure.tileWidth, figure.tileHeight)) {
+    if (std::optional<std::string> refusal = FigureRefusal(figure)) {
         FigureHatch hatch;
-        hatch.refusal = FigureTileRefusal(figure.tileWidth, figure.tileHeight);
+        hatch.refusal = std::move(refusal);
         return hatch;
     }
     std::vector<FigureRowConversion> rows;

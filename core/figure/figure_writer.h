@@ -42,6 +42,10 @@ inline constexpr const char* kFigureRefusedCaption = "Error";
 // The text of a refusal: the tile must be at least 1 by 1 drawing unit.
 std::string FigureTileRefusal(std::int32_t tileWidth, std::int32_t tileHeight);
 
+// Why the figure cannot be converted at all, if so: no tile, or a cell that
+// does not read as a number (never read as 0).
+std::optional<std::string> FigureRefusal(const FigureModel& figure);
+
 // "No solutions found for line: " followed by the 1-based row number.
 std::string NoSolutionLine(std::size_t rowNumber);
 

@@ -123,9 +123,8 @@ void TestBackgroundPicture::showsEveryFormat() {
     const QSize shown = tab_->BackGroundImage->pixmap().size();
     QCOMPARE(shown.width(), 302);
     QVERIFY(qAbs(shown.height() - 151) <= 1);
-    QVERIFY(tab_->HatchImage->Transparent());
+    QVERIFY(tab_->HatchImage->PictureBehind());
     QVERIFY(form_->DeleteBackGroundImageAction->isEnabled());
-    QVERIFY(tab_->State.PictureJustOpened);
     // The cross: dark in the middle, light near the middle of the top edge.
     const QImage picture = tab_->BackGroundImage->pixmap().toImage();
     QVERIFY(qGray(picture.pixel(shown.width() / 2, shown.height() / 2)) < 100);
@@ -171,9 +170,8 @@ void TestBackgroundPicture::refusesWhatItCannotShow() {
     QCOMPARE(platform_->boxes[0].kind, BoxKind::StandardError);
     QVERIFY2(platform_->boxes[0].text.startsWith(message), qPrintable(platform_->boxes[0].text));
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->HatchImage->Transparent());
+    QVERIFY(!tab_->HatchImage->PictureBehind());
     QVERIFY(!form_->DeleteBackGroundImageAction->isEnabled());
-    QVERIFY(!tab_->State.PictureJustOpened);
 }
 
 void TestBackgroundPicture::aFailedLoadKeepsTheClearCommandAsItWas() {
@@ -181,9 +179,10 @@ void TestBackgroundPicture::aFailedLoadKeepsTheClearCommandAsItWas() {
     QVERIFY(form_->DeleteBackGroundImageAction->isEnabled());
     Load(Write(QStringLiteral("bad.pcx"), QByteArray("x")));
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    // The picture shown stays, and so does the command that clears it.
     QVERIFY(form_->DeleteBackGroundImageAction->isEnabled());
-    QVERIFY(!tab_->HatchImage->Transparent());
-    QVERIFY(!tab_->HasBackgroundPicture());
+    QVERIFY(tab_->HatchImage->PictureBehind());
+    QVERIFY(tab_->HasBackgroundPicture());
 }
 
 void TestBackgroundPicture::decoderLimits_data() {
@@ -216,7 +215,7 @@ void TestBackgroundPicture::decoderLimits() {
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QVERIFY2(platform_->boxes[0].text.startsWith(message), qPrintable(platform_->boxes[0].text));
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->HatchImage->Transparent());
+    QVERIFY(!tab_->HatchImage->PictureBehind());
     // The figure survives: the program goes on drawing.
     tab_->HatchImageMouseMove(10, 10);
     QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:10.000, Y:290.000"));
@@ -238,10 +237,17 @@ void TestBackgroundPicture::pictureShowsBehindTheSegments() {
     // The canvas starts 1 pixel inside the panel.
     QCOMPARE(panel.pixel(1 + 50, 1 + 50), qRgb(0, 0, 255));   // blank canvas: the picture
     QCOMPARE(panel.pixel(1 + 150, 1 + 201), qRgb(0, 0, 0));   // the segment
-    // The next grid click draws the figure again over the picture.
-    QTest::mouseClick(tab_->FiguurGrid->viewport(), Qt::LeftButton, {},
-                      tab_->FiguurGrid->visualItemRect(tab_->FiguurGrid->item(0, 1)).center());
-    QVERIFY(!tab_->State.PictureJustOpened);
+    // A segment from the tile's corner (0, 0) leaves the picture as it is.
+    tab_->HatchImageMouseMove(0, 300);
+    tab_->HatchImageClick();
+    tab_->HatchImageMouseMove(60, 300);
+    tab_->HatchImageClick();
+    QCOMPARE(tab_->FiguurGrid->Cell(1, 2), QStringLiteral("0.000"));
+    QCOMPARE(tab_->FiguurGrid->Cell(2, 2), QStringLiteral("0.000"));
+    const QImage after = tab_->DP->grab().toImage();
+    QCOMPARE(after.pixel(1 + 50, 1 + 50), qRgb(0, 0, 255));
+    QCOMPARE(after.pixel(1 + 250, 1 + 250), qRgb(0, 0, 255));
+    QCOMPARE(after.pixel(1 + 30, 1 + 301), qRgb(0, 0, 0));
 }
 
 void TestBackgroundPicture::clearingMakesTheCanvasOpaqueWhiteAgain() {
@@ -249,7 +255,7 @@ void TestBackgroundPicture::clearingMakesTheCanvasOpaqueWhiteAgain() {
     QVERIFY(tab_->HasBackgroundPicture());
     form_->DeleteBackGroundImageAction->trigger();
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->HatchImage->Transparent());
+    QVERIFY(!tab_->HatchImage->PictureBehind());
     QVERIFY(!form_->DeleteBackGroundImageAction->isEnabled());
     const QImage panel = tab_->DP->grab().toImage();
     QCOMPARE(panel.pixel(1 + 150, 1 + 75), qRgb(255, 255, 255));
@@ -260,7 +266,7 @@ void TestBackgroundPicture::newFigureRemovesThePicture() {
     QVERIFY(tab_->HasBackgroundPicture());
     NewFigure(600, 150);
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->HatchImage->Transparent());
+    QVERIFY(!tab_->HatchImage->PictureBehind());
     QVERIFY(!form_->DeleteBackGroundImageAction->isEnabled());
     QCOMPARE(tab_->BackGroundImage->size(), QSize(302, 77));
 }

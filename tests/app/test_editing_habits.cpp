@@ -143,8 +143,8 @@ Snapshot TestEditingHabits::FigureState() const {
     return Snapshot{figure_->FiguurGrid->DataRows(),
                     {figure_->NaamEditVrij->text(), figure_->VrijeFiguurUnits->currentText(),
                      figure_->VrijeFiguurType->currentText()},
-                    figure_->State.Tile.width,
-                    figure_->State.Tile.height,
+                    figure_->Document().TileWidth(),
+                    figure_->Document().TileHeight(),
                     figure_->HatchImage->Picture()};
 }
 
@@ -217,7 +217,7 @@ void TestEditingHabits::figureEditsUndoAndRedo() {
 
 void TestEditingHabits::aDrawnSegmentIsOneStep() {
     NewFigure(300, 300);
-    QUndoStack& stack = figure_->History().Stack();
+    QUndoStack& stack = figure_->UndoStack();
     const int before = stack.count();
     Click(100, 100);
     QCOMPARE(stack.count(), before);  // the first click alone is no step
@@ -228,11 +228,11 @@ void TestEditingHabits::aDrawnSegmentIsOneStep() {
     QCOMPARE(figure_->HatchImage->Picture().pixel(150, 100), qRgb(255, 255, 255));
     // Undoing the new figure brings back the state before any figure.
     figure_->Undo();
-    QCOMPARE(figure_->State.Tile.width, 0);
+    QCOMPARE(figure_->Document().TileWidth(), 0);
     QVERIFY(!figure_->HatchImage->isEnabled());
     QVERIFY(!form_->AddfiguurLijn->isEnabled());
     figure_->Redo();
-    QCOMPARE(figure_->State.Tile.width, 300);
+    QCOMPARE(figure_->Document().TileWidth(), 300);
     QVERIFY(figure_->HatchImage->isEnabled());
 }
 
@@ -241,10 +241,12 @@ void TestEditingHabits::undoWhileDrawingCancelsTheSegmentFirst() {
     Click(10, 10);
     Click(20, 20);
     Click(100, 100);
-    QVERIFY(figure_->State.Drawing);
-    figure_->Undo();
-    QVERIFY(!figure_->State.Drawing);
+    QVERIFY(figure_->Drawing());
+    figure_->Undo();  // only the segment being drawn goes
+    QVERIFY(!figure_->Drawing());
     QCOMPARE(figure_->FiguurGrid->DataRows(), QList<QStringList>({{"10.000", "290.000", "20.000", "280.000"}}));
+    figure_->Undo();
+    QCOMPARE(figure_->FiguurGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
 }
 
 void TestEditingHabits::lineEditsUndoAndRedo_data() {
@@ -324,7 +326,7 @@ void TestEditingHabits::shortcutsReachTheirCommands_data() {
     QTest::newRow("Ctrl+S on the figure tab") << 0 << int(Qt::Key_S) << ctrl << "save:Textfile|*.txt";
     QTest::newRow("Ctrl+S on the lines tab") << 1 << int(Qt::Key_S) << ctrl << "save:hatchfiles|*.pat";
     QTest::newRow("Ctrl+S on the brick tab") << 2 << int(Qt::Key_S) << ctrl << "save:hatchfiles|*.pat";
-    QTest::newRow("Ctrl+O on the figure tab") << 0 << int(Qt::Key_O) << ctrl << "box:Open list and drop current figure?";
+    QTest::newRow("Ctrl+O on the figure tab") << 0 << int(Qt::Key_O) << ctrl << "open:Textfile|*.txt";
     QTest::newRow("Ctrl+O on the lines tab") << 1 << int(Qt::Key_O) << ctrl << "open:hatchfiles|*.pat";
     QTest::newRow("Ctrl+O on the brick tab") << 2 << int(Qt::Key_O) << ctrl << "nothing";
     QTest::newRow("Ctrl+N") << 2 << int(Qt::Key_N) << ctrl << "modal:NewVrijHatch";
@@ -391,8 +393,9 @@ void TestEditingHabits::deleteRemovesTheSegmentSelectedOnTheCanvas() {
     QTest::mouseClick(figure_->SpeedButtonSelectieMode, Qt::LeftButton);
     Click(15, 15);
     QCOMPARE(figure_->FiguurGrid->Row(), 1);
-    figure_->HatchImage->setFocus();
-    QTest::keyClick(figure_->HatchImage, Qt::Key_Delete);
+    // The click gave the canvas the keys: Delete is sent to whatever has the focus.
+    QVERIFY(figure_->HatchImage->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     QCOMPARE(figure_->FiguurGrid->DataRows(), QList<QStringList>({{"100.000", "200.000", "200.000", "200.000"}}));
     QCOMPARE(figure_->HatchImage->Picture().pixel(15, 15), qRgb(255, 255, 255));
 }
@@ -412,11 +415,13 @@ void TestEditingHabits::pastingABlockFillsCellsAndAddsRows() {
     grid->SetSelectedCell(2, 1);
     grid->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\r\n4\t5\t6\t7\t8\r\n"));
-    const int steps = figure_->History().Stack().count();
+    const int steps = figure_->UndoStack().count();
     QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
-    QCOMPARE(grid->DataRows(), QList<QStringList>({{"", "1", "2", "3"}, {"", "4", "5", "6"}}));
-    QCOMPARE(figure_->History().Stack().count(), steps + 1);
+    // Numbers are shown in the program's form; the pasted rows are on the canvas at once.
+    QCOMPARE(grid->DataRows(),
+             QList<QStringList>({{"", "1.000", "2.000", "3.000"}, {"", "4.000", "5.000", "6.000"}}));
+    QCOMPARE(figure_->UndoStack().count(), steps + 1);
     figure_->Undo();
     QCOMPARE(grid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
 }

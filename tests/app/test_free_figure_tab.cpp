@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 #include <memory>
 
@@ -27,6 +28,7 @@
 #include "app/new_vrij_hatch.h"
 #include "app/page_window.h"
 #include "app/string_grid.h"
+#include "core/figure/draw_tool.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "test_files.h"
@@ -60,7 +62,7 @@ private slots:
     void newFigureSizesTheCanvas();
     void newFigureRefusesBadSizes_data();
     void newFigureRefusesBadSizes();
-    void cancelledNewLeavesTheFigureVisibleButNotEditable();
+    void cancelledNewLeavesTheFigureAsItWas();
     void newIsIgnoredWhileASegmentIsDrawn();
 
     void drawsASegmentWithTheMouse();
@@ -84,7 +86,7 @@ private slots:
     void openingAskFirst();
     void openingWarnsOfASecondPattern();
     void openingStopsAtABadSize();
-    void openingWithoutFigureKeepsTheRows();
+    void openingAFileThatIsNoListKeepsTheFigure();
 
     void createHatchWritesTheWorkedExample();
     void errorListFollowsACancelledSave();
@@ -170,15 +172,15 @@ void TestFreeFigureTab::newFigureSizesTheCanvas() {
     QFETCH(QString, height);
     QFETCH(QSize, panel);
     QFETCH(double, snapRadius);
-    grid_->SetRowCount(4);
-    grid_->SetCell(1, 3, QStringLiteral("5"));
+    tab_->PasteBlock(QStringLiteral("1\t2\n3\t4\n5"));
+    QCOMPARE(grid_->RowCount(), 4);
     NewFigure(width, height);
     QVERIFY(platform_->boxes.empty());
     QCOMPARE(tab_->DP->size(), panel);
     QCOMPARE(canvas_->size(), panel - QSize(2, 2));
     QCOMPARE(canvas_->Picture().size(), panel - QSize(2, 2));
     QCOMPARE(tab_->BackGroundImage->size(), panel - QSize(2, 2));
-    QCOMPARE(tab_->State.SnapRadius, snapRadius);
+    QCOMPARE(tab_->Tool().SnapRadius(), snapRadius);
     QCOMPARE(grid_->RowCount(), 2);
     QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
     QVERIFY(canvas_->isEnabled());
@@ -212,14 +214,15 @@ void TestFreeFigureTab::newFigureRefusesBadSizes() {
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
     QCOMPARE(platform_->boxes[0].text, QStringLiteral("Wrong value input"));
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
-    // Nothing was reset, and the figure cannot be edited until a new one exists.
-    QCOMPARE(grid_->Cell(1, 1), QStringLiteral("10"));
-    QCOMPARE(tab_->State.Tile.width, 100);
-    QVERIFY(!canvas_->isEnabled());
-    QVERIFY(!form_->AddfiguurLijn->isEnabled());
+    // Nothing changed: the figure, its rows and its commands are as they were.
+    QCOMPARE(grid_->Cell(1, 1), QStringLiteral("10.000"));
+    QCOMPARE(tab_->Document().TileWidth(), 100);
+    QVERIFY(canvas_->isEnabled());
+    QVERIFY(form_->AddfiguurLijn->isEnabled());
+    QCOMPARE(tab_->UndoStack().count(), 2);  // the first figure and the cell
 }
 
-void TestFreeFigureTab::cancelledNewLeavesTheFigureVisibleButNotEditable() {
+void TestFreeFigureTab::cancelledNewLeavesTheFigureAsItWas() {
     NewFigure(QStringLiteral("300"), QStringLiteral("300"));
     Click(100, 200);
     Click(200, 200);
@@ -228,19 +231,20 @@ void TestFreeFigureTab::cancelledNewLeavesTheFigureVisibleButNotEditable() {
     QCOMPARE(platform_->modals.size(), std::size_t{2});
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
     QCOMPARE(canvas_->Picture(), drawn);
-    QVERIFY(!canvas_->isEnabled());
-    QVERIFY(!tab_->RefreschButton->isEnabled());
-    for (QAction* action : {form_->AddfiguurLijn, form_->DeleteFiguurLijnAction,
-                            form_->SafeVrijFiguurlist, form_->DeleteBackGroundImageAction})
-        QVERIFY(!action->isEnabled());
-    QVERIFY(form_->OpenVrijfiguurList->isEnabled());
-    QVERIFY(tab_->ButtonCreateHatch->isEnabled());
+    QVERIFY(canvas_->isEnabled());
+    QVERIFY(tab_->RefreschButton->isEnabled());
+    for (QAction* action : {form_->AddfiguurLijn, form_->DeleteFiguurLijnAction, form_->SafeVrijFiguurlist})
+        QVERIFY(action->isEnabled());
+    // The canvas still draws.
+    Click(100, 100);
+    Click(200, 100);
+    QCOMPARE(grid_->RowCount(), 3);
 }
 
 void TestFreeFigureTab::newIsIgnoredWhileASegmentIsDrawn() {
     NewFigure(QStringLiteral("300"), QStringLiteral("300"));
     Click(100, 200);
-    QVERIFY(tab_->State.Drawing);
+    QVERIFY(tab_->Drawing());
     QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
     QCOMPARE(platform_->modals.size(), std::size_t{1});
     QVERIFY(canvas_->isEnabled());
@@ -251,7 +255,8 @@ void TestFreeFigureTab::drawsASegmentWithTheMouse() {
     Move(30, 260);
     QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:30.000, Y:40.000"));
     Click(100, 200);
-    QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "", ""}));
+    // Nothing is written before the segment is finished.
+    QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
 
     // 2 pixels below the start row: the band locks horizontal on row 201.
     Move(150, 203);
@@ -264,7 +269,7 @@ void TestFreeFigureTab::drawsASegmentWithTheMouse() {
     Move(150, 203);
     QTest::mouseClick(canvas_, Qt::LeftButton, Qt::NoModifier, QPoint(150, 203));
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "150.000", "100.000"}));
-    QVERIFY(!tab_->State.Drawing);
+    QVERIFY(!tab_->Drawing());
     QCOMPARE(canvas_->Picture().pixel(125, 201), kBlack);
     QCOMPARE(canvas_->Picture().pixel(125, 196), kWhite);
     // The next segment goes into a new row; its band over the figure leaves
@@ -274,7 +279,7 @@ void TestFreeFigureTab::drawsASegmentWithTheMouse() {
     QCOMPARE(canvas_->grab().toImage().pixel(125, 201), kWhite);  // black inverted
     Move(60, 60);
     QCOMPARE(canvas_->grab().toImage().pixel(125, 201), kBlack);
-    QCOMPARE(grid_->RowCount(), 3);
+    QCOMPARE(grid_->RowCount(), 2);  // the second segment is not finished
 }
 
 void TestFreeFigureTab::snapClosesAFigure() {
@@ -300,14 +305,14 @@ void TestFreeFigureTab::escapeCancelsTheStartedSegment() {
     Click(100, 200);
     Move(150, 150);
     QTest::keyClick(canvas_, Qt::Key_Escape);
-    QVERIFY(!tab_->State.Drawing);
+    QVERIFY(!tab_->Drawing());
     QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
-    QVERIFY(canvas_->BandVisible());  // until the mouse moves
-    Move(160, 150);
     QVERIFY(!canvas_->BandVisible());
+    QCOMPARE(tab_->UndoStack().count(), 1);  // only the new figure
     Click(20, 20);
+    Click(60, 20);
     QCOMPARE(grid_->RowCount(), 2);
-    QCOMPARE(Row(grid_, 1), QStringList({"20.000", "280.000", "", ""}));
+    QCOMPARE(Row(grid_, 1), QStringList({"20.000", "280.000", "60.000", "280.000"}));
 }
 
 void TestFreeFigureTab::selectionModeDrawsTheRowRed() {
@@ -318,7 +323,7 @@ void TestFreeFigureTab::selectionModeDrawsTheRowRed() {
     Click(200, 100);
     grid_->SetSelectedCell(1, 2);
     QTest::mouseClick(tab_->SpeedButtonSelectieMode, Qt::LeftButton);
-    QVERIFY(tab_->State.SelectionMode);
+    QVERIFY(tab_->Tool().SelectionMode());
     QCOMPARE(canvas_->cursor().shape(), Qt::ArrowCursor);
     Click(150, 196);  // 4 pixels from the first segment (drawn on row 201)
     QCOMPARE(grid_->Row(), 1);
@@ -328,7 +333,7 @@ void TestFreeFigureTab::selectionModeDrawsTheRowRed() {
     QCOMPARE(grid_->Row(), 1);
     QCOMPARE(grid_->RowCount(), 3);  // clicks never start segments here
     QTest::mouseClick(tab_->SpeedButtonTekenmode, Qt::LeftButton);
-    QVERIFY(!tab_->State.SelectionMode);
+    QVERIFY(!tab_->Tool().SelectionMode());
 }
 
 void TestFreeFigureTab::selectingARowInTheGridDrawsItRed() {
@@ -358,10 +363,10 @@ void TestFreeFigureTab::thickPenRedrawsWithTheOtherWidth() {
 void TestFreeFigureTab::snapBoxChangesTheCursor() {
     const QImage drawCursor = canvas_->cursor().bitmap().toImage();
     QTest::mouseClick(tab_->CheckBoxSnap, Qt::LeftButton);
-    QVERIFY(!tab_->State.SnapOn);
+    QVERIFY(!tab_->Tool().SnapOn());
     QVERIFY(canvas_->cursor().bitmap().toImage() != drawCursor);
     QTest::mouseClick(tab_->CheckBoxSnap, Qt::LeftButton);
-    QVERIFY(tab_->State.SnapOn);
+    QVERIFY(tab_->Tool().SnapOn());
     QCOMPARE(canvas_->cursor().bitmap().toImage(), drawCursor);
 }
 
@@ -384,8 +389,7 @@ void TestFreeFigureTab::typedLengthEndsTheSegment() {
     QCOMPARE(shown, QStringLiteral("1"));
     QCOMPARE(placed, QRect(form_->pos() + QPoint(50 + 10, 150 + 120), QSize(122, 22)));
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "92.929", "107.071"}));
-    QVERIFY(!tab_->State.Drawing);
-    QVERIFY(!tab_->State.TypedEntryActive);
+    QVERIFY(!tab_->Drawing());
     QVERIFY(form_->InputRubberForm->InPutRubberEdit->text().isEmpty());
     // Without a segment started, digits reach the grid as usual.
     QTest::keyClick(grid_, '7');
@@ -405,11 +409,11 @@ void TestFreeFigureTab::typedTextThatIsNoNumberIsRefused() {
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Warning);
     QCOMPARE(platform_->boxes[0].text, QStringLiteral("No valid number entered"));
     QCOMPARE(platform_->boxes[0].caption, QString());
-    QVERIFY(tab_->State.Drawing);
-    QVERIFY(!tab_->State.TypedEntryActive);
+    QVERIFY(tab_->Drawing());
+    QCOMPARE(tab_->Tool().state(), DrawTool::State::FirstPointPlaced);
     // Cancelled: the segment stays started too; a click still ends it.
     QTest::keyClick(canvas_, '5');
-    QVERIFY(tab_->State.Drawing);
+    QVERIFY(tab_->Drawing());
     Click(150, 200);
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "150.000", "100.000"}));
 }
@@ -438,8 +442,8 @@ void TestFreeFigureTab::enterDrawsAndClipsTheRow() {
         QTest::keyClicks(editor, typed[c - 1].mid(1));
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed editor
-        if (c < 4)
-            QCOMPARE(grid_->Cell(c, 2), typed[c - 1]);  // committed at once
+        if (c < 4)  // committed at once, in the program's form
+            QCOMPARE(grid_->Cell(c, 2), typed[c - 1] + QStringLiteral(".000"));
     }
     // The row lies right of the tile: emptied and, not being row 1, removed.
     QCOMPARE(grid_->RowCount(), 2);
@@ -464,9 +468,10 @@ void TestFreeFigureTab::addAndDeleteRows() {
     QCOMPARE(grid_->RowCount(), 4);
     QCOMPARE(Row(grid_, 3).at(0), QStringLiteral("30.000"));
     QCOMPARE(grid_->Cell(0, 3), QStringLiteral("3"));
-    // The delete command redraws: the removed segment is gone from the canvas.
+    // The removed segment is gone from the canvas; the selection went on to
+    // the row that took its place.
     QCOMPARE(canvas_->Picture().pixel(20, 150), kWhite);
-    QCOMPARE(canvas_->Picture().pixel(30, 150), kBlack);
+    QCOMPARE(canvas_->Picture().pixel(30, 150), kRed);
 }
 
 void TestFreeFigureTab::clickingARowNumberSelectsAndHighlightsThatRow() {
@@ -533,11 +538,13 @@ void TestFreeFigureTab::overwritingTheListAsksFirst() {
 void TestFreeFigureTab::opensTheList() {
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
     form_->OpenVrijfiguurList->trigger();
+    // Asked once the file has proved to be a list.
+    QCOMPARE(platform_->fileDialogs.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].text, QStringLiteral("Open list and drop current figure?"));
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Open"));
     QCOMPARE(platform_->boxes[0].mode, 1);
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
-    QCOMPARE(tab_->State.Tile.width, 100);
+    QCOMPARE(tab_->Document().TileWidth(), 100);
     QCOMPARE(tab_->DP->size(), QSize(304, 304));
     QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("MM"));
     QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("Name Hatch"));
@@ -549,14 +556,21 @@ void TestFreeFigureTab::opensTheList() {
 }
 
 void TestFreeFigureTab::openingAskFirst() {
-    platform_->okCancelAnswers.push_back(false);
-    form_->OpenVrijfiguurList->trigger();
-    QVERIFY(platform_->fileDialogs.empty());
-    form_->OpenVrijfiguurList->trigger();  // OK, then the dialog is cancelled
+    NewFigure(QStringLiteral("300"), QStringLiteral("300"));
+    Click(100, 200);
+    Click(200, 200);
+    form_->OpenVrijfiguurList->trigger();  // the dialog is cancelled: no question
     QCOMPARE(platform_->fileDialogs.size(), std::size_t{1});
     QCOMPARE(platform_->fileDialogs[0].request.filter, QStringLiteral("Textfile|*.txt"));
     QVERIFY(platform_->fileDialogs[0].request.fileMustExist);
-    QCOMPARE(tab_->State.Tile.width, 0);
+    QVERIFY(platform_->boxes.empty());
+    // Cancel at the question keeps the figure.
+    platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
+    platform_->okCancelAnswers.push_back(false);
+    form_->OpenVrijfiguurList->trigger();
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(tab_->Document().TileWidth(), 300);
+    QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
 }
 
 void TestFreeFigureTab::openingWarnsOfASecondPattern() {
@@ -583,20 +597,29 @@ void TestFreeFigureTab::openingStopsAtABadSize() {
     form_->OpenVrijfiguurList->trigger();
     QCOMPARE(platform_->boxes.back().kind, BoxKind::Warning);
     QCOMPARE(platform_->boxes.back().text, QStringLiteral("Incorrect Y-SIZE in file"));
-    QCOMPARE(tab_->State.Tile.width, 300);
+    QCOMPARE(tab_->Document().TileWidth(), 300);
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});  // no question: it is no list
 }
 
-void TestFreeFigureTab::openingWithoutFigureKeepsTheRows() {
-    // No figure yet and no size line: the rows are read, but there is no
-    // tile to cut them to, so none is lost.
-    const QString path = QDir(Folder()).filePath(QStringLiteral("nosize.txt"));
-    Put(path, "10,10,500,20\r\n1,2,3,4\r\n");
-    platform_->fileNames.push_back(path);
-    form_->OpenVrijfiguurList->trigger();
-    QCOMPARE(grid_->RowCount(), 3);
-    QCOMPARE(Row(grid_, 1), QStringList({"10", "10", "500", "20"}));
-    QVERIFY(!canvas_->isEnabled());
+void TestFreeFigureTab::openingAFileThatIsNoListKeepsTheFigure() {
+    NewFigure(QStringLiteral("300"), QStringLiteral("200"));
+    Click(100, 100);
+    Click(200, 100);
+    const QString path = QDir(Folder()).filePath(QStringLiteral("notes.txt"));
+    for (const char* text : {"hello\r\nworld\r\n", "10,10,500,20\r\n1,2,3,4\r\n"}) {
+        Put(path, text);
+        platform_->fileNames.push_back(path);
+        platform_->boxes.clear();
+        form_->OpenVrijfiguurList->trigger();
+        QCOMPARE(platform_->boxes.size(), std::size_t{1});  // no question before the message
+        QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
+        QVERIFY2(platform_->boxes[0].text.contains(path), qPrintable(platform_->boxes[0].text));
+        QCOMPARE(grid_->RowCount(), 2);
+        QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
+        QCOMPARE(tab_->Document().TileHeight(), 200);
+        QCOMPARE(tab_->UndoStack().count(), 2);
+    }
 }
 
 void TestFreeFigureTab::createHatchWritesTheWorkedExample() {

@@ -37,6 +37,7 @@ private slots:
 
     void clickingARowNumberSelectsThatRow();
     void writesTheJoinedRows();
+    void refusesCellsThatAreNoNumbers();
     void existingFileAsksTheFreeLineQuestion();
     void typedUnitsAndTypeKeepTheirCase();
 
@@ -203,6 +204,21 @@ void TestFreeLinesTab::writesTheJoinedRows() {
     // Writing leaves the grid as it was.
     QCOMPARE(grid_->Cell(2, 2), QString());
     QCOMPARE(grid_->RowCount(), 4);
+}
+
+void TestFreeLinesTab::refusesCellsThatAreNoNumbers() {
+    grid_->SetRowCount(3);
+    const QStringList rows[] = {{"abc", "0", "0", "0", "10", "5", "-3"}, {"45", "0", "0", "0", "5", "2", "1x"}};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 1; c <= 7; ++c)
+            grid_->SetCell(c, r, rows[r - 1][c - 1]);
+    QTest::mouseClick(tab_->VrijeLijnMaakHatch, Qt::LeftButton);
+    QVERIFY(platform_->fileDialogs.empty());  // nothing is written
+    QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes[0].text, QStringLiteral("These cells do not hold a number, so nothing was written:\n"
+                                                      "Row 1, Angle: \"abc\"\n"
+                                                      "Row 2, Pen Up: \"1x\""));
 }
 
 void TestFreeLinesTab::existingFileAsksTheFreeLineQuestion() {

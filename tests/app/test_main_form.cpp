@@ -399,11 +399,9 @@ void TestMainForm::fileDialogs() {
 
 void TestMainForm::figureEditorStartState() {
     const FreeFigureTab* figure = form_->VrijFiguurTabSheet;
-    QVERIFY(figure->State.SnapOn);
-    QVERIFY(!figure->State.PictureJustOpened);
-    QVERIFY(!figure->State.TypedEntryActive);
-    QVERIFY(!figure->State.SelectionMode);
-    QVERIFY(!figure->State.Drawing);
+    QVERIFY(figure->Tool().SnapOn());
+    QVERIFY(!figure->Tool().SelectionMode());
+    QVERIFY(!figure->Drawing());
     QVERIFY(figure->CheckBoxSnap->isChecked());
     QVERIFY(figure->DikkePen->isChecked());
     QVERIFY(figure->SpeedButtonTekenmode->isChecked());
@@ -497,8 +495,9 @@ void TestMainForm::commaBecomesPointInGridCells_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("LijnGrid, comma after a digit") << 1 << "LijnGrid" << "2,5" << "2.5";
     QTest::newRow("LijnGrid, comma first") << 1 << "LijnGrid" << ",5" << ".5";
-    QTest::newRow("FiguurGrid, comma after a digit") << 0 << "FiguurGrid" << "12,25" << "12.25";
-    QTest::newRow("FiguurGrid, comma first") << 0 << "FiguurGrid" << ",75" << ".75";
+    // The figure's cells show a committed number in the program's form.
+    QTest::newRow("FiguurGrid, comma after a digit") << 0 << "FiguurGrid" << "12,25" << "12.250";
+    QTest::newRow("FiguurGrid, comma first") << 0 << "FiguurGrid" << ",75" << "0.750";
 }
 
 void TestMainForm::commaBecomesPointInGridCells() {

@@ -1,0 +1,231 @@
+#include "core/figure/draw_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace quiltmark;
+
+namespace {
+
+FigureRow R(const char* x1, const char* y1, const char* x2, const char* y2) {
+    return FigureRow{x1, y1, x2, y2};
+}
+
+// A tile of 600 by 150: 2 drawing units a pixel, and a point (x, y) is at
+// pixel (x / 2, 75 - y / 2) for clicks, drawn one pixel row lower. Nothing
+// here is square or 1:1, so a rule that mixes up x and y, or counts pixels
+// as units, shows.
+struct Session {
+    FigureDocument document;
+    std::vector<FigureCommand> pushed;
+    DrawTool tool;
+
+    explicit Session(std::vector<FigureRow> rows = {FigureRow{}})
+        : tool(document, [this](FigureCommand command) {
+              command.Redo(document);
+              pushed.push_back(std::move(command));
+          }) {
+        FigureModel figure = StartFigure();
+        figure.tileWidth = 600;
+        figure.tileHeight = 150;
+        figure.rows = std::move(rows);
+        ReplaceFigureCommand(document, figure, "setup").Redo(document);
+        tool.TileChanged();
+    }
+    void Move(int x, int y) { tool.MouseMove({x, y}); }
+    void ClickAt(int x, int y) {
+        Move(x, y);
+        tool.Click({x, y});
+    }
+    FigureRow Last() const { return document.Row(document.RowCount()); }
+};
+
+}  // namespace
+
+TEST(DrawTool, ScaleAndSnapRadiusFollowTheTile) {
+    Session s;
+    EXPECT_DOUBLE_EQ(s.tool.Scale(), 2);
+    EXPECT_DOUBLE_EQ(s.tool.SnapRadius(), 14);
+    EXPECT_EQ(s.tool.Viewport().canvasWidth(), 302);
+    EXPECT_EQ(s.tool.Viewport().canvasHeight(), 77);
+}
+
+TEST(DrawTool, ReadoutGivesTheDirectionInEveryQuadrant) {
+    // Start at pixel (100, 30): the point (200, 90).
+    struct Case {
+        int x, y;
+        const char* readout;
+    };
+    const Case cases[] = {
+        {130, 10, "X:260.000, Y:130.000 L:33.690"},   // up right
+        {70, 10, "X:140.000, Y:130.000 L:146.310"},   // up left
+        {70, 50, "X:140.000, Y:50.000 L:213.690"},    // down left
+        {130, 50, "X:260.000, Y:50.000 L:326.310"},   // down right
+        {100, 10, "X:200.000, Y:130.000 L:90.000"},   // straight up: locked vertical
+        {130, 33, "X:260.000, Y:88.000 L:0.000"},     // 2 pixels off the start row: locked
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.Move(30, 60);
+        EXPECT_EQ(s.tool.Readout(), "X:60.000, Y:30.000");  // before drawing: the position only
+        s.ClickAt(100, 30);
+        EXPECT_EQ(s.tool.state(), DrawTool::State::FirstPointPlaced);
+        EXPECT_EQ(s.document.Row(1), FigureRow{});  // nothing written before the end
+        s.Move(c.x, c.y);
+        EXPECT_EQ(s.tool.Readout(), c.readout) << c.x << "," << c.y;
+        EXPECT_TRUE(s.tool.BandVisible());
+    }
+}
+
+TEST(DrawTool, TheAxisBandHoldsStrictlyInsideSixPixels) {
+    // Start pixel (100, 31) after the mouse conversion; the point (200, 90).
+    struct Case {
+        int x, y;
+        bool shift;
+        FigureRow row;
+    };
+    const Case cases[] = {
+        {150, 36, false, R("200.000", "90.000", "300.000", "90.000")},  // 5 pixels below: horizontal
+        {150, 37, false, R("200.000", "90.000", "300.000", "76.000")},  // 6 pixels: no lock
+        {150, 26, false, R("200.000", "90.000", "300.000", "90.000")},  // 5 above: locked
+        {150, 25, false, R("200.000", "90.000", "300.000", "100.000")}, // 6 above: no lock
+        {105, 60, false, R("200.000", "90.000", "200.000", "30.000")},  // 5 right: vertical
+        {106, 60, false, R("200.000", "90.000", "212.000", "30.000")},  // 6 right: no lock
+        {94, 60, false, R("200.000", "90.000", "188.000", "30.000")},   // 6 left: no lock
+        // Shift: the larger move wins, a tie locks vertical.
+        {111, 41, true, R("200.000", "90.000", "222.000", "90.000")},
+        {110, 41, true, R("200.000", "90.000", "200.000", "68.000")},
+        {90, 20, true, R("200.000", "90.000", "200.000", "110.000")},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.ClickAt(100, 30);
+        s.tool.KeyDown(c.shift, false, true);
+        s.ClickAt(c.x, c.y);
+        EXPECT_EQ(s.Last(), c.row) << c.x << "," << c.y << (c.shift ? " shift" : "");
+        EXPECT_EQ(s.tool.state(), DrawTool::State::Idle);
+        EXPECT_EQ(s.pushed.size(), 1u);
+    }
+}
+
+TEST(DrawTool, WithoutSnapThereIsNoLockAndNoSnap) {
+    Session s({R("40.000", "20.000", "100.000", "20.000")});
+    s.tool.SetSnap(false);
+    s.ClickAt(56, 71);  // (112, 8): 12 units from (100, 20) in x and y
+    s.ClickAt(150, 72);
+    EXPECT_EQ(s.Last(), R("112.000", "8.000", "300.000", "6.000"));
+}
+
+TEST(DrawTool, ClicksSnapToEndsWithinSevenPixels) {
+    // The snap square is 14 units here (7 pixels), strictly inside.
+    struct Case {
+        int x, y;
+        FigureRow row;
+    };
+    const Case cases[] = {
+        {56, 71, R("100.000", "20.000", "240.000", "70.000")},  // 12 units off in x and y: snapped
+        {57, 71, R("114.000", "8.000", "240.000", "70.000")},   // 14 units off in x: not
+        {43, 71, R("86.000", "8.000", "240.000", "70.000")},    // 14 units off to the left: not
+        {14, 65, R("40.000", "20.000", "240.000", "70.000")},   // near the start (40, 20)
+    };
+    for (const Case& c : cases) {
+        Session s({R("40.000", "20.000", "100.000", "20.000")});
+        s.ClickAt(c.x, c.y);
+        s.ClickAt(120, 40);
+        EXPECT_EQ(s.Last(), c.row) << c.x << "," << c.y;
+    }
+}
+
+TEST(DrawTool, ASnappedEndKeepsItsPointUnlessShiftIsHeld) {
+    // The end (100, 20) snaps; the band was locked horizontal, 2 pixels off.
+    Session s({R("40.000", "20.000", "100.000", "20.000")});
+    s.ClickAt(150, 62);  // (300, 26), drawn on pixel row 63
+    s.ClickAt(56, 64);   // (112, 22): snaps to (100, 20); the band is locked to row 63
+    EXPECT_EQ(s.Last(), R("300.000", "26.000", "100.000", "20.000"));
+    Session shift({R("40.000", "20.000", "100.000", "20.000")});
+    shift.ClickAt(150, 62);
+    shift.tool.KeyDown(true, false, true);
+    shift.ClickAt(56, 64);
+    EXPECT_EQ(shift.Last(), R("300.000", "26.000", "100.000", "26.000"));
+}
+
+TEST(DrawTool, TypedLengthsRunAlongTheBandInEachQuadrant) {
+    struct Case {
+        int x, y;
+        FigureRow row;
+    };
+    // From (200, 90), 10 units along directions of slope 2:3.
+    const Case cases[] = {
+        {130, 10, R("200.000", "90.000", "208.321", "95.547")},
+        {70, 10, R("200.000", "90.000", "191.679", "95.547")},
+        {70, 50, R("200.000", "90.000", "191.679", "84.453")},
+        {130, 50, R("200.000", "90.000", "208.321", "84.453")},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.ClickAt(100, 30);
+        s.Move(c.x, c.y);
+        ASSERT_TRUE(s.tool.BeginTypedLength('1'));
+        EXPECT_EQ(s.tool.state(), DrawTool::State::TypingLength);
+        EXPECT_EQ(s.tool.EndTypedLength(true, "10"), DrawTool::TypedLength::Finished);
+        EXPECT_EQ(s.Last(), c.row) << c.x << "," << c.y;
+    }
+}
+
+TEST(DrawTool, RefusedLengthsLeaveTheSegmentStarted) {
+    Session s;
+    EXPECT_FALSE(s.tool.BeginTypedLength('5'));  // nothing started
+    s.ClickAt(100, 30);
+    EXPECT_FALSE(s.tool.BeginTypedLength('x'));
+    for (auto [accepted, text, outcome] :
+         {std::tuple{true, "5x", DrawTool::TypedLength::NotANumber},
+          {false, "5", DrawTool::TypedLength::Cancelled},
+          {true, "0", DrawTool::TypedLength::Cancelled}}) {
+        ASSERT_TRUE(s.tool.BeginTypedLength('5'));
+        EXPECT_EQ(s.tool.EndTypedLength(accepted, text), outcome) << text;
+        EXPECT_EQ(s.tool.state(), DrawTool::State::FirstPointPlaced) << text;
+    }
+    EXPECT_TRUE(s.pushed.empty());
+}
+
+TEST(DrawTool, EscapeAndZeroLengthLeaveNoRow) {
+    Session s;
+    s.ClickAt(100, 30);
+    EXPECT_FALSE(s.tool.KeyDown(false, true, false));  // another tab is shown
+    EXPECT_TRUE(s.tool.KeyDown(false, true, true));
+    EXPECT_EQ(s.tool.state(), DrawTool::State::Idle);
+    EXPECT_FALSE(s.tool.BandVisible());
+    s.ClickAt(100, 30);
+    s.ClickAt(100, 30);  // the same point
+    EXPECT_EQ(s.tool.state(), DrawTool::State::Idle);
+    EXPECT_TRUE(s.pushed.empty());
+    EXPECT_EQ(s.document.RowCount(), 1);
+    EXPECT_EQ(s.document.Row(1), FigureRow{});
+}
+
+TEST(DrawTool, SelectionCountsItsMarginInPixels) {
+    // A horizontal segment at y = 100 (pixel row 25); 5 pixels are 10 units.
+    Session s({R("40.000", "20.000", "100.000", "20.000"), R("40.000", "100.000", "400.000", "100.000")});
+    s.tool.SetSelectionMode(true);
+    EXPECT_EQ(s.tool.Click({100, 21}), 2);  // 4 pixels (8 units) above
+    EXPECT_EQ(s.tool.Click({100, 19}), 0);  // 6 pixels (12 units) above
+    EXPECT_EQ(s.tool.Click({100, 29}), 2);  // 4 pixels below
+    EXPECT_EQ(s.tool.Click({35, 65}), 1);   // (70, 20): on the first
+    EXPECT_TRUE(s.pushed.empty());          // clicks never draw here
+}
+
+TEST(DrawTool, SelectionModeCancelsASegmentAndANewTileClearsTheReadout) {
+    Session s;
+    s.ClickAt(100, 30);
+    s.Move(120, 30);
+    s.tool.SetSelectionMode(true);
+    EXPECT_FALSE(s.tool.Drawing());
+    EXPECT_FALSE(s.tool.BandVisible());
+    EXPECT_FALSE(s.tool.Readout().empty());
+    NewFigureCommand(s.document, 10, 20)->Redo(s.document);
+    s.tool.TileChanged();
+    EXPECT_TRUE(s.tool.Readout().empty());
+}
