@@ -10,9 +10,10 @@
 namespace quiltmark {
 namespace {
 
-// The line end a library's own lines use: that of its first line.
-std::string_view LineEndOf(std::string_view bytes) {
-    const std::size_t at = bytes.find_first_of("\r\n");
+// The line end of the line that ends at or after `from` (CR, LF or CR LF);
+// CR LF when there is none.
+std::string_view LineEndAt(std::string_view bytes, std::size_t from) {
+    const std::size_t at = bytes.find_first_of("\r\n", from);
     if (at == std::string_view::npos)
         return "\r\n";
     if (bytes[at] == '\n')
@@ -20,10 +21,34 @@ std::string_view LineEndOf(std::string_view bytes) {
     return at + 1 < bytes.size() && bytes[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
-bool IsHeaderLine(std::string_view line) {
+// The line end of the last line that has one; CR LF when none has.
+std::string_view LastLineEnd(std::string_view bytes) {
+    const std::size_t at = bytes.find_last_of("\r\n");
+    if (at == std::string_view::npos)
+        return "\r\n";
+    if (bytes[at] == '\r')
+        return "\r";
+    return at > 0 && bytes[at - 1] == '\r' ? "\r\n" : "\n";
+}
+
+enum class HeaderKind { None, Units, Type, Version };
+
+// The kind of a header line and its value.
+HeaderKind ReadHeaderLine(std::string_view line, std::string& value) {
     line = Trim(line, TrimSet::SpacesAndTabs);
-    return IsUnitsLine(line) || IsTypeLine(line) || StartsWithUpper(line, ";%VERSION=") ||
-           StartsWithUpper(line, "%VERSION=");
+    std::size_t prefix = 0;
+    HeaderKind kind = HeaderKind::None;
+    if (IsUnitsLine(line))
+        kind = HeaderKind::Units, prefix = 8;
+    else if (IsTypeLine(line))
+        kind = HeaderKind::Type, prefix = 7;
+    else if (StartsWithUpper(line, ";%VERSION="))
+        kind = HeaderKind::Version, prefix = 10;
+    else if (StartsWithUpper(line, "%VERSION="))
+        kind = HeaderKind::Version, prefix = 9;
+    if (kind != HeaderKind::None)
+        value = std::string(Trim(line.substr(prefix), TrimSet::SpacesAndTabs));
+    return kind;
 }
 
 bool SameValue(std::string_view a, std::string_view b) { return UpperAscii(a) == UpperAscii(b); }
@@ -33,6 +58,7 @@ bool SameValue(std::string_view a, std::string_view b) { return UpperAscii(a) ==
 struct HeaderPlan {
     std::string before;  // the line written for the pattern; empty: none
     std::string after;   // the line that restores the library's value; empty: none
+    std::string state;   // the value in force for the pattern
 };
 
 HeaderPlan PlanHeader(std::string_view prefix, const std::string& wanted, const std::string& inForce,
@@ -47,6 +73,7 @@ HeaderPlan PlanHeader(std::string_view prefix, const std::string& wanted, const 
     }
     if (patternsFollow && !needed.empty() && !SameValue(state, needed))
         plan.after = std::string(prefix) + needed;
+    plan.state = state;
     return plan;
 }
 
@@ -78,7 +105,10 @@ LibraryPut PutPatternIntoLibrary(std::string_view library, std::string_view patt
     const HeaderPlan type =
         PlanHeader(";%TYPE=", pattern.headers.type, inForce.type, needed.type, patternsFollow);
 
-    const std::string_view lineEnd = LineEndOf(library);
+    // The pattern's lines keep the line end of the pattern they replace, or
+    // take that of the library's end.
+    const std::string_view lineEnd =
+        put.replaced ? LineEndAt(library, old.patterns[index].begin) : LastLineEnd(library);
     std::string block;
     const std::size_t bodyStart = old.byteOrderMark ? 3 : 0;
     if (!put.replaced && library.size() > bodyStart && library.back() != '\r' &&
@@ -90,11 +120,25 @@ LibraryPut PutPatternIntoLibrary(std::string_view library, std::string_view patt
     };
     if (!units.before.empty())
         addLine(units.before);
+    // The pattern's own header lines stay where they change nothing (a
+    // pattern put back unchanged is the same bytes); the others give way to
+    // the planned ones.
+    auto keeps = [&](HeaderKind kind, const std::string& value) {
+        switch (kind) {
+        case HeaderKind::Units: return units.before.empty() && SameValue(value, units.state);
+        case HeaderKind::Type: return type.before.empty() && SameValue(value, type.state);
+        case HeaderKind::Version: return SameValue(value, inForce.version);
+        case HeaderKind::None: return true;
+        }
+        return true;
+    };
     LineReader lines(patternFile.substr(pattern.begin, pattern.end - pattern.begin));
     std::string_view line;
     bool first = true;
     while (lines.Next(line)) {
-        if (IsHeaderLine(line))
+        std::string value;
+        const HeaderKind kind = ReadHeaderLine(line, value);
+        if (!keeps(kind, value))
             continue;
         addLine(line);
         if (first && !type.before.empty())

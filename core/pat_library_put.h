@@ -24,16 +24,18 @@ struct LibraryPut {
 // Puts the first pattern of the file `patternFile` into `library`. It
 // replaces the first pattern of the same name (as SamePatternName compares
 // them), or goes at the end after a line end (one is added when the last
-// line has none). Its lines are written with the library's line end (that of
-// its first line; CR LF for a library without one), its name line and line
-// families as they are in `patternFile`.
+// line has none). Its name line, comments and line families are written as
+// they are in `patternFile`, with the line end of the pattern replaced (of
+// the library's last line when appended; CR LF for a library without one).
 //
 // Units and type header lines apply to the patterns after them, so the
 // pattern's own are written only where the library's differ (a units line
 // before the name line, a type line after it), and the values in force
 // after the replaced pattern are written again after it when patterns follow
 // and they would change; where they cannot be restored (no such line came
-// before), the pattern takes the library's. Refused, with a message in
+// before), the pattern takes the library's. The pattern's own header lines
+// are kept where they change nothing, so that a pattern put back unchanged
+// leaves the library as it was. Refused, with a message in
 // `error`: a file without a pattern, and a pattern without a name (a library
 // finds its patterns by name).
 LibraryPut PutPatternIntoLibrary(std::string_view library, std::string_view patternFile);

@@ -303,7 +303,8 @@ void TestLibraryBrowser::saveIntoLibraryReplacesAfterAQuestionAndKeepsEveryOther
     QCOMPARE(now.left(begin), old.left(begin));
     QCOMPARE(now.mid(now.indexOf("*BROKEN")), old.mid(end));
     QCOMPARE(now.mid(begin, now.indexOf("*BROKEN") - begin),
-             QByteArray("*DASHES,Dash dot \xe2\x80\x93 UTF-8\r\n0, 0, 0, 2.5, 7.5, 6, -2\r\n"));
+             QByteArray("*DASHES,Dash dot \xe2\x80\x93 UTF-8\r\n;%TYPE=DRAFTING\r\n"
+                        "0, 0, 0, 2.5, 7.5, 6, -2\r\n"));
     // The old library went to the trash first.
     QCOMPARE(platform_->removals.size(), std::size_t{1});
     QCOMPARE(Contents(FreshHome::Home() + QStringLiteral("/.local/share/Trash/files/office.pat")), old);

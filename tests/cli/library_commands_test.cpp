@@ -71,9 +71,11 @@ TEST(AddCommand, RefusesANameThatIsThereAndReplacesItWhenAsked) {
     const std::string office = Office();
     const std::size_t at = office.find("*STRIPES");
     // STRIPES was the last pattern: its units become the pattern's own and
-    // stay so after it; the closing ";" of the library is kept.
-    EXPECT_EQ(ReadWholeFile(library), office.substr(0, at) +
-                                          ";%UNITS=MM\r\n*Stripes, wider\r\n0, 0, 0, 0, 20.000\r\n;\r\n");
+    // stay so after it; its type line, the type in force, stays; the
+    // closing ";" of the library is kept.
+    EXPECT_EQ(ReadWholeFile(library),
+              office.substr(0, at) +
+                  ";%UNITS=MM\r\n*Stripes, wider\r\n;%TYPE=DRAFTING\r\n0, 0, 0, 0, 20.000\r\n;\r\n");
 }
 
 TEST(AddCommand, AppendsANewPatternAndMakesAMissingLibrary) {

@@ -152,10 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                 OfficeWith(kDashesBegin, kDashesEnd,
                            "*dashes\r\n;%TYPE=MODEL\r\n0, 0,0, 0,10\r\n;%TYPE=DRAFTING\r\n"),
                 true},
-        PutCase{"replace a pattern of LF lines: the library's first line end", kOffice,
-                TabFile("MM", "TEGEL, tiles", "MODEL", "0, 0,0, 0,250\r\n90, 0,0, 0,250\r\n"),
+        PutCase{"replace a pattern of LF lines: its LF, and its type line as it changes nothing",
+                kOffice, TabFile("MM", "TEGEL, tiles", "MODEL", "0, 0,0, 0,250\r\n90, 0,0, 0,250\r\n"),
                 OfficeWith(kTegelBegin, kTegelEnd,
-                           "*TEGEL, tiles\r\n0, 0,0, 0,250\r\n90, 0,0, 0,250\r\n"),
+                           "*TEGEL, tiles\n;%TYPE=MODEL\n0, 0,0, 0,250\n90, 0,0, 0,250\n"),
                 true},
         PutCase{"replace the first: its own type line goes, the one in force is set again",
                 kOffice, "*Brick\n0,0,0,0,50\n",
@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                 true},
         PutCase{"replace a damaged pattern, the lines after its bad line too", kOffice,
                 TabFile("MM", "Broken", "DRAFTING", "0, 0,0, 0,10\r\n"),
-                OfficeWith(kDashesEnd, kBrokenEnd, "*Broken\r\n0, 0,0, 0,10\r\n"), true},
+                OfficeWith(kDashesEnd, kBrokenEnd, "*Broken\r\n;%TYPE=DRAFTING\r\n0, 0,0, 0,10\r\n"),
+                true},
         PutCase{"append: its headers, since the library's differ", kOffice,
                 TabFile("MM", "HERRINGBONE", "MODEL", "45, 0,0, 0,10\r\n\r\n135, 0,0, 0,10\r\n"),
                 kOffice + ";%UNITS=MM\r\n*HERRINGBONE\r\n;%TYPE=MODEL\r\n45, 0,0, 0,10\r\n\r\n"
@@ -176,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         PutCase{"append to a library whose last line has no line end", "*A\n0,0,0,0,1",
                 "*B,b\r\n0,0,0,0,2\r\n", "*A\n0,0,0,0,1\n*B,b\n0,0,0,0,2\n", false},
+        PutCase{"append: the line end of the library's last line", "*A\r\n0,0,0,0,1\n",
+                "*B\r\n0,0,0,0,2\r\n", "*A\r\n0,0,0,0,1\n*B\n0,0,0,0,2\n", false},
         PutCase{"append to an empty library", "", TabFile("MM", "A", "MODEL", "0,0,0,0,1\r\n"),
                 ";%UNITS=MM\r\n*A\r\n;%TYPE=MODEL\r\n0,0,0,0,1\r\n", false},
         PutCase{"append to a library of a byte-order mark only", "\xEF\xBB\xBF", "*A\n0,0,0,0,1\n",
@@ -186,10 +189,23 @@ INSTANTIATE_TEST_SUITE_P(
         PutCase{"the same values in another case are no change",
                 ";%UNITS=mm\n;%TYPE=model\n*A\n0,0,0,0,1\n*B\n0,0,0,0,2\n",
                 TabFile("MM", "A", "MODEL", "0,0,0,0,3\r\n"),
-                ";%UNITS=mm\n;%TYPE=model\n*A\n0,0,0,0,3\n*B\n0,0,0,0,2\n", true},
-        PutCase{"comments inside the pattern come along, its header lines do not",
+                ";%UNITS=mm\n;%TYPE=model\n*A\n;%TYPE=MODEL\n0,0,0,0,3\n*B\n0,0,0,0,2\n", true},
+        PutCase{"a type line the patterns after could not get back is left out",
+                "*A\n0,0,0,0,1\n*B\n0,0,0,0,2\n", "*A\n;%TYPE=MODEL\n;%VERSION=2\n0,0,0,0,3\n",
+                "*A\n0,0,0,0,3\n*B\n0,0,0,0,2\n", true},
+        PutCase{"comments inside the pattern come along, a header line that changes more does not",
                 "*A\n0,0,0,0,1\n", "*B\n;%VERSION=1\n; one\n0,0,0,0,2\n; two\n0,0,0,0,3\n; after\n",
                 "*A\n0,0,0,0,1\n*B\n; one\n0,0,0,0,2\n; two\n0,0,0,0,3\n", false}));
+
+// A pattern put back as it is leaves the library as it was, byte for byte.
+TEST(PutPatternIntoLibrary, APatternPutBackUnchangedChangesNoByte) {
+    const PatLibrary library = ReadPatLibrary(kOffice);
+    for (const PatPattern& pattern : library.patterns) {
+        const LibraryPut put = PutPatternIntoLibrary(kOffice, PatternFileText(kOffice, pattern));
+        EXPECT_TRUE(put.replaced) << pattern.name;
+        EXPECT_EQ(put.bytes, kOffice) << pattern.name;
+    }
+}
 
 // Every byte outside the pattern put is the old library's, and every other
 // pattern reads as before, for each pattern replaced and for an append.
