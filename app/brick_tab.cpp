@@ -164,6 +164,32 @@ void BrickTab::ComboBoxMetselverbandenChange() {
     NaamEdit->setText(QString::fromLatin1(kBonds[static_cast<std::size_t>(index)].englishName));
 }
 
+OfferedPattern BrickTab::OfferPattern() {
+    OfferedPattern offered;
+    const BrickResult brick = Pattern();
+    if (!brick.error) {
+        offered.lines = brick.lines;
+        return offered;
+    }
+    QString message = QString::fromStdString(*brick.error);
+    const std::pair<const QLabel*, const QLineEdit*> fields[] = {
+        {LabelSteenlengte, SteenlengteEdit},
+        {LabelSteenlengteplusvoeg, SteenLengteVoegEdit},
+        {LabelSteenhoogte, SteenhoogteEdit},
+        {LabelSteenhoogtePlusVoeg, SteenhoogteVoegEdit},
+    };
+    for (const auto& [label, field] : fields) {
+        if (ParseNumber(field->text().toStdString()).ok)
+            continue;
+        QString name = label->text();
+        if (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        message += QLatin1Char('\n') + QStringLiteral("%1: \"%2\" is not a number.").arg(name, field->text());
+    }
+    offered.message = message;
+    return offered;
+}
+
 BrickResult BrickTab::Pattern() const {
     StoneTexts stones;
     stones.length = SteenlengteEdit->text().toStdString();

@@ -5,6 +5,8 @@
 // the chosen bond as a pattern file.
 
 #include <QWidget>
+
+#include "app/pattern_source.h"
 #include <array>
 
 #include "core/bricks/brick_generator.h"
@@ -19,7 +21,7 @@ namespace quiltmark {
 
 class TabContext;
 
-class BrickTab : public QWidget {
+class BrickTab : public QWidget, public PatternSource {
     Q_OBJECT
 public:
     explicit BrickTab(const TabContext& context);
@@ -64,6 +66,9 @@ public:
     // The pattern Create Hatch would write now, from the fields as they
     // stand (no field is changed): its lines, or the message that stops it.
     BrickResult Pattern() const;
+    // The preview's picture: the pattern, or the message that stops it with
+    // each stone field that is no number named by its label.
+    OfferedPattern OfferPattern() override;
 
     void CreateHatchButtonClick();
     void SaveIntoLibraryButtonClick();

@@ -45,6 +45,7 @@
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
 #include "core/file_io.h"
+#include "core/render/default_view.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
@@ -496,6 +497,57 @@ void FreeFigureTab::PasteBlock(const QString& text) {
     const int row = std::max(FiguurGrid->Row(), 1);
     const int column = std::max(FiguurGrid->Col(), 1);
     Push(PasteBlockCommand(document_, row, column, text.toStdString()));
+}
+
+// --- The preview --------------------------------------------------------------
+
+OfferedPattern FreeFigureTab::OfferPattern() {
+    // The figure file's grid rows start at line 6, after its extra ";" line.
+    constexpr std::size_t kFirstRowLine = 6;
+    OfferedPattern offered;
+    FigureModel figure = Figure();
+    for (FigureRow& row : figure.rows)
+        if (ReadFigureRow(row).HasUnreadable())
+            row = FigureRow{};  // never read as 0: left out of the picture
+    const FigureHatch hatch = previewCache_.Write(figure, Accuracy());
+    if (hatch.refusal) {
+        offered.message = QString::fromStdString(*hatch.refusal);
+        return offered;
+    }
+    offered.lines = hatch.lines;
+    offered.rows = GridLines{kFirstRowLine, figure.rows.size()};
+    offered.overlay = FigureOverlay{static_cast<double>(figure.tileWidth), static_cast<double>(figure.tileHeight),
+                                    {}, {}};
+    offered.home = DefaultTileView(figure.tileWidth, figure.tileHeight);
+    std::vector<SeamNote>& seams = offered.seams.emplace();
+    const std::vector<FigureRowConversion>& converted = previewCache_.Rows();
+    for (std::size_t r = 0; r < converted.size() && r < figure.rows.size(); ++r) {
+        const FigureRow& row = figure.rows[r];
+        const FigureRowConversion& conversion = converted[r];
+        const bool family = conversion.outcome == FigureRowConversion::Outcome::Family;
+        const RowReading reading = ReadFigureRow(row);
+        if (reading.IsSegment()) {
+            const Segment segment{reading.values[0], reading.values[1], reading.values[2], reading.values[3]};
+            (family ? offered.overlay->withFamily : offered.overlay->withoutFamily).push_back(segment);
+        }
+        const int number = static_cast<int>(r + 1);
+        if (ReadFigureRow(document_.Row(number)).HasUnreadable()) {
+            seams.push_back({QStringLiteral("Line %1: a cell is no number, the row is left out").arg(number), true});
+        } else if (family && IsCompleteRow(row)) {
+            const std::optional<double> distance = DashEndDistance(row, conversion.line);
+            if (distance)
+                seams.push_back({QString::fromStdString(DeviationLine(r + 1, *distance)), false});
+            else
+                seams.push_back({QStringLiteral("Line %1: the dash end cannot be measured").arg(number), true});
+        } else if (family) {
+            seams.push_back({QStringLiteral("Line %1: a cell is empty and counts as 0").arg(number), true});
+        } else if (conversion.outcome == FigureRowConversion::Outcome::NoFamily) {
+            seams.push_back({QString::fromStdString(NoSolutionLine(r + 1)), true});
+        } else {
+            seams.push_back({QStringLiteral("Line %1: a cell is empty, no line family").arg(number), true});
+        }
+    }
+    return offered;
 }
 
 // --- Commands ----------------------------------------------------------------

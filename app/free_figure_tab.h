@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "app/figure_canvas.h"
+#include "app/pattern_source.h"
+#include "core/figure/figure_conversion_cache.h"
 #include "core/figure/draw_tool.h"
 #include "core/figure/figure_document.h"
 #include "core/figure/figure_model.h"
@@ -60,7 +62,7 @@ struct FigureDialogs {
     FileDialog* OpenPictureDialog = nullptr;
 };
 
-class FreeFigureTab : public QWidget {
+class FreeFigureTab : public QWidget, public PatternSource {
     Q_OBJECT
 public:
     FreeFigureTab(const TabContext& context, const FigureCommands& commands);
@@ -132,6 +134,15 @@ public:
     void Redo();
     QUndoStack& UndoStack() { return *undoStack_; }
 
+    // The preview's picture: the figure converted at the chosen accuracy (only
+    // the rows that changed are converted again), the tile and the drawn
+    // segments over it, and for each row how far its dash ends from the
+    // drawn end. Rows with a cell that is no number are left out.
+    OfferedPattern OfferPattern() override;
+    bool DrawingInProgress() const override { return Drawing(); }
+    // Rows converted for the preview so far.
+    std::size_t FigureConversionsRun() const { return previewCache_.ConversionsRun(); }
+
     // Pastes a block copied from a spreadsheet from the grid's current cell on.
     void PasteBlock(const QString& text);
 
@@ -195,6 +206,7 @@ private:
     DrawTool tool_;
     PictureLimits pictureLimits_;
     QUndoStack* undoStack_ = nullptr;
+    FigureConversionCache previewCache_;
     bool showing_ = false;  // the views are being brought in line with the document
 };
 

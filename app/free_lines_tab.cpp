@@ -161,6 +161,15 @@ std::vector<std::string> FreeLinesTab::PatternLines() const {
                                 VrijeLijnType->currentText().toStdString(), Rows());
 }
 
+OfferedPattern FreeLinesTab::OfferPattern() {
+    // The header takes four lines; the grid's rows follow.
+    constexpr std::size_t kFirstRowLine = 5;
+    OfferedPattern offered;
+    offered.lines = PatternLines();
+    offered.rows = GridLines{kFirstRowLine, static_cast<std::size_t>(LijnGrid->RowCount() - 1)};
+    return offered;
+}
+
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
     // A cell that does not read as a number would be written as it stands
     // and refused by every reader: nothing is written, each such cell named.

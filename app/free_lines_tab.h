@@ -4,6 +4,8 @@
 // commands, the header fields and the writer.
 
 #include <QWidget>
+
+#include "app/pattern_source.h"
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ class StringGrid;
 class GridHistory;
 class TabContext;
 
-class FreeLinesTab : public QWidget {
+class FreeLinesTab : public QWidget, public PatternSource {
     Q_OBJECT
 public:
     // `openHatchAction` is the window's command that loads a pattern file into
@@ -84,6 +86,8 @@ public:
 
     // The lines Create Hatch would write now.
     std::vector<std::string> PatternLines() const;
+    // The preview's picture: the lines, the grid's rows from file line 5 on.
+    OfferedPattern OfferPattern() override;
 
 signals:
     // The grid or a header field changed: the pattern is another one now.

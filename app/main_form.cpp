@@ -437,7 +437,11 @@ void TMainForm::PreviewExecute() {
     if (!preview_)
         preview_ = new PreviewWindow(
             platform_,
-            PreviewTabs{PageControl1, VrijFiguurTabSheet, TabSheetVrijeLijn, MetselverbandenTab}, this);
+            PreviewTabs{PageControl1,
+                        {{VrijFiguurTabSheet, VrijFiguurTabSheet},
+                         {TabSheetVrijeLijn, TabSheetVrijeLijn},
+                         {MetselverbandenTab, MetselverbandenTab}}},
+            this);
     preview_->Open();
 }
 

@@ -21,13 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "app/brick_tab.h"
-#include "app/free_figure_tab.h"
-#include "app/free_lines_tab.h"
 #include "app/platform.h"
 #include "app/preview_view.h"
-#include "app/string_grid.h"
-#include "core/figure/figure_writer.h"
 #include "core/file_io.h"
 #include "core/numbers.h"
 #include "core/pattern_preview.h"
@@ -36,11 +31,6 @@
 
 namespace quiltmark {
 namespace {
-
-// The grid rows of the free-line tab start at line 5 of the file, those of
-// the figure at line 6 (after its extra ";" line).
-constexpr std::size_t kFreeLineFirstRowLine = 5;
-constexpr std::size_t kFigureFirstRowLine = 6;
 
 const QColor kErrorColour(176, 0, 0);
 const QColor kWarningColour(190, 95, 0);
@@ -64,33 +54,6 @@ CheckTarget TargetOf(int index) {
     case 2: return CheckTarget::Revit;
     default: return CheckTarget::Any;
     }
-}
-
-Segment RowSegment(const FigureRow& row) {
-    return Segment{ParseNumber(row[0]).value, ParseNumber(row[1]).value, ParseNumber(row[2]).value,
-                   ParseNumber(row[3]).value};
-}
-
-// A stone field that does not read as a number, named by its label.
-QString NotANumber(const QLabel* label, const QLineEdit* field) {
-    QString name = label->text();
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return QStringLiteral("%1: \"%2\" is not a number.").arg(name, field->text());
-}
-
-// How far a row's dash ends from its drawn end, with three significant
-// digits below a thousandth, so that a small seam does not read as 0.000.
-// Below a billionth it is the rounding of the ten-decimal numbers: 0.
-QString DashEndText(std::size_t row, double distance) {
-    QString value;
-    if (distance < 1e-9)
-        value = QStringLiteral("0.000");
-    else if (distance >= 0.001)
-        value = QString::fromStdString(FormatNumber(distance));
-    else
-        value = QString::number(distance, 'f', std::min(10, 2 - static_cast<int>(std::floor(std::log10(distance)))));
-    return QStringLiteral("Line %1: the pattern ends %2 from the drawn end").arg(row).arg(value);
 }
 
 }  // namespace
@@ -174,9 +137,8 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     connect(timer_, &QTimer::timeout, this, &PreviewWindow::UpdateNow);
 
     connect(tabs_.pages, &QTabWidget::currentChanged, this, &PreviewWindow::ScheduleUpdate);
-    connect(tabs_.brick, &BrickTab::patternChanged, this, &PreviewWindow::ScheduleUpdate);
-    connect(tabs_.lines, &FreeLinesTab::patternChanged, this, &PreviewWindow::ScheduleUpdate);
-    connect(tabs_.figure, &FreeFigureTab::patternChanged, this, &PreviewWindow::ScheduleUpdate);
+    for (const PreviewTab& tab : tabs_.tabs)
+        connect(tab.page, SIGNAL(patternChanged()), this, SLOT(ScheduleUpdate()));
     connect(CheckTargetBox, &QComboBox::currentIndexChanged, this, &PreviewWindow::UpdateNow);
     connect(FitButton, &QPushButton::clicked, this, &PreviewWindow::FitButtonClick);
     connect(ExportButton, &QPushButton::clicked, this, &PreviewWindow::ExportViewExecute);
@@ -285,83 +247,40 @@ void PreviewWindow::UpdateNow() {
     if (!isVisible())
         return;
     QWidget* page = tabs_.pages->currentWidget();
+    PatternSource* source = nullptr;
+    for (const PreviewTab& tab : tabs_.tabs)
+        if (tab.page == page)
+            source = tab.source;
     // A segment being drawn is not part of the figure yet: the picture
-    // follows when it is finished (or cancelled), which changes the grid.
-    if (page == tabs_.figure && tabs_.figure->Drawing())
+    // follows when it is finished (or cancelled), which changes the figure.
+    if (source && source->DrawingInProgress())
         return;
     waiting_ = false;
     const bool switched = page != shownTab_;
     shownTab_ = page;
     SourceLabel->setText(tabs_.pages->tabText(tabs_.pages->currentIndex()));
-    SeamList->setVisible(page == tabs_.figure);
     SeamList->clear();
-
-    std::vector<std::string> lines;
-    GridLines rows;
-    std::optional<FigureOverlay> overlay;
-    std::optional<Rect> home;
-    if (page == tabs_.brick) {
-        const BrickResult brick = tabs_.brick->Pattern();
-        if (brick.error) {
-            QString message = QString::fromStdString(*brick.error);
-            const std::pair<const QLabel*, const QLineEdit*> fields[] = {
-                {tabs_.brick->LabelSteenlengte, tabs_.brick->SteenlengteEdit},
-                {tabs_.brick->LabelSteenlengteplusvoeg, tabs_.brick->SteenLengteVoegEdit},
-                {tabs_.brick->LabelSteenhoogte, tabs_.brick->SteenhoogteEdit},
-                {tabs_.brick->LabelSteenhoogtePlusVoeg, tabs_.brick->SteenhoogteVoegEdit},
-            };
-            for (const auto& [label, field] : fields)
-                if (!ParseNumber(field->text().toStdString()).ok)
-                    message += QLatin1Char('\n') + NotANumber(label, field);
-            ShowMessageOnly(message);
-            return;
-        }
-        lines = brick.lines;
-    } else if (page == tabs_.lines) {
-        lines = tabs_.lines->PatternLines();
-        rows = GridLines{kFreeLineFirstRowLine, static_cast<std::size_t>(tabs_.lines->LijnGrid->RowCount() - 1)};
-    } else if (page == tabs_.figure) {
-        const FigureModel figure = tabs_.figure->Figure();
-        const FigureHatch hatch = figureCache_.Write(figure, tabs_.figure->Accuracy());
-        if (hatch.refusal) {
-            SeamList->hide();
-            ShowMessageOnly(QString::fromStdString(*hatch.refusal));
-            return;
-        }
-        lines = hatch.lines;
-        rows = GridLines{kFigureFirstRowLine, figure.rows.size()};
-        overlay = FigureOverlay{static_cast<double>(figure.tileWidth),
-                                static_cast<double>(figure.tileHeight), {}, {}};
-        home = DefaultTileView(figure.tileWidth, figure.tileHeight);
-        const std::vector<FigureRowConversion>& converted = figureCache_.Rows();
-        for (std::size_t r = 0; r < converted.size() && r < figure.rows.size(); ++r) {
-            const FigureRow& row = figure.rows[r];
-            const FigureRowConversion& conversion = converted[r];
-            const bool family = conversion.outcome == FigureRowConversion::Outcome::Family;
-            if (IsCompleteRow(row))
-                (family ? overlay->withFamily : overlay->withoutFamily).push_back(RowSegment(row));
-            QString text;
-            bool warn = true;
-            if (family && IsCompleteRow(row)) {
-                const std::optional<double> distance = DashEndDistance(row, conversion.line);
-                text = distance ? DashEndText(r + 1, *distance)
-                                : QStringLiteral("Line %1: the dash end cannot be measured").arg(r + 1);
-                warn = !distance;
-            } else if (family) {
-                text = QStringLiteral("Line %1: a cell is empty and counts as 0").arg(r + 1);
-            } else if (conversion.outcome == FigureRowConversion::Outcome::NoFamily) {
-                text = QString::fromStdString(NoSolutionLine(r + 1));
-            } else {
-                text = QStringLiteral("Line %1: a cell is empty, no line family").arg(r + 1);
-            }
-            auto* item = new QListWidgetItem(text, SeamList);
-            if (warn)
-                item->setForeground(kWarningColour);
-        }
-    } else {
+    if (!source) {
+        SeamList->hide();
         ShowMessageOnly(QStringLiteral("This tab makes no pattern."));
         return;
     }
+    OfferedPattern offered = source->OfferPattern();
+    SeamList->setVisible(offered.seams.has_value());
+    if (offered.seams)
+        for (const SeamNote& note : *offered.seams) {
+            auto* item = new QListWidgetItem(note.text, SeamList);
+            if (note.warn)
+                item->setForeground(kWarningColour);
+        }
+    if (offered.message) {
+        ShowMessageOnly(*offered.message);
+        return;
+    }
+    const std::vector<std::string>& lines = offered.lines;
+    const GridLines rows = offered.rows;
+    std::optional<FigureOverlay> overlay = std::move(offered.overlay);
+    std::optional<Rect> home = offered.home;
 
     const PatternPreview preview = ReadPatternPreview(lines, TargetOf(CheckTargetBox->currentIndex()), rows);
     std::vector<std::string> texts;

@@ -17,7 +17,7 @@
 #include <cstddef>
 
 #include "app/file_dialog.h"
-#include "core/figure/figure_conversion_cache.h"
+#include "app/pattern_source.h"
 
 class QComboBox;
 class QLabel;
@@ -28,9 +28,6 @@ class QTimer;
 
 namespace quiltmark {
 
-class BrickTab;
-class FreeFigureTab;
-class FreeLinesTab;
 class Platform;
 class PreviewView;
 
@@ -44,11 +41,16 @@ inline constexpr int kNarrowestPreview = 320;
 // window's frame size and is narrowed where needed.
 QPoint PreviewPlace(const QRect& main, const QRect& room, QSize& size);
 
+// A tab the preview follows: its page, which emits patternChanged(), and
+// what it offers.
+struct PreviewTab {
+    QWidget* page = nullptr;
+    PatternSource* source = nullptr;
+};
+
 struct PreviewTabs {
     QTabWidget* pages = nullptr;
-    FreeFigureTab* figure = nullptr;
-    FreeLinesTab* lines = nullptr;
-    BrickTab* brick = nullptr;
+    std::vector<PreviewTab> tabs;
 };
 
 class PreviewWindow : public QWidget {
@@ -83,15 +85,14 @@ public:
     void ExportViewExecute();
     void FitButtonClick();
 
-    // The figure rows converted so far (the cache converts a row once).
-    std::size_t FigureConversionsRun() const { return figureCache_.ConversionsRun(); }
-
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+private slots:
     void ScheduleUpdate();
+
+private:
     void SaveSize() const;
     void ShowFindings(const std::vector<std::string>& texts, const std::vector<int>& levels);
     void ShowMessageOnly(const QString& message);
@@ -99,7 +100,6 @@ private:
     Platform& platform_;
     PreviewTabs tabs_;
     QTimer* timer_;
-    FigureConversionCache figureCache_;
     QWidget* shownTab_ = nullptr;
     bool waiting_ = true;  // an edit came while the window was hidden
     bool placed_ = false;  // put beside the main window once

@@ -1,6 +1,7 @@
 #include "core/figure/figure_writer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_document.h"
@@ -22,8 +23,17 @@ std::string NoSolutionLine(std::size_t rowNumber) {
 }
 
 std::string DeviationLine(std::size_t rowNumber, double deviation) {
-    return "Line " + std::to_string(rowNumber) + ": the pattern ends " + FormatNumber(deviation) +
-           " from the drawn end";
+    // Three significant digits below a thousandth, so that a small seam does
+    // not read as 0.000; below a billionth it is the rounding of the
+    // ten-decimal numbers: 0.
+    std::string value;
+    if (deviation < 1e-9)
+        value = "0.000";
+    else if (deviation >= 0.001)
+        value = FormatNumber(deviation);
+    else
+        value = FormatNumber(deviation, std::min(10, 2 - static_cast<int>(std::floor(std::log10(deviation)))));
+    return "Line " + std::to_string(rowNumber) + ": the pattern ends " + value + " from the drawn end";
 }
 
 FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidth,

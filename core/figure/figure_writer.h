@@ -49,7 +49,8 @@ std::optional<std::string> FigureRefusal(const FigureModel& figure);
 // "No solutions found for line: " followed by the 1-based row number.
 std::string NoSolutionLine(std::size_t rowNumber);
 
-// "Line N: the pattern ends D from the drawn end", D with three decimals.
+// "Line N: the pattern ends D from the drawn end", D with three decimals, or
+// three significant digits below a thousandth.
 std::string DeviationLine(std::size_t rowNumber, double deviation);
 
 // Converts every row of the figure with the given accuracy level (0, 1, 2;

@@ -371,11 +371,11 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
 
     // One more segment drawn, from (40, 10) up to (40, 70): only its row is
     // converted, and not while it is being drawn.
-    const std::size_t converted = preview->FigureConversionsRun();
+    const std::size_t converted = form_->VrijFiguurTabSheet->FigureConversionsRun();
     DrawSegment(QPoint(120, 270), QPoint(120, 90));
     QCOMPARE(grid->Cell(4, 3), QStringLiteral("70.000"));
     Settle();
-    QCOMPARE(preview->FigureConversionsRun(), converted + 1);
+    QCOMPARE(form_->VrijFiguurTabSheet->FigureConversionsRun(), converted + 1);
     QCOMPARE(preview->SeamList->count(), 3);
     QVERIFY(Dark(view, 140, 60));
 }
