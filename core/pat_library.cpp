@@ -165,8 +165,7 @@ PatLibrary ReadPatLibrary(std::string_view bytes) {
         if (line.empty())
             continue;
         if (line.front() == ';' || StartsWithUpper(line, "%VERSION=")) {
-            if (ReadHeader(line, headers) && current != nullptr && !currentHasFamily)
-                current->headers = headers;
+            ReadHeader(line, headers);
             continue;
         }
 
@@ -198,6 +197,9 @@ PatLibrary ReadPatLibrary(std::string_view bytes) {
                       "a line family before the first pattern name (a line starting with \"*\").");
             continue;
         }
+        // The headers in force at the first family are the pattern's.
+        if (!currentHasFamily)
+            current->headers = headers;
         currentHasFamily = true;
         current->end = lineEnd;
         current->lastLine = lineNumber;

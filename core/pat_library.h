@@ -39,8 +39,8 @@ struct PatPattern {
     std::vector<LineFamily> families;
 
     // The header lines that apply to the pattern: those before its first
-    // line family (up to the next pattern when it has none), the ones
-    // between its "*" line and its first family included.
+    // line family, the ones between its "*" line and its first family
+    // included (those before its "*" line when it has no family).
     PatHeaders headers;
     // Those in force at its "*" line, and at the end of its bytes (below):
     // what a pattern put in its place starts from and must leave behind.

@@ -104,6 +104,9 @@ LibraryPut PutPatternIntoLibrary(std::string_view library, std::string_view patt
         PlanHeader(";%UNITS=", pattern.headers.units, inForce.units, needed.units, patternsFollow);
     const HeaderPlan type =
         PlanHeader(";%TYPE=", pattern.headers.type, inForce.type, needed.type, patternsFollow);
+    // A version is the library's, never the pattern's: only set back.
+    const HeaderPlan version =
+        PlanHeader(";%VERSION=", std::string(), inForce.version, needed.version, patternsFollow);
 
     // The pattern's lines keep the line end of the pattern they replace, or
     // take that of the library's end.
@@ -118,40 +121,57 @@ LibraryPut PutPatternIntoLibrary(std::string_view library, std::string_view patt
         block += line;
         block += lineEnd;
     };
-    if (!units.before.empty())
-        addLine(units.before);
     // The pattern's own header lines stay where they change nothing (a
-    // pattern put back unchanged is the same bytes); the others give way to
-    // the planned ones.
+    // pattern put back is the same bytes); the others give way to the
+    // planned ones. A kept line before the first family does the planned
+    // line's work.
     auto keeps = [&](HeaderKind kind, const std::string& value) {
         switch (kind) {
-        case HeaderKind::Units: return units.before.empty() && SameValue(value, units.state);
-        case HeaderKind::Type: return type.before.empty() && SameValue(value, type.state);
-        case HeaderKind::Version: return SameValue(value, inForce.version);
+        case HeaderKind::Units: return SameValue(value, units.state);
+        case HeaderKind::Type: return SameValue(value, type.state);
+        case HeaderKind::Version: return SameValue(value, version.state);
         case HeaderKind::None: return true;
         }
         return true;
     };
+    struct PatternLine {
+        std::string_view text;
+        HeaderKind kind;
+    };
+    std::vector<PatternLine> kept;
+    bool unitsKept = false, typeKept = false, family = false;
     LineReader lines(patternFile.substr(pattern.begin, pattern.end - pattern.begin));
-    std::string_view line;
-    bool first = true;
-    while (lines.Next(line)) {
+    for (std::string_view line; lines.Next(line);) {
         std::string value;
         const HeaderKind kind = ReadHeaderLine(line, value);
         if (!keeps(kind, value))
             continue;
-        addLine(line);
-        if (first && !type.before.empty())
+        const std::string_view trimmed = Trim(line, TrimSet::SpacesAndTabs);
+        family = family || (!kept.empty() && kind == HeaderKind::None && !trimmed.empty() &&
+                            trimmed.front() != ';');
+        unitsKept = unitsKept || (!family && kind == HeaderKind::Units);
+        typeKept = typeKept || (!family && kind == HeaderKind::Type);
+        kept.push_back({line, kind});
+    }
+    if (!units.before.empty() && !unitsKept)
+        addLine(units.before);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        addLine(kept[i].text);
+        if (i == 0 && !type.before.empty() && !typeKept)
             addLine(type.before);
-        first = false;
     }
     if (!units.after.empty())
         addLine(units.after);
     if (!type.after.empty())
         addLine(type.after);
+    if (!version.after.empty())
+        addLine(version.after);
 
     const std::size_t from = put.replaced ? old.patterns[index].begin : library.size();
     const std::size_t to = put.replaced ? old.patterns[index].end : library.size();
+    // A last CR before an LF of the library would make one line end of two.
+    if (!block.empty() && block.back() == '\r' && to < library.size() && library[to] == '\n')
+        block += '\n';
     put.bytes.reserve(library.size() - (to - from) + block.size());
     put.bytes.append(library.substr(0, from));
     put.bytes.append(block);

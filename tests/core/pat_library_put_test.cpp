@@ -1,5 +1,6 @@
 #include "core/pat_library_put.h"
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,8 +86,8 @@ TEST(ReadPatLibrary, AHeaderLineAppliesToThePatternsAfterIt) {
     EXPECT_EQ(Headers(library.patterns[0].headers), "||");
     EXPECT_EQ(Headers(library.patterns[1].headers), "inch|MODEL|");
     // ";%TYPE=" with nothing after it is a comment; a pattern without
-    // families takes the headers up to the next pattern.
-    EXPECT_EQ(Headers(library.patterns[2].headers), "inch|drafting|");
+    // families has the headers of its name line.
+    EXPECT_EQ(Headers(library.patterns[2].headers), "inch|MODEL|");
     EXPECT_EQ(Headers(library.patterns[2].headersAfter), "inch|MODEL|");
     EXPECT_EQ(Headers(library.patterns[3].headers), "inch|drafting|");
 }
@@ -248,6 +249,68 @@ TEST(PutPatternIntoLibrary, KeepsEveryOtherByteOfTheOfficeLibrary) {
             }
         }
     }
+}
+
+// Libraries and patterns made of random lines of every kind, with random
+// line ends: whatever they hold, the bytes outside the pattern put are the
+// old ones, and every other pattern reads as before, its headers included.
+TEST(PutPatternIntoLibrary, KeepsEveryOtherPatternOfRandomLibraries) {
+    std::mt19937 random(20261217);
+    const char* const kinds[] = {
+        "*A, a", "*b", "*B,other", "* C ", "*", "0,0,0,0,1", "45, 1,2, 3,4, 5,-1", "1,2,x,4,5",
+        "0,0,0", ";comment", ";", "", ";%UNITS=MM", ";%UNITS=inch", ";%TYPE=MODEL",
+        ";%TYPE=drafting", ";%VERSION=3.0", "%VERSION=1", "  90, 0,0, 0,2  "};
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    auto randomFile = [&](std::size_t lines) {
+        std::string bytes = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
+        for (std::size_t i = 0; i < lines; ++i) {
+            bytes += kinds[random() % std::size(kinds)];
+            if (i + 1 < lines || random() % 4 != 0)
+                bytes += ends[random() % std::size(ends)];
+        }
+        return bytes;
+    };
+    auto same = [](const PatPattern& p, const PatPattern& q) {
+        if (p.name != q.name || p.description != q.description || p.error.empty() != q.error.empty() ||
+            Headers(p.headers) != Headers(q.headers) || p.families.size() != q.families.size())
+            return false;
+        for (std::size_t f = 0; f < p.families.size(); ++f)
+            if (p.families[f].angle != q.families[f].angle || p.families[f].offset != q.families[f].offset ||
+                p.families[f].dashes != q.families[f].dashes)
+                return false;
+        return true;
+    };
+    int puts = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const std::string library = randomFile(random() % 30);
+        const std::string pattern = randomFile(1 + random() % 8);
+        const LibraryPut put = PutPatternIntoLibrary(library, pattern);
+        if (!put.error.empty())
+            continue;
+        ++puts;
+        SCOPED_TRACE(::testing::PrintToString(library) + " <- " + ::testing::PrintToString(pattern));
+        const std::size_t tail = put.bytes.size() - put.end;
+        ASSERT_LE(put.begin, put.end);
+        ASSERT_LE(tail, library.size());
+        ASSERT_EQ(put.bytes.substr(0, put.begin), library.substr(0, put.begin));
+        ASSERT_EQ(put.bytes.substr(put.end), library.substr(library.size() - tail));
+
+        const PatLibrary old = ReadPatLibrary(library);
+        const PatLibrary now = ReadPatLibrary(put.bytes);
+        const std::size_t at = FindPattern(old, put.name);
+        ASSERT_EQ(now.patterns.size(), old.patterns.size() + (put.replaced ? 0 : 1));
+        ASSERT_EQ(put.replaced, at < old.patterns.size());
+        const std::size_t mine = put.replaced ? at : old.patterns.size();
+        EXPECT_EQ(now.patterns[mine].name, put.name);
+        for (std::size_t i = 0; i < old.patterns.size(); ++i)
+            if (i != mine)
+                EXPECT_TRUE(same(now.patterns[i], old.patterns[i])) << "pattern " << i;
+        // Put again: nothing changes any more. (A pattern without families
+        // ends at its name line: header lines after it stay outside.)
+        if (!ReadPatLibrary(pattern).patterns.front().families.empty())
+            EXPECT_EQ(PutPatternIntoLibrary(put.bytes, pattern).bytes, put.bytes);
+    }
+    EXPECT_GT(puts, 1000);
 }
 
 TEST(PutPatternIntoLibrary, RefusesAFileWithoutPatternAndANamelessPattern) {
