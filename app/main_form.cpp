@@ -30,6 +30,7 @@
 #include "app/preview_window.h"
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
+#include "app/web_pages.h"
 #include "app/window_appearance.h"
 
 namespace quiltmark {
@@ -160,6 +161,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     context_.Connect(CloseButton, &QPushButton::clicked, this, &TMainForm::CloseButtonClick);
     context_.Connect(OpenHatchAction, &QAction::triggered, this, &TMainForm::OpenHatchActionExecute);
 
+    MakeKeyCommands();
     CentreOnScreen(*this);
     qApp->installEventFilter(this);
 }
@@ -287,106 +289,110 @@ void Trigger(QAction* action) {
 
 }  // namespace
 
-bool TMainForm::RunShortcut(QWidget* receiver, QKeyEvent* event) {
-    if (event->isAutoRepeat() && event->key() != Qt::Key_Z && event->key() != Qt::Key_Y)
-        return false;
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    const bool ctrl = mods == Qt::ControlModifier;
-    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
-    const bool plain = mods == Qt::NoModifier;
-    QWidget* page = PageControl1->currentWidget();
+void TMainForm::MakeKeyCommands() {
     FreeFigureTab* figure = VrijFiguurTabSheet;
     FreeLinesTab* lines = TabSheetVrijeLijn;
     BrickTab* brick = MetselverbandenTab;
-    const bool textEditor = EditsText(receiver);
+    const auto shown = [this](QWidget* tab) { return [this, tab](QWidget*) { return PageControl1->currentWidget() == tab; }; };
+    // Undo, redo, the row keys and paste leave text fields and cell editors
+    // to act on their own text, as in every editor.
+    const auto shownOutsideText = [this](QWidget* tab) {
+        return [this, tab](QWidget* receiver) { return PageControl1->currentWidget() == tab && !EditsText(receiver); };
+    };
+    const auto in = [](QWidget* target) { return [target](QWidget* receiver) { return receiver == target; }; };
+    const QString createHatch = QStringLiteral("Create Hatch on the tab that is shown");
+    KeyCommands& k = keyCommands_;
 
-    if (ctrl && key == Qt::Key_Q) {
-        close();
-        return true;
-    }
-    if (ctrl && key == Qt::Key_N) {
-        PageControl1->setCurrentWidget(figure);
-        figure->NieuwFiguurClick();
-        return true;
-    }
-    if (ctrl && key == Qt::Key_E) {
-        if (page == figure)
-            figure->ButtonCreateHatchClick();
-        else if (page == lines)
-            lines->VrijeLijnMaakHatchClick();
-        else if (page == brick)
-            brick->CreateHatchButtonClick();
-        return true;
-    }
-    if (ctrl && key == Qt::Key_S) {
-        // The tab's own document: the figure's coordinate list, the others' pattern.
-        if (page == figure)
-            Trigger(SafeVrijFiguurlist);
-        else if (page == lines)
-            lines->VrijeLijnMaakHatchClick();
-        else if (page == brick)
-            brick->CreateHatchButtonClick();
-        return true;
-    }
-    if (ctrl && key == Qt::Key_O) {
-        if (page == figure)
-            Trigger(OpenVrijfiguurList);
-        else if (page == lines)
-            Trigger(OpenHatchAction);
-        return page != brick;
-    }
-    if (plain && key == Qt::Key_F5) {
-        PreviewExecute();
-        return true;
-    }
-    if (plain && key == Qt::Key_F1) {
-        if (page == figure)
-            Trigger(HelpVrijeFiguurAction);
-        else if (page == lines)
-            lines->VrijeLijnHelpClick();
-        return page != brick;
-    }
-    if (textEditor)
-        return false;
-    const bool undo = ctrl && key == Qt::Key_Z;
-    const bool redo = (ctrlShift && key == Qt::Key_Z) || (ctrl && key == Qt::Key_Y);
-    if (undo || redo) {
-        if (page == figure)
-            undo ? figure->Undo() : figure->Redo();
-        else if (page == lines)
-            undo ? lines->Undo() : lines->Redo();
-        return page != brick;
-    }
-    const bool inFigureGrid = receiver == figure->FiguurGrid;
-    const bool inLinesGrid = receiver == lines->LijnGrid;
-    if (plain && key == Qt::Key_Insert && (inFigureGrid || inLinesGrid)) {
-        if (inFigureGrid)
-            Trigger(AddfiguurLijn);
-        else
-            lines->VrijLijnPlusClick();
-        return true;
-    }
-    if (ctrl && key == Qt::Key_Delete && (inFigureGrid || inLinesGrid)) {
-        if (inFigureGrid)
-            Trigger(DeleteFiguurLijnAction);
-        else
-            lines->VrijLijnMinClick();
-        return true;
-    }
-    if (plain && key == Qt::Key_Delete && receiver == figure->HatchImage) {
-        Trigger(DeleteFiguurLijnAction);
-        return true;
-    }
-    if (ctrl && key == Qt::Key_V && (inFigureGrid || inLinesGrid)) {
-        // A block copied from a spreadsheet fills the cells from the current one on.
-        if (inFigureGrid)
-            figure->PasteBlock(QGuiApplication::clipboard()->text());
-        else
-            lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text());
-        return true;
-    }
-    return false;
+    const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
+    k.Add(figure, QStringLiteral("CreateHatchKey"), {ctrlE}, QStringLiteral("Ctrl+E"), createHatch, shown(figure),
+          [figure] { figure->ButtonCreateHatchClick(); });
+    k.Add(lines, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(lines),
+          [lines] { lines->VrijeLijnMaakHatchClick(); });
+    k.Add(brick, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(brick),
+          [brick] { brick->CreateHatchButtonClick(); });
+
+    const QKeySequence ctrlS(Qt::CTRL | Qt::Key_S);
+    k.Add(figure, QStringLiteral("SaveKey"), {ctrlS}, QStringLiteral("Ctrl+S"),
+          QStringLiteral("Save the tab's own document: on the figure tab its list with coordinates, on the other "
+                         "tabs the pattern (as Create Hatch)"),
+          shown(figure), [this] { Trigger(SafeVrijFiguurlist); });
+    k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(lines),
+          [lines] { lines->VrijeLijnMaakHatchClick(); });
+    k.Add(brick, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(brick),
+          [brick] { brick->CreateHatchButtonClick(); });
+
+    const QKeySequence ctrlO(Qt::CTRL | Qt::Key_O);
+    k.Add(figure, QStringLiteral("OpenKey"), {ctrlO}, QStringLiteral("Ctrl+O"),
+          QStringLiteral("Open: a list with coordinates on the figure tab, a pattern file on the lines tab"),
+          shown(figure), [this] { Trigger(OpenVrijfiguurList); });
+    k.Add(lines, QStringLiteral("OpenKey"), {ctrlO}, QString(), QString(), shown(lines),
+          [this] { Trigger(OpenHatchAction); });
+
+    k.Add(figure, QStringLiteral("NewFigureKey"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, QStringLiteral("Ctrl+N"),
+          QStringLiteral("A new figure"), nullptr, [this, figure] {
+              PageControl1->setCurrentWidget(figure);
+              figure->NieuwFiguurClick();
+          });
+
+    const QKeySequence ctrlZ(Qt::CTRL | Qt::Key_Z);
+    const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    k.SetRepeats(k.Add(figure, QStringLiteral("UndoKey"), {ctrlZ}, QStringLiteral("Ctrl+Z"),
+                       QStringLiteral("Undo the last edit of the grid (typing a cell, adding, deleting or pasting rows, "
+                                      "a drawn or cut segment, a new figure, an opened file)"),
+                       shownOutsideText(figure), [figure] { figure->Undo(); }));
+    k.SetRepeats(k.Add(lines, QStringLiteral("UndoKey"), {ctrlZ}, QString(), QString(), shownOutsideText(lines),
+                       [lines] { lines->Undo(); }));
+    k.SetRepeats(k.Add(figure, QStringLiteral("RedoKey"), redoKeys, QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"),
+                       QStringLiteral("Redo"), shownOutsideText(figure), [figure] { figure->Redo(); }));
+    k.SetRepeats(k.Add(lines, QStringLiteral("RedoKey"), redoKeys, QString(), QString(), shownOutsideText(lines),
+                       [lines] { lines->Redo(); }));
+
+    const QKeySequence insert(Qt::Key_Insert);
+    k.Add(figure, QStringLiteral("AddRowKey"), {insert}, QStringLiteral("Insert"),
+          QStringLiteral("Add a row to the grid that has the focus"), in(figure->FiguurGrid),
+          [this] { Trigger(AddfiguurLijn); });
+    k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), QString(), in(lines->LijnGrid),
+          [lines] { lines->VrijLijnPlusClick(); });
+    const QKeySequence ctrlDelete(Qt::CTRL | Qt::Key_Delete);
+    k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QStringLiteral("Ctrl+Delete"),
+          QStringLiteral("Delete the selected row of the grid that has the focus"), in(figure->FiguurGrid),
+          [this] { Trigger(DeleteFiguurLijnAction); });
+    k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), QString(), in(lines->LijnGrid),
+          [lines] { lines->VrijLijnMinClick(); });
+    k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)}, QStringLiteral("Delete"),
+          QStringLiteral("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
+          in(figure->HatchImage), [this] { Trigger(DeleteFiguurLijnAction); });
+    const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
+    k.Add(figure, QStringLiteral("PasteKey"), {ctrlV}, QStringLiteral("Ctrl+V"),
+          QStringLiteral("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
+                         "rows are added as needed"),
+          in(figure->FiguurGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
+    k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), QString(), in(lines->LijnGrid),
+          [lines] { lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text()); });
+
+    k.Describe(QStringLiteral("Esc"), QStringLiteral("Cancel a segment you have started"));
+    k.Describe(QStringLiteral("Shift"), QStringLiteral("While drawing: lock the line to horizontal or vertical"));
+    k.Describe(QStringLiteral("0 to 9"), QStringLiteral("While drawing: type the segment's length"));
+    k.Describe(QStringLiteral("Enter"),
+               QStringLiteral("In a grid: end typing a cell; a row of the figure is then cut back to its tile"));
+
+    const QKeySequence f1(Qt::Key_F1);
+    k.Add(figure, QStringLiteral("HelpKey"), {f1}, QStringLiteral("F1"), QStringLiteral("This help"), shown(figure),
+          [this] { Trigger(HelpVrijeFiguurAction); });
+    k.Add(lines, QStringLiteral("HelpKey"), {f1}, QString(), QString(), shown(lines),
+          [lines] { lines->VrijeLijnHelpClick(); });
+    k.Add(this, QStringLiteral("PreviewKey"), {QKeySequence(Qt::Key_F5)}, QStringLiteral("F5"),
+          QStringLiteral("Preview: a picture of the pattern the tab would write now, and what a drawing program "
+                         "will make of it; it follows your edits"),
+          nullptr, [this] { PreviewExecute(); });
+    k.Add(this, QStringLiteral("CloseKey"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, QStringLiteral("Ctrl+Q"),
+          QStringLiteral("Close Quiltmark"), nullptr, [this] { close(); });
+
+    SetShippedPageKeyboard(keyCommands_.HelpRows());
+}
+
+bool TMainForm::RunShortcut(QWidget* receiver, QKeyEvent* event) {
+    return keyCommands_.Run(receiver, event);
 }
 
 bool TMainForm::FormKeyUp(QWidget*, QKeyEvent* event) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "app/file_dialog.h"
+#include "app/key_commands.h"
 #include "app/tab_context.h"
 
 class QFrame;
@@ -102,9 +103,9 @@ public:
     PreviewWindow* Preview() const { return preview_; }
 
     // The keyboard shortcuts, run from the key preview; true when `event`
-    // was one (Ctrl+E, Ctrl+S, Ctrl+O, Ctrl+N, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y,
-    // Insert, Ctrl+Delete, Delete, Ctrl+V, F1, F5, Ctrl+Q).
+    // was one. The list also makes the help pages' keyboard tables.
     bool RunShortcut(QWidget* receiver, QKeyEvent* event);
+    const KeyCommands& Keys() const { return keyCommands_; }
 
     // The comma rule: true when a "," typed into `receiver` enters a ".".
     bool CommaBecomesPoint(const QWidget* receiver) const;
@@ -123,7 +124,9 @@ protected:
 
 private:
     QAction* MakeAction(const char* name);
+    void MakeKeyCommands();
 
+    KeyCommands keyCommands_;
     Platform& platform_;
     TabContext context_;
     PreviewWindow* preview_ = nullptr;

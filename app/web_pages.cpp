@@ -19,12 +19,24 @@ static void RegisterShippedPages() {
 
 namespace quiltmark {
 
+namespace {
+QString& KeyboardRows() {
+    static QString rows;
+    return rows;
+}
+}  // namespace
+
+void SetShippedPageKeyboard(const QString& rows) {
+    KeyboardRows() = rows;
+}
+
 QUrl ShippedPageUrl(const QString& name) {
     RegisterShippedPages();
     QFile page(QStringLiteral(":/pages/") + name);
     if (!page.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray content = page.readAll();
+    QByteArray content = page.readAll();
+    content.replace("<!--keyboard-->", KeyboardRows().toUtf8());
     QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();

@@ -29,6 +29,10 @@ class Platform;
 // Opens the shipped page `name` in the default browser; where the desktop
 // cannot open it (no browser), the page is shown in a window of the
 // program instead.
+// The keyboard table rows the shipped pages show where they hold the
+// "<!--keyboard-->" mark: made from the window's key commands.
+void SetShippedPageKeyboard(const QString& rows);
+
 void OpenShippedPage(Platform& platform, const QString& name, QWidget* owner);
 
 // Opens `page` in the default browser, or in a window of the program.

@@ -64,6 +64,7 @@ private slots:
 
     void shortcutsReachTheirCommands_data();
     void shortcutsReachTheirCommands();
+    void helpPagesListTheKeyCommands();
     void insertAndCtrlDeleteWorkInTheFocusedGrid();
     void deleteRemovesTheSegmentSelectedOnTheCanvas();
     void altWithALetterTypesNothing();
@@ -424,6 +425,25 @@ void TestEditingHabits::pastingABlockFillsCellsAndAddsRows() {
     QCOMPARE(figure_->UndoStack().count(), steps + 1);
     figure_->Undo();
     QCOMPARE(grid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
+}
+
+void TestEditingHabits::helpPagesListTheKeyCommands() {
+    const QString rows = form_->Keys().HelpRows();
+    for (const char* keys : {"Ctrl+E", "Ctrl+S", "Ctrl+O", "Ctrl+N", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y", "Insert",
+                             "Ctrl+Delete", "Delete", "Ctrl+V", "Esc", "Shift", "0 to 9", "Enter", "F1", "F5",
+                             "Ctrl+Q"})
+        QVERIFY2(rows.contains(QStringLiteral("<tr><td>%1</td>").arg(QString::fromLatin1(keys))), keys);
+    QCOMPARE(rows.count(QStringLiteral("<tr>")), 17);  // a key shared by the tabs has one row
+    // The commands belong to the tab they act on.
+    QCOMPARE(figure_->findChildren<QAction*>(QStringLiteral("UndoKey")).size(), 1);
+    QCOMPARE(lines_->findChildren<QAction*>(QStringLiteral("UndoKey")).size(), 1);
+    // Both help pages show the list as it is.
+    form_->HelpVrijeFiguurAction->trigger();
+    form_->PageControl1->setCurrentWidget(lines_);
+    lines_->VrijeLijnHelpClick();
+    QCOMPARE(platform_->openedUrls.size(), std::size_t{2});
+    for (const QUrl& page : platform_->openedUrls)
+        QVERIFY2(QString::fromUtf8(Contents(page.toLocalFile())).contains(rows), qPrintable(page.fileName()));
 }
 
 QUILTMARK_TEST_MAIN(TestEditingHabits)
