@@ -1,6 +1,8 @@
 #include "app/figure_canvas.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 
 #include "core/figure/draw_tool.h"
@@ -28,15 +30,20 @@ void FigureCanvasWidget::SetHighlight(bool on) {
     update();
 }
 
-void FigureCanvasWidget::SetPictureBehind(bool on) {
-    pictureBehind_ = on;
+void FigureCanvasWidget::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
     update();
 }
 
 void FigureCanvasWidget::FollowTile() {
-    const TileViewport& viewport = tool_.Viewport();
+    const CanvasView& viewport = tool_.Viewport();
     if (document_.HasTile())
         resize(std::max(viewport.canvasWidth(), 1), std::max(viewport.canvasHeight(), 1));
+    update();
+}
+
+void FigureCanvasWidget::SetShowRepeat(bool on) {
+    showRepeat_ = on;
     update();
 }
 
@@ -47,16 +54,34 @@ bool FigureCanvasWidget::BandVisible() const {
 void FigureCanvasWidget::PaintFigure(QPainter& painter) const {
     if (!document_.HasTile())
         return;
-    const TileViewport& viewport = tool_.Viewport();
-    const auto line = [&](int row, const QColor& colour) {
+    const CanvasView& viewport = tool_.Viewport();
+    const auto shifted = [&](int row, const QColor& colour, double dx, double dy) {
         const RowReading& reading = document_.Reading(row);
         if (!reading.IsSegment())
             return;
-        const IntPixel from = viewport.WorldToPixel(reading.values[0], reading.values[1]);
-        const IntPixel to = viewport.WorldToPixel(reading.values[2], reading.values[3]);
+        const IntPixel from = viewport.WorldToPixel(reading.values[0] + dx, reading.values[1] + dy);
+        const IntPixel to = viewport.WorldToPixel(reading.values[2] + dx, reading.values[3] + dy);
         painter.setPen(QPen(colour, penWidth_, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
     };
+    const auto line = [&](int row, const QColor& colour) { shifted(row, colour, 0, 0); };
+    if (!viewport.AtStart()) {
+        // Where the tile ends, once the view shows more than the tile.
+        const IntPixel low = viewport.WorldToPixel(0, 0);
+        const IntPixel high = viewport.WorldToPixel(document_.TileWidth(), document_.TileHeight());
+        painter.setPen(QPen(QColor(120, 170, 230), 1, Qt::DashLine));
+        painter.drawRect(QRect(QPoint(low.x, high.y), QPoint(high.x, low.y)));
+    }
+    if (showRepeat_) {
+        // The repeat: the eight neighbouring tiles, faint, so that a segment
+        // leaving the tile visibly goes on at the other side.
+        const double w = document_.TileWidth(), h = document_.TileHeight();
+        for (int i = -1; i <= 1; ++i)
+            for (int j = -1; j <= 1; ++j)
+                if (i != 0 || j != 0)
+                    for (int row = 1; row <= document_.RowCount(); ++row)
+                        shifted(row, QColor(190, 190, 190), i * w, j * h);
+    }
     const int selected = highlight_ ? document_.SelectedRow() : 0;
     for (int row = document_.RowCount(); row >= 1; --row)
         if (row != selected)
@@ -75,9 +100,26 @@ QImage FigureCanvasWidget::Picture() const {
 
 void FigureCanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!pictureBehind_)
-        painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), Qt::white);
+    if (!picture_.isNull()) {
+        // Centred in the canvas of the start view, which the view has moved
+        // and scaled; the figure is painted over it.
+        const CanvasView& view = tool_.Viewport();
+        const double zoom = view.Zoom();
+        const QPointF corner((view.canvasWidth() - picture_.width()) / 2.0, (view.canvasHeight() - picture_.height()) / 2.0);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !view.AtStart());
+        painter.drawPixmap(QRectF(view.OffsetX() + zoom * corner.x(), view.OffsetY() + zoom * corner.y(),
+                                  zoom * picture_.width(), zoom * picture_.height()),
+                           picture_, QRectF(picture_.rect()));
+    }
     PaintFigure(painter);
+    if (const std::optional<PlanePoint>& target = tool_.SnapTarget()) {
+        // Where a click now would snap to.
+        const IntPixel at = tool_.Viewport().WorldToPixel(target->x, target->y);
+        painter.setPen(QPen(QColor(0, 150, 0), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRect(at.x - 4, at.y - 4, 9, 9));
+    }
     if (tool_.BandVisible()) {
         // Each pixel under the band becomes the inverse of what lies there.
         painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
@@ -89,15 +131,32 @@ void FigureCanvasWidget::paintEvent(QPaintEvent*) {
 
 void FigureCanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
+    if (panning_) {
+        const QPoint step = at - panFrom_;
+        panFrom_ = at;
+        emit dragged(step.x(), step.y());
+        return;
+    }
     emit mouseMoved(at.x(), at.y());
 }
 
 void FigureCanvasWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceDown_)) {
+        panning_ = true;
+        panFrom_ = event->position().toPoint();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     pressed_ = event->button() == Qt::LeftButton;
 }
 
 void FigureCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (panning_) {
+        panning_ = false;
+        unsetCursor();
+        return;
+    }
     // A click is a press and a release of the left button on the canvas.
     if (event->button() != Qt::LeftButton || !pressed_)
         return;
@@ -106,6 +165,33 @@ void FigureCanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     const QPoint at = event->position().toPoint();
     emit clicked(at.x(), at.y());
+}
+
+}  // namespace quiltmark
+
+namespace quiltmark {
+
+void FigureCanvasWidget::wheelEvent(QWheelEvent* event) {
+    emit wheelTurned(event->position().toPoint(), event->angleDelta().y());
+    event->accept();
+}
+
+void FigureCanvasWidget::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        spaceDown_ = true;
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void FigureCanvasWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        spaceDown_ = false;
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
 }
 
 }  // namespace quiltmark

@@ -10,6 +10,7 @@
 // that Delete acts on the selected segment.
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 namespace quiltmark {
@@ -28,12 +29,17 @@ public:
     // The selected row drawn red; off until the user selects a row.
     void SetHighlight(bool on);
     bool Highlight() const { return highlight_; }
-    // A background picture lies under the canvas: leave the background clear.
-    void SetPictureBehind(bool on);
-    bool PictureBehind() const { return pictureBehind_; }
+    // The background picture, fitted to the canvas of the start view; it is
+    // painted under the figure and zooms and pans with it. A null pixmap:
+    // none.
+    void SetPicture(const QPixmap& picture);
+    bool PictureBehind() const { return !picture_.isNull(); }
 
     // Takes the canvas size of the document's tile.
     void FollowTile();
+    // The eight neighbouring tiles show the figure in a light colour.
+    void SetShowRepeat(bool on);
+    bool ShowRepeat() const { return showRepeat_; }
 
     // The figure as painted, on white, without the band.
     QImage Picture() const;
@@ -42,12 +48,19 @@ public:
 signals:
     void mouseMoved(int x, int y);
     void clicked(int x, int y);
+    // The wheel turned over `at` (steps of 120 upwards: zoom in).
+    void wheelTurned(QPoint at, int delta);
+    // A pan by the middle button, or the left one with Space held.
+    void dragged(int dx, int dy);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void PaintFigure(class QPainter& painter) const;
@@ -56,8 +69,12 @@ private:
     const DrawTool& tool_;
     int penWidth_ = 3;
     bool highlight_ = false;
-    bool pictureBehind_ = false;
+    QPixmap picture_;
     bool pressed_ = false;
+    bool showRepeat_ = true;
+    bool spaceDown_ = false;
+    bool panning_ = false;
+    QPoint panFrom_;
 };
 
 }  // namespace quiltmark

@@ -1,6 +1,7 @@
 #include "app/free_figure_tab.h"
 
 #include <QAbstractButton>
+#include <cmath>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,6 +23,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include "app/anchors.h"
 #include "app/control_factory.h"
 #include "app/cursors.h"
 #include "app/library_flow.h"
@@ -162,6 +164,8 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     white.setColor(QPalette::Window, Qt::white);
     BackGroundImage->setPalette(white);
     BackGroundImage->setAlignment(Qt::AlignCenter);
+    // It holds the picture; the canvas paints it under the figure.
+    BackGroundImage->hide();
     HatchImage = new FigureCanvasWidget(document_, tool_, DP);
     HatchImage->setGeometry(1, 1, 300, 300);
     HatchImage->setEnabled(false);
@@ -236,6 +240,38 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
 
     HatchImage->setCursor(ScreenCursor(crTekenCursor));
 
+    FitCanvasButton = new QToolButton(this);
+    FitCanvasButton->setObjectName(QStringLiteral("FitCanvasButton"));
+    FitCanvasButton->setGeometry(146, 5, 40, 25);
+    ShowRepeatBox = new QCheckBox(this);
+    ShowRepeatBox->setObjectName(QStringLiteral("ShowRepeatBox"));
+    ShowRepeatBox->setChecked(true);
+    ShowRepeatBox->move(196, 9);
+    LengthReadout = new QLabel(this);
+    LengthReadout->setObjectName(QStringLiteral("LengthReadout"));
+    LengthReadout->setGeometry(318, 419, 215, 18);
+
+    // A larger window: the canvas and the grid share the extra width, the
+    // controls under them move down, those at the right move along.
+    constexpr double kCanvasShare = 0.6;
+    auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
+    anchors->Add(FiguurGrid, {kCanvasShare, 0, 1 - kCanvasShare, 1});
+    for (QWidget* right : std::initializer_list<QWidget*>{AddFiguurLijnSpeedButton, DeleteFiguurLijnSpeedButton,
+                                                          SpeedButtonSaveCoordinaten, SpeedButtonOpenCoordinaten,
+                                                          HelpVrijeFiguurSpeedButton})
+        anchors->Add(right, {kCanvasShare, 0, 0, 0});
+    for (QWidget* edge : std::initializer_list<QWidget*>{PreviewButton, SpeedButtonSelectieMode, SpeedButtonTekenmode})
+        anchors->Add(edge, {1, 0, 0, 0});
+    for (QWidget* below : std::initializer_list<QWidget*>{XYPos, RefreschButton, LabelHatchName, NaamEditVrij,
+                                                          VrijeFiguurType, VrijeFiguurUnits})
+        anchors->Add(below, {0, 1, 0, 0});
+    for (QWidget* belowGrid : std::initializer_list<QWidget*>{CheckBoxSnap, DikkePen, LabelNauwkeurigheid,
+                                                              ComboBoxNaukeurigheid, LengthReadout})
+        anchors->Add(belowGrid, {kCanvasShare, 1, 0, 0});
+    anchors->Add(ButtonCreateHatch, {1, 1, 0, 0});
+    anchors->Add(SaveIntoLibraryButton, {1, 1, 0, 0});
+    installEventFilter(this);
+
     const std::pair<QAbstractButton*, void (FreeFigureTab::*)()> buttons[] = {
         {NieuwFiguur, &FreeFigureTab::NieuwFiguurClick},
         {ButtonCreateHatch, &FreeFigureTab::ButtonCreateHatchClick},
@@ -275,6 +311,10 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
         });
     });
     connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
+    connect(HatchImage, &FigureCanvasWidget::wheelTurned, this, &FreeFigureTab::ZoomCanvas);
+    connect(HatchImage, &FigureCanvasWidget::dragged, this, &FreeFigureTab::PanCanvas);
+    connect(FitCanvasButton, &QToolButton::clicked, this, &FreeFigureTab::FitCanvas);
+    connect(ShowRepeatBox, &QCheckBox::toggled, HatchImage, &FigureCanvasWidget::SetShowRepeat);
 
     // The header fields follow their controls as they are typed.
     const auto header = [this] {
@@ -322,6 +362,12 @@ void FreeFigureTab::SetTexts() {
     ButtonCreateHatch->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(QStringLiteral("Preview"));
     PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
+    FitCanvasButton->setText(QStringLiteral("Fit"));
+    FitCanvasButton->setToolTip(QStringLiteral("Show the whole tile (Home); the wheel zooms, a middle drag or "
+                                               "Space and drag moves the view"));
+    ShowRepeatBox->setText(QStringLiteral("Repeat"));
+    ShowRepeatBox->setToolTip(QStringLiteral("Show the figure faintly in the neighbouring tiles"));
+    ShowRepeatBox->adjustSize();
 }
 
 void FreeFigureTab::ResetEditorFlags() {
@@ -451,11 +497,54 @@ void FreeFigureTab::ShowHeader() {
     showing_ = false;
 }
 
+void FreeFigureTab::LayoutPanel() {
+    // The written panel fits the tile's canvas; a larger window adds its share.
+    const QSize extra = context_.WindowGrowth().expandedTo(QSize(0, 0));
+    const CanvasView& view = tool_.Viewport();
+    const QSize canvas = document_.HasTile() ? QSize(view.canvasWidth(), view.canvasHeight()) : QSize(300, 300);
+    DP->resize(canvas.width() + 2 + static_cast<int>(std::lround(0.6 * extra.width())),
+               canvas.height() + 2 + extra.height());
+    HatchImage->resize(DP->width() - 2, DP->height() - 2);
+}
+
+bool FreeFigureTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::Resize)
+        LayoutPanel();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FreeFigureTab::ZoomCanvas(QPoint at, int wheelDelta) {
+    if (!document_.HasTile() || wheelDelta == 0)
+        return;
+    tool_.View().ZoomAbout(IntPixel{at.x(), at.y()}, std::pow(1.25, wheelDelta / 120.0));
+    tool_.ViewChanged();
+    ShowReadout();
+    HatchImage->update();
+}
+
+void FreeFigureTab::PanCanvas(int dx, int dy) {
+    if (!document_.HasTile())
+        return;
+    tool_.View().Pan(dx, dy);
+    tool_.ViewChanged();
+    ShowReadout();
+    HatchImage->update();
+}
+
+void FreeFigureTab::FitCanvas() {
+    if (!document_.HasTile())
+        return;
+    tool_.View().Fit(HatchImage->width(), HatchImage->height(), 0.1);
+    tool_.ViewChanged();
+    ShowReadout();
+    HatchImage->update();
+}
+
 void FreeFigureTab::ShowTile() {
     tool_.TileChanged();
     HatchImage->FollowTile();
-    DP->resize(HatchImage->width() + 2, HatchImage->height() + 2);
-    BackGroundImage->resize(HatchImage->size());
+    LayoutPanel();
+    BackGroundImage->resize(tool_.Viewport().canvasWidth(), tool_.Viewport().canvasHeight());
     const bool figure = document_.HasTile();
     for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
                             commands_.SafeVrijFiguurlist, commands_.OpenPictureAction})
@@ -471,6 +560,7 @@ void FreeFigureTab::ShowTile() {
 
 void FreeFigureTab::ShowReadout() {
     XYPos->setText(QString::fromStdString(tool_.Readout()));
+    LengthReadout->setText(QString::fromStdString(tool_.LengthReadout()));
 }
 
 void FreeFigureTab::CellCommitted(int row, int column, const QString& text) {
@@ -814,8 +904,7 @@ bool FreeFigureTab::HasBackgroundPicture() const {
 void FreeFigureTab::RemoveBackgroundPicture() {
     // An empty background shows white over the canvas's size.
     BackGroundImage->clear();
-    BackGroundImage->resize(HatchImage->size());
-    HatchImage->SetPictureBehind(false);
+    HatchImage->SetPicture(QPixmap());
 }
 
 void FreeFigureTab::OpenPictureActionExecute() {
@@ -833,12 +922,14 @@ void FreeFigureTab::OpenPictureActionExecute() {
         return;
     }
     // Scaled to fit the panel with its proportions kept, in the middle.
-    BackGroundImage->resize(HatchImage->size());
-    const QImage fitted = picture.image.scaled(BackGroundImage->size(), Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation);
+    const QSize canvas = document_.HasTile()
+                             ? QSize(tool_.Viewport().canvasWidth(), tool_.Viewport().canvasHeight())
+                             : HatchImage->size();
+    BackGroundImage->resize(canvas);
+    const QImage fitted = picture.image.scaled(canvas, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     BackGroundImage->setPixmap(QPixmap::fromImage(fitted));
     commands_.DeleteBackGroundImageAction->setEnabled(true);
-    HatchImage->SetPictureBehind(true);
+    HatchImage->SetPicture(BackGroundImage->pixmap());
 }
 
 void FreeFigureTab::DeleteBackGroundImageActionExecute() {

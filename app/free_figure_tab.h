@@ -97,6 +97,12 @@ public:
     QPushButton* SaveIntoLibraryButton;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
+    // The canvas's view: back to the whole tile with a margin (Home).
+    QToolButton* FitCanvasButton;
+    // The figure in the eight neighbouring tiles, faint.
+    QCheckBox* ShowRepeatBox;
+    // The length and angle of the segment being drawn.
+    QLabel* LengthReadout;
 
     // How background pictures are read: the decoder program and its limits.
     const PictureLimits& PictureReading() const { return pictureLimits_; }
@@ -175,6 +181,13 @@ public:
     void FiguurGridClick();
     void HatchImageMouseMove(int x, int y);
     void HatchImageClick();
+    // The canvas's view: the wheel zooms about the mouse, a drag pans, Home fits.
+    void ZoomCanvas(QPoint at, int wheelDelta);
+    void PanCanvas(int dx, int dy);
+    void FitCanvas();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // The grid, the tile, a header field or the accuracy changed: the
@@ -196,6 +209,8 @@ private:
     void ShowHeader();
     void ShowTile();
     void ShowReadout();
+    // The panel and the canvas fill the tab's share of a larger window.
+    void LayoutPanel();
     // A cell the user committed in the grid.
     void CellCommitted(int row, int column, const QString& text);
 

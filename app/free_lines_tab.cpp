@@ -12,6 +12,7 @@
 
 #include "app/control_factory.h"
 #include "app/file_text.h"
+#include "app/anchors.h"
 #include "app/grid_history.h"
 #include "core/grid/unreadable_cells.h"
 #include "app/icons.h"
@@ -77,6 +78,15 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     VrijeLijnSaveIntoLibrary = new QPushButton(this);
     VrijeLijnSaveIntoLibrary->setObjectName(QStringLiteral("VrijeLijnSaveIntoLibrary"));
     VrijeLijnSaveIntoLibrary->setGeometry(215, 5, 115, 25);
+    // The grid takes the room of a larger window; the rest keeps its place
+    // below it or at the right.
+    auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
+    anchors->Add(LijnGrid, {0, 0, 1, 1});
+    for (QWidget* below : {static_cast<QWidget*>(VrijeLijnType), static_cast<QWidget*>(VrijeLijnUnits),
+                           static_cast<QWidget*>(LabelNameHatchLine), static_cast<QWidget*>(NaamVrijeLijnArcering)})
+        anchors->Add(below, {0, 1, 0, 0});
+    anchors->Add(VrijeLijnMaakHatch, {1, 1, 0, 0});
+    anchors->Add(PreviewButton, {1, 0, 0, 0});
 
     const std::pair<QAbstractButton*, void (FreeLinesTab::*)()> commands[] = {
         {VrijLijnPlus, &FreeLinesTab::VrijLijnPlusClick},

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "app/about_form.h"
+#include "app/anchors.h"
 #include "app/brick_tab.h"
 #include "app/error_form.h"
 #include "app/free_figure_tab.h"
@@ -59,7 +60,7 @@ void SetHint(QAction* action, const char* hint) {
 TMainForm::TMainForm(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       OpenDialogHatchfile(QStringLiteral("OpenDialogHatchfile"), FileDialogKind::Open,
                           QStringLiteral("Open"), kPatternFilter, QStringLiteral("pat")),
       SaveDialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, QStringLiteral("Save"),
@@ -78,7 +79,10 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     SaveDialogLibrary.SetPathMustExist(true);
     context_.SetLibraryDialogs(&OpenDialogLibrary, &SaveDialogLibrary);
     setObjectName(QStringLiteral("MainForm"));
-    setFixedSize(652, 552);
+    // The written size is where the window starts and the smallest it gets;
+    // above it the canvas and the grids take the room.
+    setMinimumSize(kWindowStartWidth, kWindowStartHeight);
+    resize(kWindowStartWidth, kWindowStartHeight);
     setFont(DesignFont());
     setWindowIcon(MakeIcon(IconKind::Program));
 
@@ -162,6 +166,11 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     context_.Connect(OpenHatchAction, &QAction::triggered, this, &TMainForm::OpenHatchActionExecute);
 
     MakeKeyCommands();
+    auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
+    anchors->Add(AboutButton, {1, 0, 0, 0});
+    anchors->Add(PageControl1, {0, 0, 1, 1});
+    anchors->Add(CloseButton, {1, 1, 0, 0});
+    anchors->Add(BottomPanel, {0, 1, 1, 0});
     CentreOnScreen(*this);
     qApp->installEventFilter(this);
 }

@@ -1,11 +1,17 @@
 #include "app/tab_context.h"
 
+#include <QWidget>
+
 #include <QString>
 #include <exception>
 
 #include "app/platform.h"
 
 namespace quiltmark {
+
+QSize TabContext::WindowGrowth() const {
+    return QSize(window_.width() - kWindowStartWidth, window_.height() - kWindowStartHeight);
+}
 
 void TabContext::RunGuarded(const std::function<void()>& command) const {
     try {

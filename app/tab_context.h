@@ -6,6 +6,7 @@
 // the window only through this.
 
 #include <QObject>
+#include <QSize>
 #include <functional>
 
 class QWidget;
@@ -14,6 +15,10 @@ namespace quiltmark {
 
 class FileDialog;
 class Platform;
+
+// The window's written size: its start size and the smallest it is made.
+inline constexpr int kWindowStartWidth = 652;
+inline constexpr int kWindowStartHeight = 552;
 
 class TabContext {
 public:
@@ -38,6 +43,9 @@ public:
     // Runs a command; a failure that escapes it is shown by the standard
     // error report, and the program goes on.
     void RunGuarded(const std::function<void()>& command) const;
+
+    // How much larger than its start size the window is now.
+    QSize WindowGrowth() const;
 
     // Shows the window's preview of the pattern the shown tab would write.
     void ShowPreview() const;

@@ -1,5 +1,6 @@
 #include "core/figure/draw_tool.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/numbers.h"
@@ -19,10 +20,17 @@ DrawTool::DrawTool(const FigureDocument& document, Push push)
 }
 
 void DrawTool::TileChanged() {
-    viewport_ = document_.HasTile() ? TileViewport(document_.TileWidth(), document_.TileHeight())
-                                    : TileViewport();
+    viewport_ = document_.HasTile() ? CanvasView(document_.TileWidth(), document_.TileHeight()) : CanvasView();
     Cancel();
     readout_.clear();
+    lengthReadout_.clear();
+    snapTarget_.reset();
+}
+
+void DrawTool::ViewChanged() {
+    if (Drawing())
+        startPixel_ = viewport_.WorldToPixel(startPoint_.x, startPoint_.y);
+    MouseMove(mousePixel_);
 }
 
 void DrawTool::SetSelectionMode(bool on) {
@@ -35,6 +43,7 @@ bool DrawTool::Cancel() {
         return false;
     state_ = State::Idle;
     bandVisible_ = false;
+    lengthReadout_.clear();
     return true;
 }
 
@@ -43,10 +52,9 @@ void DrawTool::MouseMove(IntPixel pixel) {
         return;
     mousePixel_ = pixel;
     cursorPixel_ = pixel;
-    const double scale = viewport_.scale();
-    const double h = document_.TileHeight();
-    double dx = pixel.x * scale - startPoint_.x;
-    double dy = (h - pixel.y * scale) - startPoint_.y;
+    const PlanePoint at = viewport_.MouseToPlane(pixel.x, pixel.y);
+    double dx = at.x - startPoint_.x;
+    double dy = at.y - startPoint_.y;
 
     if (Drawing() && snapOn_) {
         bool horizontal = false, vertical = false;
@@ -67,12 +75,24 @@ void DrawTool::MouseMove(IntPixel pixel) {
         }
     }
 
-    readout_ = "X:" + FormatNumber(cursorPixel_.x * scale) + ", Y:" + FormatNumber(h - cursorPixel_.y * scale);
+    const PlanePoint cursor = viewport_.MouseToPlane(cursorPixel_.x, cursorPixel_.y);
+    readout_ = "X:" + FormatNumber(cursor.x) + ", Y:" + FormatNumber(cursor.y);
     bandVisible_ = Drawing();
     if (Drawing()) {
         direction_ = RubberDirection(dx, dy);
         readout_ += " L:" + FormatNumber(DirectionDegrees(direction_));
+        // The length being drawn, and the direction again, each named.
+        lengthReadout_ = "Length " + FormatNumber(std::hypot(dx, dy)) + ", angle " +
+                         FormatNumber(DirectionDegrees(direction_)) + "\u00b0";
+    } else {
+        lengthReadout_.clear();
     }
+    bool snapped = false;
+    const PlanePoint target = SnapClick(viewport_.MouseToPlane(pixel.x, pixel.y), snapped);
+    if (snapped && state_ != State::Selecting && state_ != State::TypingLength)
+        snapTarget_ = target;
+    else
+        snapTarget_.reset();
 }
 
 PlanePoint DrawTool::SnapClick(PlanePoint p, bool& snapped) const {
@@ -139,6 +159,7 @@ int DrawTool::Click(IntPixel pixel) {
 void DrawTool::Finish(PlanePoint end) {
     state_ = State::Idle;
     bandVisible_ = false;
+    lengthReadout_.clear();
     FigureCommand command = DrawSegmentCommand(document_, startPoint_, end);
     if (!command.ChangesNothing())
         push_(std::move(command));

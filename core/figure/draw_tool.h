@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "core/figure/canvas_view.h"
 #include "core/figure/drawing_rules.h"
 #include "core/figure/figure_commands.h"
 #include "core/figure/figure_document.h"
@@ -36,10 +37,16 @@ public:
     // A segment's first point is placed and its end is awaited.
     bool Drawing() const { return state_ == State::FirstPointPlaced || state_ == State::TypingLength; }
 
-    // The document's tile changed: the canvas's scale follows and a segment
-    // being drawn is dropped.
+    // The document's tile changed: the canvas's view starts anew and a
+    // segment being drawn is dropped.
     void TileChanged();
-    const TileViewport& Viewport() const { return viewport_; }
+    const CanvasView& Viewport() const { return viewport_; }
+    // Zooming and panning the canvas; a segment being drawn keeps its start.
+    CanvasView& View() { return viewport_; }
+    // The view moved under a segment being drawn: its start pixel follows.
+    void ViewChanged();
+    // The segment end a click at the last mouse position would snap to.
+    const std::optional<PlanePoint>& SnapTarget() const { return snapTarget_; }
     double Scale() const { return viewport_.scale(); }
     double SnapRadius() const { return 7 * viewport_.scale(); }
 
@@ -74,6 +81,8 @@ public:
     IntPixel BandFrom() const { return startPixel_; }
     IntPixel BandTo() const { return cursorPixel_; }
     const std::string& Readout() const { return readout_; }
+    // While drawing: "Length 120.000, angle 33.690°" of the band.
+    const std::string& LengthReadout() const { return lengthReadout_; }
     IntPixel CursorPixel() const { return cursorPixel_; }
     PlanePoint StartPoint() const { return startPoint_; }
 
@@ -85,7 +94,8 @@ private:
 
     const FigureDocument& document_;
     Push push_;
-    TileViewport viewport_;
+    CanvasView viewport_;
+    std::optional<PlanePoint> snapTarget_;
     State state_ = State::Idle;
     bool snapOn_ = true;
     bool shiftDown_ = false;
@@ -94,6 +104,7 @@ private:
     BandDirection direction_;
     bool bandVisible_ = false;
     std::string readout_;
+    std::string lengthReadout_;
 };
 
 }  // namespace quiltmark

@@ -77,6 +77,7 @@ private slots:
     void cleanup();
 
     void windowFrameAndTitle();
+    void aLargerWindowGivesItsRoomToTheCanvasAndTheGrids();
     void controlTexts_data();
     void controlTexts();
     void controlsLieInsideTheirParents();
@@ -133,11 +134,51 @@ void TestMainForm::cleanup() {
     platform_.reset();
 }
 
+void TestMainForm::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
+    FreeFigureTab* figure = form_->VrijFiguurTabSheet;
+    const auto controls = [](QWidget* tab) {
+        QList<QWidget*> shown;
+        for (QWidget* child : tab->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(tab))
+                shown << child;
+        return shown;
+    };
+    const auto overlaps = [](const QList<QWidget*>& shown) {
+        QStringList pairs;
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j)
+                if (shown[i]->geometry().intersects(shown[j]->geometry()))
+                    pairs << shown[i]->objectName() + QStringLiteral(" / ") + shown[j]->objectName();
+        return pairs;
+    };
+    const QSize canvas = figure->HatchImage->size();
+    const QSize grid = figure->FiguurGrid->size();
+    const QSize lines = form_->TabSheetVrijeLijn->LijnGrid->size();
+    QCOMPARE(overlaps(controls(figure)), QStringList());
+    form_->resize(1100, 800);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->CloseButton->geometry(), QRect(572 + 448, 522 + 248, 75, 25));
+    QVERIFY(figure->HatchImage->width() > canvas.width() + 200);
+    QVERIFY(figure->HatchImage->height() > canvas.height() + 200);
+    QVERIFY(figure->FiguurGrid->width() > grid.width() + 100);
+    QCOMPARE(overlaps(controls(figure)), QStringList());
+    form_->PageControl1->setCurrentWidget(form_->TabSheetVrijeLijn);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->TabSheetVrijeLijn->LijnGrid->size(), lines + QSize(448, 248));
+    QCOMPARE(overlaps(controls(form_->TabSheetVrijeLijn)), QStringList());
+    // Back to the start size: the written places again, and no smaller.
+    form_->resize(500, 400);
+    form_->PageControl1->setCurrentWidget(figure);
+    QCoreApplication::processEvents();
+    QCOMPARE(form_->size(), QSize(652, 552));
+    QCOMPARE(figure->HatchImage->size(), canvas);
+    QCOMPARE(figure->ButtonCreateHatch->geometry(), QRect(541, 406, 85, 25));
+}
+
 void TestMainForm::windowFrameAndTitle() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
     QCOMPARE(form_->size(), QSize(652, 552));
     QCOMPARE(form_->minimumSize(), QSize(652, 552));
-    QCOMPARE(form_->maximumSize(), QSize(652, 552));
     QCOMPARE(form_->Label2->geometry(), QRect(6, 6, 317, 33));
     QCOMPARE(form_->Label2->font().pixelSize(), 27);
     QVERIFY(form_->Label2->font().bold());

@@ -229,3 +229,25 @@ TEST(DrawTool, SelectionModeCancelsASegmentAndANewTileClearsTheReadout) {
     s.tool.TileChanged();
     EXPECT_TRUE(s.tool.Readout().empty());
 }
+
+TEST(DrawTool, SnappedPointsAreTheSameAtEveryZoom) {
+    struct View {
+        double zoom;
+        int panX, panY;
+    };
+    for (const View& v : {View{1, 0, 0}, View{2.5, 0, 0}, View{0.4, 0, 0}, View{3, -200, 40}, View{1.7, 35, -12}}) {
+        Session s({R("40.000", "20.000", "100.000", "20.000"), R("250.000", "70.000", "300.000", "70.000")});
+        s.tool.View().ZoomAbout({60, 30}, v.zoom);
+        s.tool.View().Pan(v.panX, v.panY);
+        s.tool.ViewChanged();
+        // 3 pixels right of and 2 above each end: within the 7 pixel snap square.
+        const IntPixel a = s.tool.Viewport().WorldToPixel(100, 20);
+        const IntPixel b = s.tool.Viewport().WorldToPixel(300, 70);
+        s.ClickAt(a.x + 3, a.y - 2);
+        s.Move(b.x + 3, b.y - 2);
+        ASSERT_TRUE(s.tool.SnapTarget()) << v.zoom;
+        EXPECT_EQ(*s.tool.SnapTarget(), (PlanePoint{300, 70}));
+        s.ClickAt(b.x + 3, b.y - 2);
+        EXPECT_EQ(s.Last(), R("100.000", "20.000", "300.000", "70.000")) << v.zoom << " " << v.panX;
+    }
+}
