@@ -11,6 +11,7 @@
 
 #include "app/bond_pictures.h"
 #include "app/control_factory.h"
+#include "app/library_flow.h"
 #include "app/tab_context.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
@@ -86,6 +87,9 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     PreviewButton->setObjectName(QStringLiteral("PreviewMetselverbandButton"));
     PreviewButton->setGeometry(541, 375, 85, 25);
     WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "brick/writeFor", 350, 407);
+    SaveIntoLibraryButton = new QPushButton(this);
+    SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryButton"));
+    SaveIntoLibraryButton->setGeometry(420, 406, 115, 25);
 
     context_.Connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
                      &BrickTab::ComboBoxMetselverbandenChange);
@@ -93,6 +97,8 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     context_.Connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this,
                      &BrickTab::ComboBoxMetselverbandenChange);
     context_.Connect(CreateHatchButton, &QPushButton::clicked, this, &BrickTab::CreateHatchButtonClick);
+    context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this,
+                     &BrickTab::SaveIntoLibraryButtonClick);
     connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
 
     for (QLineEdit* field : {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit,
@@ -125,6 +131,9 @@ void BrickTab::SetTexts() {
     CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(QStringLiteral("Preview"));
     PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
+    SaveIntoLibraryButton->setText(QStringLiteral("Save into library\u2026"));
+    SaveIntoLibraryButton->setToolTip(
+        QStringLiteral("Save this pattern into a library, in the place of the one of its name"));
     for (QLabel* label : {LabelMetselverband, LabelSteenlengte, LabelSteenlengteplusvoeg,
                           LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
                           LabelHoekverdraaiing})
@@ -214,6 +223,17 @@ void BrickTab::CreateHatchButtonClick() {
     }
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
                 BrickSaveMessages(), ProposedPatternName(NaamEdit->text(), target));
+}
+
+void BrickTab::SaveIntoLibraryButtonClick() {
+    // The pattern Create Hatch would write, from the fields as they stand.
+    const BrickResult pattern = Pattern();
+    if (pattern.error) {
+        context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
+                                         QStringLiteral("Error"), context_.window());
+        return;
+    }
+    SaveIntoLibrary(context_, pattern.lines);
 }
 
 }  // namespace quiltmark

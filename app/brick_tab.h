@@ -45,6 +45,8 @@ public:
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
     QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
+    // "Save into library...": the pattern Create Hatch would write.
+    QPushButton* SaveIntoLibraryButton;
     // The explanation pictures in bond order, each named "UitlegImage" and the
     // bond's Dutch name.
     std::array<QLabel*, kBondCount> UitlegImages{};
@@ -70,6 +72,7 @@ public:
     OfferedPattern OfferPattern() override;
 
     void CreateHatchButtonClick();
+    void SaveIntoLibraryButtonClick();
     void ComboBoxMetselverbandenChange();
 
 signals:

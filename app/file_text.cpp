@@ -1,16 +1,17 @@
 #include "app/file_text.h"
 
-#include <QByteArrayView>
-#include <QStringDecoder>
+#include "core/text/display_text.h"
 
 namespace quiltmark {
 
 QString TextFromFile(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return text;
+    return QString::fromStdString(DisplayText(bytes));
+}
+
+std::string TextToFile(const QString& text, const std::string& original) {
+    if (!original.empty() && text == TextFromFile(original))
+        return original;
+    return text.toStdString();
 }
 
 }  // namespace quiltmark

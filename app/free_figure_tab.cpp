@@ -26,6 +26,7 @@
 #include "app/anchors.h"
 #include "app/control_factory.h"
 #include "app/cursors.h"
+#include "app/library_flow.h"
 #include "app/icons.h"
 #include "app/string_grid.h"
 #include "app/tab_context.h"
@@ -235,6 +236,11 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     PreviewButton = new QPushButton(this);
     PreviewButton->setObjectName(QStringLiteral("PreviewFiguurButton"));
     PreviewButton->setGeometry(541, 5, 85, 25);
+    SaveIntoLibraryButton = new QPushButton(QStringLiteral("Save into library\u2026"), this);
+    SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryFiguurButton"));
+    SaveIntoLibraryButton->setGeometry(511, 375, 115, 25);
+    context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this,
+                     &FreeFigureTab::SaveIntoLibraryClick);
 
     HatchImage->setCursor(ScreenCursor(crTekenCursor));
 
@@ -269,6 +275,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
                                                               ComboBoxNaukeurigheid, WriteForLabel, WriteForBox})
         anchors->Add(belowGrid, {kCanvasShare, 1, 0, 0});
     anchors->Add(ButtonCreateHatch, {1, 1, 0, 0});
+    anchors->Add(SaveIntoLibraryButton, {1, 1, 0, 0});
     installEventFilter(this);
 
     const std::pair<QAbstractButton*, void (FreeFigureTab::*)()> buttons[] = {
@@ -856,6 +863,15 @@ void FreeFigureTab::ButtonCreateHatchClick() {
         dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(deviation));
     if (!dialogs_.ErrorForm->Lines().isEmpty())
         context_.platform().ExecModal(*dialogs_.ErrorForm);
+}
+
+void FreeFigureTab::SaveIntoLibraryClick() {
+    const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy());
+    if (hatch.refusal)
+        context_.platform().ShowErrorBox(QString::fromStdString(*hatch.refusal),
+                                         QString::fromLatin1(kFigureRefusedCaption), context_.window());
+    else
+        SaveIntoLibrary(context_, hatch.lines);
 }
 
 void FreeFigureTab::SafeVrijFiguurlistExecute() {

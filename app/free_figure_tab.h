@@ -95,6 +95,7 @@ public:
     QLabel* LabelNauwkeurigheid;
     QComboBox* ComboBoxNaukeurigheid;
     QPushButton* ButtonCreateHatch;
+    QPushButton* SaveIntoLibraryButton;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
     // The canvas's view: back to the whole tile with a margin (Home).
@@ -184,6 +185,8 @@ public:
     void DeleteBackGroundImageActionExecute();
     void HelpVrijeFiguurActionExecute();
     void ButtonCreateHatchClick();
+    // "Save into library...": the pattern Create Hatch would write.
+    void SaveIntoLibraryClick();
     void RefreschButtonClick();
     void DikkePenClick();
     void CheckBoxSnapClick();

@@ -16,6 +16,7 @@
 #include "app/grid_history.h"
 #include "core/grid/unreadable_cells.h"
 #include "app/icons.h"
+#include "app/library_flow.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
 #include "app/write_target_box.h"
@@ -73,6 +74,12 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     PreviewButton = new QPushButton(this);
     PreviewButton->setObjectName(QStringLiteral("PreviewVrijeLijnButton"));
     PreviewButton->setGeometry(541, 5, 85, 25);
+    VrijeLijnLibrary = new QPushButton(this);
+    VrijeLijnLibrary->setObjectName(QStringLiteral("VrijeLijnLibrary"));
+    VrijeLijnLibrary->setGeometry(134, 5, 75, 25);
+    VrijeLijnSaveIntoLibrary = new QPushButton(this);
+    VrijeLijnSaveIntoLibrary->setObjectName(QStringLiteral("VrijeLijnSaveIntoLibrary"));
+    VrijeLijnSaveIntoLibrary->setGeometry(215, 5, 115, 25);
     // The grid takes the room of a larger window; the rest keeps its place
     // below it or at the right.
     auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
@@ -89,6 +96,8 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
         {VrijLijnMin, &FreeLinesTab::VrijLijnMinClick},
         {VrijeLijnHelp, &FreeLinesTab::VrijeLijnHelpClick},
         {VrijeLijnMaakHatch, &FreeLinesTab::VrijeLijnMaakHatchClick},
+        {VrijeLijnLibrary, &FreeLinesTab::VrijeLijnLibraryClick},
+        {VrijeLijnSaveIntoLibrary, &FreeLinesTab::VrijeLijnSaveIntoLibraryClick},
     };
     for (const auto& [button, handler] : commands)
         context_.Connect(button, &QAbstractButton::clicked, this, handler);
@@ -122,6 +131,11 @@ void FreeLinesTab::SetTexts() {
     VrijeLijnMaakHatch->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(QStringLiteral("Preview"));
     PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
+    VrijeLijnLibrary->setText(QStringLiteral("Library\u2026"));
+    VrijeLijnLibrary->setToolTip(QStringLiteral("Open a pattern from a library of patterns"));
+    VrijeLijnSaveIntoLibrary->setText(QStringLiteral("Save into library\u2026"));
+    VrijeLijnSaveIntoLibrary->setToolTip(
+        QStringLiteral("Save this pattern into a library, in the place of the one of its name"));
 }
 
 namespace {
@@ -156,7 +170,7 @@ std::vector<FreeLineRow> FreeLinesTab::Rows() const {
 
 std::vector<std::string> FreeLinesTab::PatternLines(PatTarget target) const {
     return FreeLinePatternLines(VrijeLijnUnits->currentText().toStdString(),
-                                NaamVrijeLijnArcering->text().toStdString(),
+                                TextToFile(NaamVrijeLijnArcering->text(), loadedName_),
                                 VrijeLijnType->currentText().toStdString(), Rows(), target);
 }
 
@@ -215,6 +229,7 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
     LijnGrid->SetRow(LijnGrid->RowCount() - 1);
 
     if (file.name) {
+        loadedName_ = *file.name;
         NaamVrijeLijnArcering->setText(TextFromFile(*file.name));
         NaamVrijeLijnArcering->setCursorPosition(0);
     }
@@ -251,6 +266,25 @@ bool FreeLinesTab::LoadPatternFile(const QString& path) {
         return false;
     }
     return true;
+}
+
+void FreeLinesTab::VrijeLijnLibraryClick() {
+    if (const std::optional<std::string> chosen = ChooseFromLibrary(context_))
+        LoadLibraryPattern(*chosen);
+}
+
+void FreeLinesTab::VrijeLijnSaveIntoLibraryClick() {
+    SaveIntoLibrary(context_, PatternLines());
+}
+
+void FreeLinesTab::LoadLibraryPattern(const std::string& bytes) {
+    try {
+        const GridHistory::DocumentStep step(*history_);
+        LoadPattern(bytes);
+    } catch (...) {
+        context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
+                                         QStringLiteral("Error"), nullptr);
+    }
 }
 
 void FreeLinesTab::Undo() {

@@ -46,6 +46,10 @@ public:
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
     QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
+    // "Library...": a pattern chosen from a library is loaded.
+    QPushButton* VrijeLijnLibrary;
+    // "Save into library...": the pattern Create Hatch would write.
+    QPushButton* VrijeLijnSaveIntoLibrary;
 
     void SetTexts();
 
@@ -53,6 +57,12 @@ public:
     void VrijLijnMinClick();
     void VrijeLijnMaakHatchClick();
     void VrijeLijnHelpClick();
+    void VrijeLijnLibraryClick();
+    void VrijeLijnSaveIntoLibraryClick();
+
+    // Loads a pattern chosen from a library (a file of its own), as loading
+    // a file does, as one step to undo.
+    void LoadLibraryPattern(const std::string& bytes);
 
     // Loads the first pattern of a file's bytes into the grid and the three
     // fields; shows the second-pattern warning when the file holds more.
@@ -87,6 +97,9 @@ signals:
 private:
     const TabContext& context_;
     GridHistory* history_ = nullptr;
+    // The name as the file loaded last wrote it: written back so while the
+    // name field shows it unchanged.
+    std::string loadedName_;
 };
 
 }  // namespace quiltmark

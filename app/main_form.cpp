@@ -82,6 +82,11 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
       figureContext_(platform, SaveDialogVrijFiguurHatch, *this) {
     for (TabContext* context : {&context_, &linesContext_, &figureContext_})
         context->SetPreviewCommand([this] { PreviewExecute(); });
+    OpenDialogLibrary.SetFileMustExist(true);
+    OpenDialogLibrary.SetPathMustExist(true);
+    SaveDialogLibrary.SetPathMustExist(true);
+    for (TabContext* context : {&context_, &linesContext_, &figureContext_})
+        context->SetLibraryDialogs(&OpenDialogLibrary, &SaveDialogLibrary);
     setObjectName(QStringLiteral("MainForm"));
     // The written size is where the window starts and the smallest it gets;
     // above it the canvas and the grids take the room.

@@ -27,7 +27,14 @@ SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
                      const QString& firstProposal) {
     if (!saveDialog.Execute(platform, owner, firstProposal))
         return SaveOutcome::Cancelled;
-    const QString path = saveDialog.FileName();
+    const SaveOutcome outcome = WriteChosenFile(platform, saveDialog.FileName(), bytes, questions);
+    if (outcome == SaveOutcome::Written)
+        saveDialog.DocumentDone();
+    return outcome;
+}
+
+SaveOutcome WriteChosenFile(Platform& platform, const QString& path, std::string_view bytes,
+                            const SaveQuestions& questions) {
     // The new bytes are ready beside the file they replace before anything
     // is asked: a file or folder that cannot be written is said at once.
     FileReplacement replacement;
@@ -50,7 +57,6 @@ SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
         questions.writeFailed(QString::fromLocal8Bit(error));
         return SaveOutcome::WriteFailed;
     }
-    saveDialog.DocumentDone();
     return SaveOutcome::Written;
 }
 

@@ -59,6 +59,12 @@ SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
                      std::string_view bytes, const SaveQuestions& questions,
                      const QString& firstProposal = QString());
 
+// The flow after the file dialog, for a `path` chosen otherwise (a library
+// whose new bytes depend on its old ones): the same questions, trash and
+// writing as SaveFile.
+SaveOutcome WriteChosenFile(Platform& platform, const QString& path, std::string_view bytes,
+                            const SaveQuestions& questions);
+
 // The pattern writers' flow for the finished `lines` (without line ends);
 // `owner` owns every box. `saveDialog` is the one pattern save dialog of the
 // window. A write failure is shown by the standard error report. While

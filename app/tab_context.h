@@ -30,6 +30,16 @@ public:
     // The main window: owner of the boxes and dialogs the tabs show.
     QWidget* window() const { return &window_; }
 
+    // The file dialogs of pattern libraries: one opens a library in the
+    // browser, the other chooses the library a pattern is saved into. Set by
+    // the window before any command runs.
+    FileDialog& libraryOpenDialog() const { return *libraryOpen_; }
+    FileDialog& librarySaveDialog() const { return *librarySave_; }
+    void SetLibraryDialogs(FileDialog* open, FileDialog* save) {
+        libraryOpen_ = open;
+        librarySave_ = save;
+    }
+
     // Runs a command; a failure that escapes it is shown by the standard
     // error report, and the program goes on.
     void RunGuarded(const std::function<void()>& command) const;
@@ -53,6 +63,8 @@ private:
     FileDialog& saveDialog_;
     QWidget& window_;
     std::function<void()> showPreview_;
+    FileDialog* libraryOpen_ = nullptr;
+    FileDialog* librarySave_ = nullptr;
 };
 
 }  // namespace quiltmark

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/pat_layout.h"
+#include "core/pat_library.h"
 
 namespace quiltmark::cli {
 
@@ -21,6 +22,8 @@ int RunRender(const std::vector<std::string>& arguments);
 int RunLines(const std::vector<std::string>& arguments);
 int RunFigure(const std::vector<std::string>& arguments);
 int RunCheck(const std::vector<std::string>& arguments);
+int RunList(const std::vector<std::string>& arguments);
+int RunAdd(const std::vector<std::string>& arguments);
 
 // Prints "quiltmark-cli: MESSAGE" and the pointer to --help; returns kExitUsage.
 int UsageError(const std::string& message);
@@ -44,5 +47,11 @@ bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& er
 
 // The same, printing the reason on failure.
 bool ReadInput(const std::string& path, std::string& bytes, std::size_t maxBytes = 0);
+
+// The pattern `--pattern NAME` chooses in a library: the one of that name
+// (letter case ignored), or the first when no name is given. Prints
+// "INPUT: no pattern named "NAME"" and returns false when there is none.
+bool ChoosePattern(const std::string& input, const PatLibrary& library,
+                   const std::optional<std::string>& name, std::size_t& index);
 
 }  // namespace quiltmark::cli

@@ -5,21 +5,25 @@
 #include "core/freelines/free_line_file.h"
 #include "core/pat_layout.h"
 #include "core/pattern_name.h"
+#include "core/pat_library.h"
 
 namespace quiltmark::cli {
 namespace {
 
 const char* const kLinesUsage =
-    "Usage: quiltmark-cli lines FILE.pat [-o OUT.pat] [--target any|autocad]\n"
+    "Usage: quiltmark-cli lines FILE.pat [--pattern NAME] [-o OUT.pat] [--target any|autocad]\n"
     "Load the first pattern of FILE as the Free linespattern tab's Open Hatchfile\n"
     "does, and write it as its Create Hatch writes it: the way to take one\n"
     "pattern out of a library file.\n"
     "\n"
-    "  -o, --output FILE  write to FILE instead of standard output\n"
-    "      --target T     any (default: every reader) or autocad (lines of at\n"
-    "                     most 80 characters, the name without blanks, an empty\n"
-    "                     line at the end)\n"
-    "  -h, --help         show this help and exit\n"
+    "  -p, --pattern NAME  take the pattern of that name (letter case ignored)\n"
+    "                      instead of the first, with the units and type header\n"
+    "                      lines that apply to it\n"
+    "  -o, --output FILE   write to FILE instead of standard output\n"
+    "      --target T      any (default: every reader) or autocad (lines of at\n"
+    "                      most 80 characters, the name without blanks, an empty\n"
+    "                      line at the end)\n"
+    "  -h, --help          show this help and exit\n"
     "\n"
     "Families with more dash lengths than one pen-down and one pen-up length\n"
     "lose the further ones, as in the tab; they are named on standard error.\n"
@@ -35,7 +39,8 @@ std::string LinesStartValuesNote() {
 }  // namespace
 
 int RunLines(const std::vector<std::string>& arguments) {
-    ParsedOptions options = ParseOptions(arguments, {{"output", 'o'}, {"target"}, {"help", 'h', false}});
+    ParsedOptions options =
+        ParseOptions(arguments, {{"output", 'o'}, {"pattern", 'p'}, {"target"}, {"help", 'h', false}});
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
@@ -57,6 +62,14 @@ int RunLines(const std::vector<std::string>& arguments) {
         std::cerr << kErrorReadingHatchfile << '\n';
         PrintError(error);
         return kExitFailure;
+    }
+    if (auto name = options.get("pattern")) {
+        // The pattern as a file of its own, read as the tab reads a file.
+        const PatLibrary library = ReadPatLibrary(bytes);
+        std::size_t index = 0;
+        if (!ChoosePattern(options.positional.front(), library, name, index))
+            return kExitUsage;
+        bytes = PatternFileText(bytes, library.patterns[index]);
     }
     FreeLineFile file = ReadFreeLineFile(bytes);
     if (file.secondPatternMet)

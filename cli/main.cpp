@@ -15,10 +15,12 @@ const char* const kUsage =
     "\n"
     "Commands:\n"
     "  brick    write a brick bond pattern\n"
-    "  render   draw the first pattern of a .pat file to a PNG or SVG image\n"
-    "  lines    take the first pattern out of a .pat file, as free lines\n"
+    "  render   draw a pattern of a .pat file to a PNG or SVG image\n"
+    "  lines    take a pattern out of a .pat file, as free lines\n"
     "  figure   turn a coordinate list or a DXF drawing into a pattern\n"
     "  check    tell what a drawing program will make of .pat files\n"
+    "  list     list the patterns of a library file\n"
+    "  add      put a pattern into a library file\n"
     "\n"
     "Run 'quiltmark-cli COMMAND --help' for the options of a command.\n"
     "\n"
@@ -54,6 +56,10 @@ int Run(int argc, char* argv[]) {
         return quiltmark::cli::RunFigure(arguments);
     if (command == "check")
         return quiltmark::cli::RunCheck(arguments);
+    if (command == "list")
+        return quiltmark::cli::RunList(arguments);
+    if (command == "add")
+        return quiltmark::cli::RunAdd(arguments);
     if (!command.empty() && command[0] == '-')
         return quiltmark::cli::UsageError("unknown option '" + command + "'");
     return quiltmark::cli::UsageError("unknown command '" + command + "'");

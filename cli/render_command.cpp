@@ -1,11 +1,17 @@
 #include <cmath>
+#include <filesystem>
 #include <iostream>
 #include <optional>
+#include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "core/numbers.h"
 #include "core/pat_library.h"
+#include "core/picture_names.h"
+#include "core/text/display_text.h"
 #include "core/render/default_view.h"
 #include "core/render/pattern_geometry.h"
 #include "core/render/viewport.h"
@@ -16,10 +22,20 @@ namespace {
 
 const char* const kRenderUsage =
     "Usage: quiltmark-cli render FILE.pat -o OUT.png|OUT.svg [OPTION]...\n"
+    "   or: quiltmark-cli render --all LIBRARY.pat -o FOLDER [OPTION]...\n"
     "Draw the first pattern of FILE (\"-\" for standard input) as black lines on\n"
     "white. The output's extension chooses PNG or SVG.\n"
     "\n"
-    "  -o, --output FILE         the image to write (.png or .svg)\n"
+    "  -o, --output FILE         the image to write (.png or .svg); with --all,\n"
+    "                            the folder to write the pictures into\n"
+    "  -p, --pattern NAME        draw the pattern of that name (letter case\n"
+    "                            ignored) instead of the first\n"
+    "      --all                 draw every pattern, each into a file of the\n"
+    "                            folder named after it (characters a file name\n"
+    "                            cannot hold made \"_\", names alike numbered\n"
+    "                            NAME-2, NAME-3, ...); the files written are\n"
+    "                            listed on standard output\n"
+    "      --format png|svg      with --all: the pictures' format (default png)\n"
     "      --window X0,Y0,X1,Y1  the part of the plane to draw (default: about\n"
     "                            3 by 3 repeats of the pattern from the origin)\n"
     "      --size WxH            image size in pixels (default: 800 on the\n"
@@ -76,42 +92,153 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
+namespace {
+
+struct DrawSettings {
+    std::optional<Rect> window;  // none: the pattern's default view
+    std::optional<std::pair<int, int>> size;  // none: 800 on the longer side
+    ViewFileFormat format = ViewFileFormat::Png;
+};
+
+// The picture of the families; empty with the reason in `error` when it
+// cannot be had.
+std::string DrawPicture(const std::vector<LineFamily>& families, const DrawSettings& settings,
+                        std::string& error) {
+    const Rect window = settings.window ? *settings.window : DefaultView(families);
+    int width = 0, height = 0;
+    if (settings.size)
+        std::tie(width, height) = *settings.size;
+    else
+        FitSize(window, kLongSide, width, height);
+
+    Viewport viewport(window, width, height);
+    const bool png = settings.format == ViewFileFormat::Png;
+    RenderLimits limits;
+    // Lines closer together than a pixel only paint noise; a picture that
+    // can be zoomed may hold them.
+    if (png)
+        limits.pixelSize = 1 / viewport.scale();
+    RenderResult drawn = RenderFamilies(families, window, limits);
+    if (!drawn.error.empty()) {
+        error = drawn.error;
+        return {};
+    }
+    if (png) {
+        const double painted = PaintedPixels(drawn.segments, viewport);
+        if (painted > kMaxPaintedPixels) {
+            error = "Too much to paint: about " + std::to_string(std::llround(painted / 1e6)) +
+                    " million pixels of lines (at most " +
+                    std::to_string(std::llround(kMaxPaintedPixels / 1e6)) +
+                    " million). Choose a smaller window or a smaller image, or draw it as SVG.";
+            return {};
+        }
+    }
+    std::string image = ViewFileBytes(drawn.segments, viewport, settings.format);
+    if (image.empty())
+        error = "cannot make the image";
+    return image;
+}
+
+// render --all: one picture per pattern into `folder`.
+int DrawAll(const std::string& input, const PatLibrary& library, const std::string& folder,
+            const DrawSettings& settings) {
+    if (library.patterns.empty()) {
+        PrintError(input + ": " + (library.error.empty() ? "no pattern in this file" : library.error));
+        return kExitFailure;
+    }
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || !std::filesystem::is_directory(folder)) {
+        PrintError("Cannot make folder \"" + folder + "\". " +
+                   (failure ? failure.message() : std::string("A file of that name is in the way.")));
+        return kExitFailure;
+    }
+    std::vector<std::string> names;
+    for (const PatPattern& pattern : library.patterns)
+        names.push_back(pattern.name);
+    const std::vector<std::string> files =
+        PictureFileNames(names, settings.format == ViewFileFormat::Png ? "png" : "svg");
+    bool allDrawn = true;
+    for (std::size_t i = 0; i < library.patterns.size(); ++i) {
+        const PatPattern& pattern = library.patterns[i];
+        const std::string what = "pattern \"" + DisplayText(pattern.name) + "\" (line " +
+                                 std::to_string(pattern.line) + ")";
+        if (!pattern.error.empty()) {
+            PrintError(input + ":" + std::to_string(pattern.errorLine) + ": " + pattern.error +
+                       " The " + what + " is not drawn.");
+            allDrawn = false;
+            continue;
+        }
+        std::string error;
+        const std::string image = DrawPicture(pattern.families, settings, error);
+        if (image.empty()) {
+            PrintError(input + ": " + what + ": " + error);
+            allDrawn = false;
+            continue;
+        }
+        const std::string path = (std::filesystem::path(folder) / files[i]).string();
+        if (!WriteOutput(path, image)) {
+            allDrawn = false;
+            continue;
+        }
+        std::cout << path << '\n';
+    }
+    std::cout.flush();
+    return allDrawn ? kExitOk : kExitFailure;
+}
+
+}  // namespace
+
 int RunRender(const std::vector<std::string>& arguments) {
     ParsedOptions options = ParseOptions(
-        arguments, {{"output", 'o'}, {"window"}, {"size"}, {"help", 'h', false}});
+        arguments, {{"output", 'o'}, {"window"}, {"size"}, {"pattern", 'p'}, {"all", 0, false},
+                    {"format"}, {"help", 'h', false}});
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
         std::cout << kRenderUsage;
         return kExitOk;
     }
+    const bool all = options.has("all");
     if (options.positional.empty())
-        return UsageError("missing pattern file");
+        return UsageError(all ? "missing library file" : "missing pattern file");
     if (options.positional.size() > 1)
         return UsageError("unexpected argument '" + options.positional[1] + "'");
+    if (all && options.has("pattern"))
+        return UsageError("--all draws every pattern: --pattern chooses one");
+    if (!all && options.has("format"))
+        return UsageError("--format is for --all; a single picture's format is its extension");
     auto output = options.get("output");
     if (!output)
-        return UsageError("missing output image (-o OUT.png or -o OUT.svg)");
-    const std::optional<ViewFileFormat> format = ViewFileFormatFor(*output);
-    if (!format)
-        return UsageError("the output must end in .png or .svg: '" + *output + "'");
+        return UsageError(all ? "missing output folder (-o FOLDER)"
+                              : "missing output image (-o OUT.png or -o OUT.svg)");
+    DrawSettings settings;
+    if (all) {
+        const std::string format = options.get("format").value_or("png");
+        if (format != "png" && format != "svg")
+            return UsageError("unknown format '" + format + "' (png or svg)");
+        settings.format = format == "png" ? ViewFileFormat::Png : ViewFileFormat::Svg;
+    } else {
+        const std::optional<ViewFileFormat> format = ViewFileFormatFor(*output);
+        if (!format)
+            return UsageError("the output must end in .png or .svg: '" + *output + "'");
+        settings.format = *format;
+    }
 
-    Rect window;
-    bool windowGiven = false;
     if (auto text = options.get("window")) {
+        Rect window;
         if (!ParseWindow(*text, window))
             return UsageError("bad window '" + *text +
                               "' (X0,Y0,X1,Y1 with X0 < X1 and Y0 < Y1, a finite width and "
                               "height, each number at most 255 characters)");
-        windowGiven = true;
+        settings.window = window;
     }
-    int width = 0, height = 0;
-    bool sizeGiven = false;
     if (auto text = options.get("size")) {
+        int width = 0, height = 0;
         if (!ParseSize(*text, width, height))
             return UsageError("bad size '" + *text +
                               "' (WxH, each 1 to 16384, at most 16777216 pixels in all)");
-        sizeGiven = true;
+        settings.size = std::make_pair(width, height);
     }
 
     const std::string& input = options.positional.front();
@@ -119,51 +246,32 @@ int RunRender(const std::vector<std::string>& arguments) {
     if (!ReadInput(input, bytes))
         return kExitFailure;
     PatLibrary library = ReadPatLibrary(bytes);
-    if (!library.error.empty()) {
-        const std::string where = input + ":" + std::to_string(library.errorLine) + ": ";
-        // Reading stops at a bad line; only when that line belongs to the
-        // first pattern is there nothing sound to draw.
-        if (library.patterns.size() < 2) {
-            PrintError(where + library.error);
-            return kExitFailure;
-        }
-        std::cerr << "quiltmark-cli: warning: " << where << library.error << '\n';
-    }
+    if (all)
+        return DrawAll(input, library, *output, settings);
     if (library.patterns.empty()) {
-        PrintError(input + ": no pattern in this file");
+        if (!library.error.empty())
+            PrintError(input + ":" + std::to_string(library.errorLine) + ": " + library.error);
+        else
+            PrintError(input + ": no pattern in this file");
         return kExitFailure;
     }
-    const PatPattern& pattern = library.patterns.front();
-    if (!windowGiven)
-        window = DefaultView(pattern.families);
-    if (!sizeGiven)
-        FitSize(window, kLongSide, width, height);
-
-    Viewport viewport(window, width, height);
-    const bool png = *format == ViewFileFormat::Png;
-    RenderLimits limits;
-    // Lines closer together than a pixel only paint noise; a picture that
-    // can be zoomed may hold them.
-    if (png)
-        limits.pixelSize = 1 / viewport.scale();
-    RenderResult drawn = RenderFamilies(pattern.families, window, limits);
-    if (!drawn.error.empty()) {
-        PrintError(drawn.error);
+    std::size_t index = 0;
+    if (!ChoosePattern(input, library, options.get("pattern"), index))
+        return kExitUsage;
+    const PatPattern& pattern = library.patterns[index];
+    // Only a bad line of the pattern drawn leaves nothing sound to draw; one
+    // elsewhere in the file is told as a warning.
+    if (!pattern.error.empty()) {
+        PrintError(input + ":" + std::to_string(pattern.errorLine) + ": " + pattern.error);
         return kExitFailure;
     }
-    if (png) {
-        const double painted = PaintedPixels(drawn.segments, viewport);
-        if (painted > kMaxPaintedPixels) {
-            PrintError("Too much to paint: about " + std::to_string(std::llround(painted / 1e6)) +
-                       " million pixels of lines (at most " +
-                       std::to_string(std::llround(kMaxPaintedPixels / 1e6)) +
-                       " million). Choose a smaller window or a smaller image, or draw it as SVG.");
-            return kExitFailure;
-        }
-    }
-    std::string image = ViewFileBytes(drawn.segments, viewport, *format);
+    if (!library.error.empty())
+        std::cerr << "quiltmark-cli: warning: " << input << ":" << library.errorLine << ": "
+                  << library.error << '\n';
+    std::string error;
+    const std::string image = DrawPicture(pattern.families, settings, error);
     if (image.empty()) {
-        PrintError("cannot make the image");
+        PrintError(error);
         return kExitFailure;
     }
     return WriteOutput(output, image) ? kExitOk : kExitFailure;

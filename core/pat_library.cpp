@@ -96,23 +96,90 @@ bool IsFinite(const LineFamily& f) {
     return true;
 }
 
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The offset just past the line end that follows `lineEnd` (CR, LF or CR LF);
+// `lineEnd` itself at the end of the bytes.
+std::size_t PastLineEnd(std::string_view bytes, std::size_t lineEnd) {
+    if (lineEnd >= bytes.size())
+        return lineEnd;
+    if (bytes[lineEnd] == '\r' && lineEnd + 1 < bytes.size() && bytes[lineEnd + 1] == '\n')
+        return lineEnd + 2;
+    return lineEnd + 1;
+}
+
+// Notes a header line in `headers`; false when the line is none.
+bool ReadHeader(std::string_view line, PatHeaders& headers) {
+    auto valueAfter = [&](std::size_t prefix) {
+        return std::string(TrimBlanks(line.substr(prefix)));
+    };
+    if (IsUnitsLine(line)) {
+        headers.units = valueAfter(8);
+        return true;
+    }
+    if (IsTypeLine(line)) {
+        headers.type = valueAfter(7);
+        return true;
+    }
+    if (StartsWithUpper(line, ";%VERSION=")) {
+        headers.version = valueAfter(10);
+        return true;
+    }
+    if (StartsWithUpper(line, "%VERSION=")) {
+        headers.version = valueAfter(9);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 PatLibrary ReadPatLibrary(std::string_view bytes) {
     PatLibrary library;
+    std::size_t start = 0;
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        library.byteOrderMark = true;
+        start = kByteOrderMark.size();
+    }
+    PatHeaders headers;
+    PatPattern* current = nullptr;
+    bool currentHasFamily = false;  // a family line, read or not, since the "*" line
     std::size_t lineNumber = 0;
-    LineReader lines(bytes);
+    LineReader lines(bytes.substr(start));
     std::string_view raw;
+    auto noteError = [&](std::string message) {
+        if (library.error.empty()) {
+            library.error = message;
+            library.errorLine = lineNumber;
+        }
+        return message;
+    };
     while (lines.Next(raw)) {
         ++lineNumber;
+        const std::size_t lineBegin = static_cast<std::size_t>(raw.data() - bytes.data());
+        const std::size_t lineEnd = PastLineEnd(bytes, lineBegin + raw.size());
 
         std::string_view line = TrimBlanks(raw);
-        if (line.empty() || line.front() == ';' || StartsWithUpper(line, "%VERSION="))
+        if (line.empty())
             continue;
+        if (line.front() == ';' || StartsWithUpper(line, "%VERSION=")) {
+            ReadHeader(line, headers);
+            continue;
+        }
 
         if (line.front() == '*') {
             std::string_view rest = line.substr(1);
             std::size_t comma = rest.find(',');
             PatPattern pattern;
             pattern.line = lineNumber;
+            pattern.lastLine = lineNumber;
+            pattern.begin = lineBegin;
+            pattern.end = lineEnd;
+            pattern.headers = headers;
+            pattern.headersBefore = headers;
+            pattern.headersAfter = headers;
             if (comma == std::string_view::npos) {
                 pattern.name = std::string(TrimBlanks(rest));
             } else {
@@ -120,25 +187,59 @@ PatLibrary ReadPatLibrary(std::string_view bytes) {
                 pattern.description = std::string(TrimBlanks(rest.substr(comma + 1)));
             }
             library.patterns.push_back(std::move(pattern));
+            current = &library.patterns.back();
+            currentHasFamily = false;
             continue;
         }
 
-        if (library.patterns.empty()) {
-            library.error = LinePrefix(lineNumber) +
-                            "a line family before the first pattern name (a line starting with \"*\").";
-            library.errorLine = lineNumber;
-            break;
+        if (current == nullptr) {
+            noteError(LinePrefix(lineNumber) +
+                      "a line family before the first pattern name (a line starting with \"*\").");
+            continue;
         }
+        // The headers in force at the first family are the pattern's.
+        if (!currentHasFamily)
+            current->headers = headers;
+        currentHasFamily = true;
+        current->end = lineEnd;
+        current->lastLine = lineNumber;
+        current->headersAfter = headers;
+        if (!current->error.empty())
+            continue;  // the rest of a damaged pattern is not read
         LineFamily family;
         std::string problem = ReadFamily(line, family);
         if (!problem.empty()) {
-            library.error = LinePrefix(lineNumber) + problem;
-            library.errorLine = lineNumber;
-            break;
+            current->error = noteError(LinePrefix(lineNumber) + problem);
+            current->errorLine = lineNumber;
+            continue;
         }
-        library.patterns.back().families.push_back(std::move(family));
+        current->families.push_back(std::move(family));
     }
+    library.headersAtEnd = headers;
     return library;
+}
+
+bool SamePatternName(std::string_view a, std::string_view b) {
+    return UpperAscii(TrimBlanks(a)) == UpperAscii(TrimBlanks(b));
+}
+
+std::size_t FindPattern(const PatLibrary& library, std::string_view name) {
+    const std::string wanted = UpperAscii(TrimBlanks(name));
+    for (std::size_t i = 0; i < library.patterns.size(); ++i)
+        if (UpperAscii(library.patterns[i].name) == wanted)
+            return i;
+    return library.patterns.size();
+}
+
+std::string PatternFileText(std::string_view bytes, const PatPattern& pattern) {
+    std::string text;
+    if (!pattern.headers.units.empty())
+        text += ";%UNITS=" + pattern.headers.units + "\r\n";
+    if (!pattern.headers.type.empty())
+        text += ";%TYPE=" + pattern.headers.type + "\r\n";
+    if (pattern.begin <= pattern.end && pattern.end <= bytes.size())
+        text += bytes.substr(pattern.begin, pattern.end - pattern.begin);
+    return text;
 }
 
 }  // namespace quiltmark

@@ -202,6 +202,9 @@ public:
     explicit Checker(CheckTarget target) : target_(target) {}
 
     std::vector<CheckFinding> Run(std::string_view bytes) {
+        // A UTF-8 byte-order mark before the first line is no part of it.
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+            bytes.remove_prefix(3);
         const std::vector<TextLine> lines = SplitLines(bytes);
         const TextLine* lastFamily = nullptr;
         for (const TextLine& line : lines) {

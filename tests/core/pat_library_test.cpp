@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"bad number", "*A\n0,0,abc,0,10\n", "*A|", 2},
         ReadCase{"bad dash", "*A\n0,0,0,0,10,5,-5x\n", "*A|", 2},
         ReadCase{"number beyond the double range", "*A\n0,0,0,0,1e400\n", "*A|", 2},
-        ReadCase{"family before any name", ";c\n0,0,0,0,10\n*A\n", "", 2},
+        ReadCase{"family before any name", ";c\n0,0,0,0,10\n*A\n", "*A|", 2},
         ReadCase{"LF, CR and CR LF line ends", "*A\n0,0,0,0,1\r\n0,0,0,0,2\r0,0,0,0,3",
                  "*A|{0 0 0 0 1}{0 0 0 0 2}{0 0 0 0 3}"},
         ReadCase{"CR LF counts as one line end", "*A\r\n\r\n;c\r1,x,0,0,1\n", "*A|", 4},
@@ -130,13 +130,33 @@ TEST(ReadPatLibrary, ReadsTheLibraryFixture) {
     EXPECT_EQ(library.patterns[1].families[0].offset, 7.0710678);
 }
 
-TEST(ReadPatLibrary, KeepsWhatWasReadBeforeABadFamily) {
+TEST(ReadPatLibrary, ADamagedPatternKeepsWhatWasReadAndHidesNoOther) {
     PatLibrary library = ReadPatLibrary(ReadFixture("bad_family.pat"));
     EXPECT_EQ(library.errorLine, 5u);
     EXPECT_EQ(library.error, "Line 5: dash length 2 (field 7) is not a number.");
     EXPECT_EQ(Describe(library),
               "*GOOD|read before the error{0 0 0 0 10} "
-              "*HALF|cut short by the error{90 0 0 0 10 : 5 -5}");
+              "*HALF|cut short by the error{90 0 0 0 10 : 5 -5} "
+              "*NEVER|after the error{0 0 0 0 10}");
+    ASSERT_EQ(library.patterns.size(), 3u);
+    EXPECT_EQ(library.patterns[0].error, "");
+    EXPECT_EQ(library.patterns[1].error, library.error);
+    EXPECT_EQ(library.patterns[1].errorLine, 5u);
+    // The line after the bad one is the damaged pattern's, unread.
+    EXPECT_EQ(library.patterns[1].lastLine, 6u);
+    EXPECT_EQ(library.patterns[2].error, "");
+}
+
+TEST(ReadPatLibrary, EveryDamagedPatternHasItsOwnError) {
+    PatLibrary library = ReadPatLibrary("*A\n0,0,0,0\n*B\n0,0,0,0,1\n*C\n1,2,3,y,5\n0,0,0,0,1\n");
+    ASSERT_EQ(library.patterns.size(), 3u);
+    EXPECT_EQ(library.patterns[0].errorLine, 2u);
+    EXPECT_EQ(library.patterns[1].errorLine, 0u);
+    EXPECT_EQ(library.patterns[1].families.size(), 1u);
+    EXPECT_EQ(library.patterns[2].errorLine, 6u);
+    EXPECT_EQ(library.patterns[2].error, "Line 6: the shift (field 4) is not a number.");
+    EXPECT_EQ(library.patterns[2].families.size(), 0u);
+    EXPECT_EQ(library.errorLine, 2u);
 }
 
 TEST(ReadPatLibrary, MessagesNameTheProblem) {
