@@ -89,7 +89,7 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
         anchors->Add(below, {0, 1, 0, 0});
     anchors->Add(VrijeLijnMaakHatch, {1, 1, 0, 0});
     anchors->Add(PreviewButton, {1, 0, 0, 0});
-    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "lines/writeFor", 300, 6);
+    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "lines/writeFor", 345, 6);
 
     const std::pair<QAbstractButton*, void (FreeLinesTab::*)()> commands[] = {
         {VrijLijnPlus, &FreeLinesTab::VrijLijnPlusClick},

@@ -255,7 +255,7 @@ void TestFreeLinesTab::typedUnitsAndTypeKeepTheirCase() {
     const QString path = QDir(folder).filePath(QStringLiteral("kept.pat"));
     platform_->fileNames.push_back(path);
     tab_->VrijeLijnMaakHatch->click();
-    QCOMPARE(Contents(path), QByteArray(";%UNITS=cm\r\n;\r\n*A\r\n;%TYPE=DRAFTING\r\n0, 0, 0, 0, 10\r\n;\r\n"));
+    QCOMPARE(Contents(path), QByteArray(";%UNITS=cm\r\n;\r\n*A, 1 line family\r\n;%TYPE=DRAFTING\r\n0, 0, 0, 0, 10\r\n;\r\n"));
     // Another choice drops the extra item.
     tab_->VrijeLijnUnits->setCurrentIndex(0);
     QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));

@@ -165,7 +165,7 @@ void TestMainForm::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     form_->PageControl1->setCurrentWidget(form_->TabSheetVrijeLijn);
     QCoreApplication::processEvents();
     QCOMPARE(form_->TabSheetVrijeLijn->LijnGrid->size(), lines + QSize(448, 248));
-    QCOMPARE(overlaps(controls(form_->TabSheetVrijeLijn)), QStringList());
+    QCOMPARE(overlaps(controls(form_->TabSheetVrijeLijn)).join(QLatin1Char(',')), QString());
     // Back to the start size: the written places again, and no smaller.
     form_->resize(500, 400);
     form_->PageControl1->setCurrentWidget(figure);

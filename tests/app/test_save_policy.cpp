@@ -162,6 +162,8 @@ void TestSavePolicy::Write(Writer writer, const QString& path) {
         form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
         form_->PreviewExecute();
         form_->Preview()->UpdateNow();
+        // The picture is made off the window's thread.
+        QTRY_VERIFY(!form_->Preview()->UpdatePending());
         form_->Preview()->ExportButton->click();
         break;
     }
@@ -412,7 +414,8 @@ void TestSavePolicy::aListsOtherUnitsAndTypeAreKept() {
     QCOMPARE(Contents(copy), QByteArray(";%SIZE=100,50\r\n;%UNITS=cm\r\n*Tegel\r\n;%TYPE=sketch\r\n10,20,60,20\r\n"));
     const QString pattern = QDir(folder).filePath(QStringLiteral("cm.pat"));
     Write(FigurePattern, pattern);
-    QVERIFY(Contents(pattern).startsWith(";%UNITS=cm\r\n;\r\n*Tegel\r\n;%TYPE=sketch\r\n"));
+    QVERIFY(Contents(pattern).startsWith(";%UNITS=cm\r\n;\r\n*Tegel, Figure tile 100 x 50"));
+    QVERIFY(Contents(pattern).contains("\r\n;%TYPE=sketch\r\n"));
     // Choosing an item drops the file's value from the box.
     tab.VrijeFiguurUnits->setCurrentIndex(0);
     QCOMPARE(tab.VrijeFiguurUnits->count(), 2);

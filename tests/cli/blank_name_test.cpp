@@ -32,7 +32,7 @@ TEST(BlankName, BrickRefusesAnEmptyOrBlankName) {
     }
     auto named = RunCli({"brick", "--name", " x "});
     EXPECT_EQ(named.status, 0) << named.err;
-    EXPECT_NE(named.out.find("\r\n* x \r\n"), std::string::npos);
+    EXPECT_NE(named.out.find("\r\n* x , Halfstone pattern"), std::string::npos) << named.out;
 }
 
 TEST(BlankName, LinesAndFigureRefuseAFileWithABlankName) {
@@ -51,7 +51,7 @@ TEST(BlankName, LinesAndFigureRefuseAFileWithABlankName) {
 TEST(BlankName, CheckNotesUnitsAndTypeTheReadersDoNotKnow) {
     TempFolder folder;
     const auto file = folder / "cm.pat";
-    WriteWholeFile(file, ";%UNITS=CM\r\n;\r\n*A\r\n;%TYPE=WHATEVER\r\n0, 0, 0, 0, 10\r\n;\r\n");
+    WriteWholeFile(file, ";%UNITS=CM\r\n;\r\n*A, a\r\n;%TYPE=WHATEVER\r\n0, 0, 0, 0, 10\r\n;\r\n");
     auto run = RunCli({"check", file.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, file.string() + ":1: note: AutoCAD and Revit do not know the units \"CM\"; they take "
@@ -65,7 +65,7 @@ TEST(BlankName, LinesKeepsUnitsAndTypeTheReadersDoNotKnow) {
     WriteWholeFile(folder / "cm.pat", ";%UNITS=cm\r\n*A\r\n;%TYPE=Whatever\r\n0, 0, 0, 0, 10\r\n");
     auto run = RunCli({"lines", (folder / "cm.pat").string()});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, ";%UNITS=cm\r\n;\r\n*A\r\n;%TYPE=Whatever\r\n0, 0, 0, 0, 10\r\n;\r\n");
+    EXPECT_EQ(run.out, ";%UNITS=cm\r\n;\r\n*A, 1 line family\r\n;%TYPE=Whatever\r\n0, 0, 0, 0, 10\r\n;\r\n");
 }
 
 }  // namespace

@@ -62,10 +62,11 @@ TEST(FindingsOfPattern, KeepsTheFindingsFromItsNameLineToTheNextPattern) {
             text += std::to_string(f.line) + CheckLevelName(f.level)[0] + " ";
         return text;
     };
-    EXPECT_EQ(lines(0), "2w ");
-    EXPECT_EQ(lines(1), "5w 6w ");
+    // Each name line has no description (a warning of its own).
+    EXPECT_EQ(lines(0), "1w 2w ");
+    EXPECT_EQ(lines(1), "4w 5w 6w ");
     // The last line has no line end: AutoCAD's note is the last pattern's.
-    EXPECT_EQ(lines(2), "8w 8n ");
+    EXPECT_EQ(lines(2), "7w 8w 8n ");
     EXPECT_EQ(PatternLines(library, 1).first, 4u);
     EXPECT_EQ(PatternLines(library, 1).last, 6u);
     EXPECT_EQ(PatternLines(library, 2).last, SIZE_MAX);

@@ -199,10 +199,10 @@ const CheckCase kCases[] = {
     // Units and type that AutoCAD and Revit do not know, for every target;
     // a known value in lower case reads as the known one.
     {"units and type unknown to the readers",
-     ";%UNITS=CM\n;%TYPE=WHATEVER\n*A\n0, 0, 0, 0, 10\n;%units=mm\n;%Type=drafting\n", kAny,
+     ";%UNITS=CM\n;%TYPE=WHATEVER\n*A, a\n0, 0, 0, 0, 10\n;%units=mm\n;%Type=drafting\n", kAny,
      {{1, N, 0, "AutoCAD and Revit do not know the units \"CM\"; they take INCH or MM."},
       {2, N, 0, "AutoCAD and Revit do not know the type \"WHATEVER\"; they take MODEL or DRAFTING."}}},
-    {"unknown units for Revit", ";%UNITS=feet\n*A\n0, 0, 0, 0, 10\n", kRevit,
+    {"unknown units for Revit", ";%UNITS=feet\n*A, a\n0, 0, 0, 0, 10\n", kRevit,
      {{1, N, 0, "the units \"feet\""}}},
 };
 
