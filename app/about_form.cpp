@@ -46,7 +46,7 @@ void HyperLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-TAboutForm::TAboutForm(Platform& platform, QWidget* owner)
+AboutDialog::AboutDialog(Platform& platform, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       platform_(platform) {
@@ -66,7 +66,7 @@ TAboutForm::TAboutForm(Platform& platform, QWidget* owner)
     HyperLabel1 = new HyperLabel(QStringLiteral("Quiltmark home page"), this);
     HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
     HyperLabel1->move(8, 72);
-    connect(HyperLabel1, &HyperLabel::clicked, this, &TAboutForm::HyperLabel1Click);
+    connect(HyperLabel1, &HyperLabel::clicked, this, &AboutDialog::HyperLabel1Click);
 
     Label4 = new QLabel(QStringLiteral("\u00A9 2011 The Quiltmark authors"),
                         this);
@@ -78,13 +78,13 @@ TAboutForm::TAboutForm(Platform& platform, QWidget* owner)
     BitBtn1->setGeometry(88, 182, 75, 25);
     BitBtn1->setIcon(MakeIcon(IconKind::Close));
     BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TAboutForm::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &AboutDialog::BitBtn1Click);
 
     FormCreate();
     CentreOnScreen(*this);
 }
 
-void TAboutForm::FormCreate() {
+void AboutDialog::FormCreate() {
     ApplyFontRule(*this);
     QFont title = TitleLabel->font();
     title.setFamily(font().family());
@@ -98,15 +98,15 @@ void TAboutForm::FormCreate() {
         label->adjustSize();
 }
 
-void TAboutForm::BitBtn1Click() {
+void AboutDialog::BitBtn1Click() {
     close();
 }
 
-QUrl TAboutForm::LinkTarget() const {
+QUrl AboutDialog::LinkTarget() const {
     return ShippedPageUrl(QString::fromLatin1(kAboutPage));
 }
 
-void TAboutForm::HyperLabel1Click() {
+void AboutDialog::HyperLabel1Click() {
     OpenPage(platform_, LinkTarget(), this);
 }
 

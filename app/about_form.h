@@ -35,10 +35,10 @@ private:
     QPalette normalPalette_;
 };
 
-class TAboutForm : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    TAboutForm(Platform& platform, QWidget* owner);
+    AboutDialog(Platform& platform, QWidget* owner);
 
     QLabel* TitleLabel;
     QLabel* Label2;

@@ -7,7 +7,7 @@
 
 namespace quiltmark {
 
-TErrorForm::TErrorForm(QWidget* owner)
+ErrorListDialog::ErrorListDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("ErrorForm"));
@@ -28,12 +28,12 @@ TErrorForm::TErrorForm(QWidget* owner)
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QStringList TErrorForm::Lines() const {
+QStringList ErrorListDialog::Lines() const {
     const QString text = ErrorMemo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void TErrorForm::showEvent(QShowEvent* event) {
+void ErrorListDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Enter closes the list: the focus starts on the Ok button, not in the memo.
     OkButton->setFocus(Qt::OtherFocusReason);

@@ -10,10 +10,10 @@ class QPushButton;
 
 namespace quiltmark {
 
-class TErrorForm : public QDialog {
+class ErrorListDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TErrorForm(QWidget* owner);
+    explicit ErrorListDialog(QWidget* owner);
 
     QPlainTextEdit* ErrorMemo;
     QPushButton* OkButton;

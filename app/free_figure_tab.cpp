@@ -708,7 +708,7 @@ void FreeFigureTab::NieuwFiguurClick() {
     if (tool_.Drawing())
         return;
     // A cancelled or refused size leaves the figure and its commands as they were.
-    TNewVrijHatch* dialog = dialogs_.NewVrijHatch;
+    FigureSizeDialog* dialog = dialogs_.NewVrijHatch;
     if (context_.platform().ExecModal(*dialog) != QDialog::Accepted)
         return;
     const auto height = ParseWholeNumber(dialog->HoogteEdit->text().toStdString());
@@ -811,7 +811,7 @@ bool FreeFigureTab::FormKeyPress(QKeyEvent* event) {
 }
 
 void FreeFigureTab::RunTypedLength(const QString& digit) {
-    TInputRubberForm* box = dialogs_.InputRubberForm;
+    LengthEntryDialog* box = dialogs_.InputRubberForm;
     box->InPutRubberEdit->clear();
     box->InPutRubberEdit->setText(digit);
     const IntPixel cursor = tool_.CursorPixel();

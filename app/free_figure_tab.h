@@ -37,9 +37,9 @@ class FigureDrawingCommands;
 class FileDialog;
 class StringGrid;
 class TabContext;
-class TErrorForm;
-class TInputRubberForm;
-class TNewVrijHatch;
+class ErrorListDialog;
+class LengthEntryDialog;
+class FigureSizeDialog;
 
 // The window's commands that the figure tab shows on its tool buttons and
 // runs; the window owns them (they share its command list).
@@ -55,9 +55,9 @@ struct FigureCommands {
 
 // The window's dialogs that the figure tab uses.
 struct FigureDialogs {
-    TNewVrijHatch* NewVrijHatch = nullptr;
-    TErrorForm* ErrorForm = nullptr;
-    TInputRubberForm* InputRubberForm = nullptr;
+    FigureSizeDialog* NewVrijHatch = nullptr;
+    ErrorListDialog* ErrorForm = nullptr;
+    LengthEntryDialog* InputRubberForm = nullptr;
     FileDialog* SaveDialogVrijFiguur = nullptr;
     FileDialog* OpenDialogVrijFiguur = nullptr;
     FileDialog* OpenPictureDialog = nullptr;

@@ -6,14 +6,14 @@
 
 namespace quiltmark {
 
-RubberEdit::RubberEdit(TInputRubberForm& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
+RubberEdit::RubberEdit(LengthEntryDialog& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
 
 void RubberEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     form_.InPutRubberEditEnter();
 }
 
-TInputRubberForm::TInputRubberForm(QWidget* owner)
+LengthEntryDialog::LengthEntryDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("InputRubberForm"));
     setFont(DesignFont());
@@ -28,7 +28,7 @@ TInputRubberForm::TInputRubberForm(QWidget* owner)
     InPutRubberEdit->installEventFilter(this);
 }
 
-bool TInputRubberForm::FormKeyPress(QKeyEvent* event) {
+bool LengthEntryDialog::FormKeyPress(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -42,27 +42,27 @@ bool TInputRubberForm::FormKeyPress(QKeyEvent* event) {
     }
 }
 
-bool TInputRubberForm::eventFilter(QObject* watched, QEvent* event) {
+bool LengthEntryDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == InPutRubberEdit && event->type() == QEvent::KeyPress)
         return FormKeyPress(static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 
-void TInputRubberForm::keyPressEvent(QKeyEvent* event) {
+void LengthEntryDialog::keyPressEvent(QKeyEvent* event) {
     if (!FormKeyPress(event))
         QDialog::keyPressEvent(event);
 }
 
-void TInputRubberForm::showEvent(QShowEvent* event) {
+void LengthEntryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormShow();
 }
 
-void TInputRubberForm::FormShow() {
+void LengthEntryDialog::FormShow() {
     InPutRubberEditEnter();
 }
 
-void TInputRubberForm::InPutRubberEditEnter() {
+void LengthEntryDialog::InPutRubberEditEnter() {
     InPutRubberEdit->deselect();
     InPutRubberEdit->setCursorPosition(std::min<int>(1, InPutRubberEdit->text().size()));
 }

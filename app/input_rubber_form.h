@@ -12,24 +12,24 @@
 
 namespace quiltmark {
 
-class TInputRubberForm;
+class LengthEntryDialog;
 
 class RubberEdit : public QLineEdit {
     Q_OBJECT
 public:
-    RubberEdit(TInputRubberForm& form, QWidget* parent);
+    RubberEdit(LengthEntryDialog& form, QWidget* parent);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    TInputRubberForm& form_;
+    LengthEntryDialog& form_;
 };
 
-class TInputRubberForm : public QDialog {
+class LengthEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TInputRubberForm(QWidget* owner);
+    explicit LengthEntryDialog(QWidget* owner);
 
     RubberEdit* InPutRubberEdit;
 

@@ -24,7 +24,7 @@
 
 namespace quiltmark {
 
-Journal::Journal(TMainForm& form, Platform& platform, QString path)
+Journal::Journal(MainWindow& form, Platform& platform, QString path)
     : QObject(&form), form_(form), platform_(platform), path_(std::move(path)), timer_(new QTimer(this)) {
     timer_->setSingleShot(true);
     timer_->setInterval(kDelayMs);
@@ -50,7 +50,7 @@ void Journal::Start() {
     connect(&form_.Documents(), &TabDocuments::changed, this, &Journal::Schedule);
     for (QAction* action : {form_.OpenPictureAction, form_.DeleteBackGroundImageAction})
         connect(action, &QAction::triggered, this, &Journal::Schedule);
-    connect(&form_, &TMainForm::closed, this, [this] { WriteNow(); });
+    connect(&form_, &MainWindow::closed, this, [this] { WriteNow(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { WriteNow(); });
 }
 

@@ -16,12 +16,12 @@ class QTimer;
 namespace quiltmark {
 
 class Platform;
-class TMainForm;
+class MainWindow;
 
 class Journal : public QObject {
     Q_OBJECT
 public:
-    Journal(TMainForm& form, Platform& platform, QString path);
+    Journal(MainWindow& form, Platform& platform, QString path);
 
     // "journal.txt" in the application's data folder
     // (~/.local/share/quiltmark).
@@ -51,7 +51,7 @@ private:
     void Schedule();
     void SetAside(const QString& reason);
 
-    TMainForm& form_;
+    MainWindow& form_;
     Platform& platform_;
     QString path_;
     QString setAside_;

@@ -22,8 +22,8 @@ int Run(int argc, char* argv[]) {
     quiltmark::RegisterCursors();
 
     quiltmark::QtPlatform platform;
-    quiltmark::TMainForm mainForm(platform);
-    QObject::connect(&mainForm, &quiltmark::TMainForm::closed, &application, &QApplication::quit,
+    quiltmark::MainWindow mainForm(platform);
+    QObject::connect(&mainForm, &quiltmark::MainWindow::closed, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     mainForm.show();
     // Opens with the work of the last run, and keeps it from now on.

@@ -58,7 +58,7 @@ void SetHint(QAction* action, const char* hint) {
 
 }  // namespace
 
-TMainForm::TMainForm(Platform& platform, QWidget* parent)
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
@@ -162,17 +162,17 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
 
     FormCreate();
 
-    NewVrijHatch = new TNewVrijHatch(this);
-    ErrorForm = new TErrorForm(this);
-    InputRubberForm = new TInputRubberForm(this);
+    NewVrijHatch = new FigureSizeDialog(this);
+    ErrorForm = new ErrorListDialog(this);
+    InputRubberForm = new LengthEntryDialog(this);
     VrijFiguurTabSheet->UseDialogs(FigureDialogs{NewVrijHatch, ErrorForm, InputRubberForm,
                                                  &SaveDialogVrijFiguur, &OpenDialogVrijFiguur,
                                                  &OpenPictureDialog});
 
     connect(AboutButton, &QPushButton::clicked, AboutAction, &QAction::trigger);
-    context_.Connect(AboutAction, &QAction::triggered, this, &TMainForm::AboutActionExecute);
-    context_.Connect(CloseButton, &QPushButton::clicked, this, &TMainForm::CloseButtonClick);
-    context_.Connect(OpenHatchAction, &QAction::triggered, this, &TMainForm::OpenHatchActionExecute);
+    context_.Connect(AboutAction, &QAction::triggered, this, &MainWindow::AboutActionExecute);
+    context_.Connect(CloseButton, &QPushButton::clicked, this, &MainWindow::CloseButtonClick);
+    context_.Connect(OpenHatchAction, &QAction::triggered, this, &MainWindow::OpenHatchActionExecute);
 
     documents_ = new TabDocuments(*this);
     for (FileDialog* dialog : {&SaveDialog})
@@ -192,7 +192,7 @@ TMainForm::TMainForm(Platform& platform, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-TMainForm::~TMainForm() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     // The preview first: it follows the tabs.
     delete preview_;
@@ -209,13 +209,13 @@ TMainForm::~TMainForm() {
             QObject::disconnect(control, nullptr, receiver, nullptr);
 }
 
-QAction* TMainForm::MakeAction(const char* name) {
+QAction* MainWindow::MakeAction(const char* name) {
     auto* action = new QAction(this);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
-void TMainForm::FormCreate() {
+void MainWindow::FormCreate() {
     ApplyFontRule(*this);
     // One taskbar entry for the main window and minimise/restore acting on it
     // come with the window being the program's only top-level window.
@@ -254,12 +254,12 @@ void TMainForm::FormCreate() {
     setWindowTitle(QString::fromLatin1(kProgramTitle));
 }
 
-void TMainForm::FormShow() {
+void MainWindow::FormShow() {
     MetselverbandenTab->ComboBoxMetselverbandenChange();
     PageControl1->setCurrentWidget(VrijFiguurTabSheet);
 }
 
-void TMainForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
@@ -267,13 +267,13 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
 }
 
-bool TMainForm::CommaBecomesPoint(const QWidget* receiver) const {
+bool MainWindow::CommaBecomesPoint(const QWidget* receiver) const {
     return receiver && (MetselverbandenTab->TakesCommaRule(receiver) ||
                         TabSheetVrijeLijn->TakesCommaRule(receiver) ||
                         VrijFiguurTabSheet->TakesCommaRule(receiver));
 }
 
-bool TMainForm::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
+bool MainWindow::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
     constexpr Qt::KeyboardModifiers kCommandKeys =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     // Alt with a letter is no text: the fields would take the letter as typed.
@@ -291,7 +291,7 @@ bool TMainForm::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
     return VrijFiguurTabSheet->FormKeyPress(event);
 }
 
-bool TMainForm::FormKeyDown(QWidget* receiver, QKeyEvent* event) {
+bool MainWindow::FormKeyDown(QWidget* receiver, QKeyEvent* event) {
     bool used = false;
     RunGuarded([&] { used = RunShortcut(receiver, event); });
     if (used)
@@ -315,7 +315,7 @@ void Trigger(QAction* action) {
 
 }  // namespace
 
-void TMainForm::MakeKeyCommands() {
+void MainWindow::MakeKeyCommands() {
     FreeFigureTab* figure = VrijFiguurTabSheet;
     FreeLinesTab* lines = TabSheetVrijeLijn;
     BrickTab* brick = MetselverbandenTab;
@@ -417,16 +417,16 @@ void TMainForm::MakeKeyCommands() {
     SetShippedPageKeyboard(keyCommands_.HelpRows());
 }
 
-bool TMainForm::RunShortcut(QWidget* receiver, QKeyEvent* event) {
+bool MainWindow::RunShortcut(QWidget* receiver, QKeyEvent* event) {
     return keyCommands_.Run(receiver, event);
 }
 
-bool TMainForm::FormKeyUp(QWidget*, QKeyEvent* event) {
+bool MainWindow::FormKeyUp(QWidget*, QKeyEvent* event) {
     VrijFiguurTabSheet->FormKeyUp(event);
     return false;
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()) {
         auto* receiver = static_cast<QWidget*>(watched);
@@ -443,11 +443,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool TMainForm::FormCloseQuery() {
+bool MainWindow::FormCloseQuery() {
     return true;
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -456,16 +456,16 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-void TMainForm::CloseButtonClick() {
+void MainWindow::CloseButtonClick() {
     close();
 }
 
-void TMainForm::AboutActionExecute() {
-    std::unique_ptr<TAboutForm> about = std::make_unique<TAboutForm>(platform_, this);
+void MainWindow::AboutActionExecute() {
+    std::unique_ptr<AboutDialog> about = std::make_unique<AboutDialog>(platform_, this);
     platform_.ExecModal(*about);
 }
 
-void TMainForm::PreviewExecute() {
+void MainWindow::PreviewExecute() {
     if (!preview_)
         preview_ = new PreviewWindow(
             platform_,
@@ -477,7 +477,7 @@ void TMainForm::PreviewExecute() {
     preview_->Open();
 }
 
-void TMainForm::OpenHatchActionExecute() {
+void MainWindow::OpenHatchActionExecute() {
     if (!OpenDialogHatchfile.Execute(platform_, this))
         return;
     if (TabSheetVrijeLijn->LoadPatternFile(OpenDialogHatchfile.FileName()))

@@ -32,15 +32,15 @@ class FreeLinesTab;
 class Platform;
 class PreviewWindow;
 class TabDocuments;
-class TErrorForm;
-class TInputRubberForm;
-class TNewVrijHatch;
+class ErrorListDialog;
+class LengthEntryDialog;
+class FigureSizeDialog;
 
-class TMainForm : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainForm(Platform& platform, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    explicit MainWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Platform& platform() { return platform_; }
 
@@ -86,9 +86,9 @@ public:
                                  QStringLiteral("hatchfiles|*.pat"), QStringLiteral("pat")};
 
     // The small dialogs that live as long as the window.
-    TNewVrijHatch* NewVrijHatch;
-    TErrorForm* ErrorForm;
-    TInputRubberForm* InputRubberForm;
+    FigureSizeDialog* NewVrijHatch;
+    ErrorListDialog* ErrorForm;
+    LengthEntryDialog* InputRubberForm;
 
     // Handlers.
     void FormCreate();

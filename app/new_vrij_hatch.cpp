@@ -8,7 +8,7 @@
 
 namespace quiltmark {
 
-TNewVrijHatch::TNewVrijHatch(QWidget* owner)
+FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("NewVrijHatch"));
@@ -27,7 +27,7 @@ TNewVrijHatch::TNewVrijHatch(QWidget* owner)
     BreedteEdit = new QLineEdit(QStringLiteral("0"), this);
     BreedteEdit->setObjectName(QStringLiteral("BreedteEdit"));
     BreedteEdit->setGeometry(62, 22, 121, 21);
-    connect(BreedteEdit, &QLineEdit::textChanged, this, &TNewVrijHatch::BreedteEditChange);
+    connect(BreedteEdit, &QLineEdit::textChanged, this, &FigureSizeDialog::BreedteEditChange);
 
     LabelHoogte = new QLabel(QStringLiteral("Hoogte:"), this);
     LabelHoogte->setObjectName(QStringLiteral("LabelHoogte"));
@@ -55,7 +55,7 @@ TNewVrijHatch::TNewVrijHatch(QWidget* owner)
     CentreOnScreen(*this);
 }
 
-void TNewVrijHatch::FormCreate() {
+void FigureSizeDialog::FormCreate() {
     setWindowTitle(QStringLiteral("Create a new figure pattern"));
     LabelSize->setText(QStringLiteral("Size figure:"));
     LabelSize->adjustSize();
@@ -65,7 +65,7 @@ void TNewVrijHatch::FormCreate() {
     ButtonOk->setText(QStringLiteral("Ok"));
 }
 
-void TNewVrijHatch::BreedteEditChange() {
+void FigureSizeDialog::BreedteEditChange() {
     // Nothing happens while the width is typed.
 }
 

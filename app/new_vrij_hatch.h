@@ -13,10 +13,10 @@ class QPushButton;
 
 namespace quiltmark {
 
-class TNewVrijHatch : public QDialog {
+class FigureSizeDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TNewVrijHatch(QWidget* owner);
+    explicit FigureSizeDialog(QWidget* owner);
 
     QLabel* LabelSize;
     QLabel* LabelBreedte;

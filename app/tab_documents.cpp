@@ -20,7 +20,7 @@ QString WindowTitleFor(const QString& documentPath) {
     return QFileInfo(documentPath).fileName() + QStringLiteral("[*] - ") + program;
 }
 
-TabDocuments::TabDocuments(TMainForm& form) : QObject(&form), form_(form) {
+TabDocuments::TabDocuments(MainWindow& form) : QObject(&form), form_(form) {
     connect(form.VrijFiguurTabSheet, &FreeFigureTab::patternChanged, this,
             [this] { Recheck(SessionTab::Figure); });
     connect(form.TabSheetVrijeLijn, &FreeLinesTab::patternChanged, this,

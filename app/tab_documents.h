@@ -17,12 +17,12 @@ class QWidget;
 namespace quiltmark {
 
 class FileDialog;
-class TMainForm;
+class MainWindow;
 
 class TabDocuments : public QObject {
     Q_OBJECT
 public:
-    explicit TabDocuments(TMainForm& form);
+    explicit TabDocuments(MainWindow& form);
 
     // A file written or read whole through `dialog` becomes the document of
     // `tab` (one of the window's three tabs), as it stands now.
@@ -56,7 +56,7 @@ private:
     void Recheck(SessionTab tab);
     bool Differs(SessionTab tab) const;
 
-    TMainForm& form_;
+    MainWindow& form_;
     std::array<Entry, kSessionTabs> entries_;
 };
 

@@ -24,7 +24,7 @@ void StartHistoryAfresh(GridHistory& history) {
     history.Stack().clear();
 }
 
-QWidget* PageOf(TMainForm& form, SessionTab tab) {
+QWidget* PageOf(MainWindow& form, SessionTab tab) {
     switch (tab) {
     case SessionTab::Figure: return form.VrijFiguurTabSheet;
     case SessionTab::Lines: return form.TabSheetVrijeLijn;
@@ -103,7 +103,7 @@ void RestoreFigure(FreeFigureTab& tab, const FigureSession& figure) {
         tab.OpenPictureFile(Text(figure.picture));
 }
 
-Session CaptureSession(TMainForm& form) {
+Session CaptureSession(MainWindow& form) {
     Session session;
     QWidget* shown = form.PageControl1->currentWidget();
     for (SessionTab tab : {SessionTab::Figure, SessionTab::Lines, SessionTab::Brick}) {
@@ -120,7 +120,7 @@ Session CaptureSession(TMainForm& form) {
     return session;
 }
 
-void RestoreSession(TMainForm& form, const Session& session) {
+void RestoreSession(MainWindow& form, const Session& session) {
     RestoreFigure(*form.VrijFiguurTabSheet, session.figure);
     RestoreLines(*form.TabSheetVrijeLijn, session.lines);
     RestoreBrick(*form.MetselverbandenTab, session.brick);

@@ -11,7 +11,7 @@ namespace quiltmark {
 class BrickTab;
 class FreeFigureTab;
 class FreeLinesTab;
-class TMainForm;
+class MainWindow;
 
 BrickSession CaptureBrick(const BrickTab& tab);
 LinesSession CaptureLines(const FreeLinesTab& tab);
@@ -27,7 +27,7 @@ void RestoreFigure(FreeFigureTab& tab, const FigureSession& figure);
 
 // The whole window: the three tabs, the tab shown, each tab's document and
 // the names its save dialogs propose.
-Session CaptureSession(TMainForm& form);
-void RestoreSession(TMainForm& form, const Session& session);
+Session CaptureSession(MainWindow& form);
+void RestoreSession(MainWindow& form, const Session& session);
 
 }  // namespace quiltmark

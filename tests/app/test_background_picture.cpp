@@ -55,14 +55,14 @@ private:
     void Load(const QString& path);
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* tab_ = nullptr;
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
 void TestBackgroundPicture::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tab_ = form_->VrijFiguurTabSheet;
@@ -79,7 +79,7 @@ void TestBackgroundPicture::cleanup() {
 
 void TestBackgroundPicture::NewFigure(int width, int height) {
     platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        auto& size = static_cast<FigureSizeDialog&>(dialog);
         size.BreedteEdit->setText(QString::number(width));
         size.HoogteEdit->setText(QString::number(height));
         return int(QDialog::Accepted);

@@ -107,7 +107,7 @@ private:
     void ChooseBond(int index);
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     BrickTab* tab_ = nullptr;
     QLocale savedLocale_;
     int folders_ = 0;
@@ -117,7 +117,7 @@ void TestBrickTab::init() {
     savedLocale_ = QLocale();
     QLocale::setDefault(QLocale::c());
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tab_ = form_->MetselverbandenTab;
@@ -358,7 +358,7 @@ void TestBrickTab::writeForAutoCadIsRememberedAndNamesTheFile() {
             std::string::npos);
 
     // The next window starts with the choice made last; the other tabs keep theirs.
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     tab_ = form_->MetselverbandenTab;
     QCOMPARE(tab_->WriteForBox->currentIndex(), 1);
     QCOMPARE(form_->findChild<QWidget*>(QStringLiteral("VrijeLijnMaakHatch"))

@@ -68,12 +68,12 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestDialogs::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -84,7 +84,7 @@ void TestDialogs::cleanup() {
 }
 
 void TestDialogs::sizeDialogTexts() {
-    TNewVrijHatch* dialog = form_->NewVrijHatch;
+    FigureSizeDialog* dialog = form_->NewVrijHatch;
     QCOMPARE(dialog->parentWidget(), form_.get());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Create a new figure pattern"));
     QCOMPARE(dialog->size(), QSize(226, 106));
@@ -118,9 +118,9 @@ void TestDialogs::sizeDialogCloses() {
     QFETCH(int, key);
     QFETCH(QString, button);
     QFETCH(int, result);
-    TNewVrijHatch* dialog = form_->NewVrijHatch;
+    FigureSizeDialog* dialog = form_->NewVrijHatch;
     const int got = RunModal(*dialog, [key, button](QDialog& shown) {
-        auto* size = static_cast<TNewVrijHatch*>(&shown);
+        auto* size = static_cast<FigureSizeDialog*>(&shown);
         size->BreedteEdit->setFocus();
         QTest::keyClicks(size->BreedteEdit, QStringLiteral("5"));
         if (key != 0)
@@ -135,9 +135,9 @@ void TestDialogs::sizeDialogCloses() {
 }
 
 void TestDialogs::enterOnTheFocusedCancelButtonCancels() {
-    TNewVrijHatch* dialog = form_->NewVrijHatch;
+    FigureSizeDialog* dialog = form_->NewVrijHatch;
     const int got = RunModal(*dialog, [](QDialog& shown) {
-        auto* size = static_cast<TNewVrijHatch*>(&shown);
+        auto* size = static_cast<FigureSizeDialog*>(&shown);
         size->ButtonCancel->setFocus();
         QTest::keyClick(size->ButtonCancel, Qt::Key_Return);
     });
@@ -158,9 +158,9 @@ void TestDialogs::dialogsAreCentredOnTheScreen() {
 }
 
 void TestDialogs::sizeDialogKeepsItsTextsAndOpensAgain() {
-    TNewVrijHatch* dialog = form_->NewVrijHatch;
+    FigureSizeDialog* dialog = form_->NewVrijHatch;
     int first = RunModal(*dialog, [](QDialog& shown) {
-        auto* size = static_cast<TNewVrijHatch*>(&shown);
+        auto* size = static_cast<FigureSizeDialog*>(&shown);
         size->BreedteEdit->setText(QStringLiteral("300"));
         size->HoogteEdit->setText(QStringLiteral("150"));
         QTest::keyClick(size->HoogteEdit, Qt::Key_Return);
@@ -168,7 +168,7 @@ void TestDialogs::sizeDialogKeepsItsTextsAndOpensAgain() {
     QCOMPARE(first, int(QDialog::Accepted));
     QString widthShown, heightShown;
     int second = RunModal(*dialog, [&widthShown, &heightShown](QDialog& shown) {
-        auto* size = static_cast<TNewVrijHatch*>(&shown);
+        auto* size = static_cast<FigureSizeDialog*>(&shown);
         widthShown = size->BreedteEdit->text();
         heightShown = size->HoogteEdit->text();
         QTest::keyClick(size->HoogteEdit, Qt::Key_Escape);
@@ -179,14 +179,14 @@ void TestDialogs::sizeDialogKeepsItsTextsAndOpensAgain() {
     // No check of the values: the dialog takes any text.
     dialog->BreedteEdit->setText(QStringLiteral("12.5x"));
     int third = RunModal(*dialog, [](QDialog& shown) {
-        QTest::mouseClick(static_cast<TNewVrijHatch*>(&shown)->ButtonOk, Qt::LeftButton);
+        QTest::mouseClick(static_cast<FigureSizeDialog*>(&shown)->ButtonOk, Qt::LeftButton);
     });
     QCOMPARE(third, int(QDialog::Accepted));
     QCOMPARE(dialog->BreedteEdit->text(), QStringLiteral("12.5x"));
 }
 
 void TestDialogs::errorListTexts() {
-    TErrorForm* list = form_->ErrorForm;
+    ErrorListDialog* list = form_->ErrorForm;
     QCOMPARE(list->windowTitle(), QStringLiteral("Quiltmark"));
     QCOMPARE(list->size(), QSize(438, 312));
     QCOMPARE(list->ErrorMemo->geometry(), QRect(10, 8, 417, 263));
@@ -197,7 +197,7 @@ void TestDialogs::errorListTexts() {
 }
 
 void TestDialogs::errorListShowsEveryLineAndClosesWithEnter() {
-    TErrorForm* list = form_->ErrorForm;
+    ErrorListDialog* list = form_->ErrorForm;
     const QStringList lines = {QStringLiteral("Line 2: no line family found"),
                                QStringLiteral("Line 5: no line family found"),
                                QStringLiteral("Line 7: no line family found")};
@@ -208,7 +208,7 @@ void TestDialogs::errorListShowsEveryLineAndClosesWithEnter() {
         QStringList shown;
         QWidget* focus = nullptr;
         const int result = RunModal(*list, [&shown, &focus](QDialog& dialog) {
-            auto* errors = static_cast<TErrorForm*>(&dialog);
+            auto* errors = static_cast<ErrorListDialog*>(&dialog);
             shown = errors->Lines();
             focus = errors->focusWidget();
             QTest::keyClick(focus ? focus : errors, Qt::Key_Return);
@@ -221,7 +221,7 @@ void TestDialogs::errorListShowsEveryLineAndClosesWithEnter() {
 }
 
 void TestDialogs::quickEntryBoxLooks() {
-    TInputRubberForm* box = form_->InputRubberForm;
+    LengthEntryDialog* box = form_->InputRubberForm;
     QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(box->InPutRubberEdit->geometry(), QRect(0, 0, 120, 21));
     QCOMPARE(box->InPutRubberEdit->palette().color(QPalette::Base), QColor(255, 255, 0));
@@ -238,7 +238,7 @@ void TestDialogs::quickEntryCaretStandsAfterTheFirstCharacter_data() {
 void TestDialogs::quickEntryCaretStandsAfterTheFirstCharacter() {
     QFETCH(QString, text);
     QFETCH(int, caret);
-    TInputRubberForm* box = form_->InputRubberForm;
+    LengthEntryDialog* box = form_->InputRubberForm;
     box->InPutRubberEdit->setText(text);
     box->InPutRubberEdit->selectAll();
     box->setGeometry(form_->x() + 40, form_->y() + 160, 122, 22);
@@ -260,7 +260,7 @@ void TestDialogs::quickEntryCaretStandsAfterTheFirstCharacter() {
 }
 
 void TestDialogs::quickEntryEnterGivesOkWithoutLineBreak() {
-    TInputRubberForm* box = form_->InputRubberForm;
+    LengthEntryDialog* box = form_->InputRubberForm;
     box->InPutRubberEdit->setText(QStringLiteral("5"));
     const int result = RunModal(*box, [box](QDialog&) {
         QTest::keyClicks(box->InPutRubberEdit, QStringLiteral("0"));
@@ -271,7 +271,7 @@ void TestDialogs::quickEntryEnterGivesOkWithoutLineBreak() {
 }
 
 void TestDialogs::quickEntryEscapeGivesCancel() {
-    TInputRubberForm* box = form_->InputRubberForm;
+    LengthEntryDialog* box = form_->InputRubberForm;
     box->InPutRubberEdit->setText(QStringLiteral("3"));
     const int result = RunModal(*box, [box](QDialog&) {
         QTest::keyClick(box->InPutRubberEdit, Qt::Key_Escape);
@@ -281,7 +281,7 @@ void TestDialogs::quickEntryEscapeGivesCancel() {
 }
 
 void TestDialogs::quickEntryOtherKeysReachTheField() {
-    TInputRubberForm* box = form_->InputRubberForm;
+    LengthEntryDialog* box = form_->InputRubberForm;
     box->InPutRubberEdit->setText(QStringLiteral("1"));
     box->InPutRubberEdit->setCursorPosition(1);
     QTest::keyClicks(box->InPutRubberEdit, QStringLiteral("2,5"));

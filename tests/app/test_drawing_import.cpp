@@ -67,7 +67,7 @@ private:
     QAction* Action(const char* name) { return form_->findChild<QAction*>(QString::fromLatin1(name)); }
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* tab_ = nullptr;
     StringGrid* grid_ = nullptr;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -75,7 +75,7 @@ private:
 
 void TestDrawingImport::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tab_ = form_->VrijFiguurTabSheet;
@@ -92,7 +92,7 @@ void TestDrawingImport::cleanup() {
 
 void TestDrawingImport::NewFigure(const QString& width, const QString& height) {
     platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        auto& size = static_cast<FigureSizeDialog&>(dialog);
         size.BreedteEdit->setText(width);
         size.HoogteEdit->setText(height);
         return int(QDialog::Accepted);

@@ -80,7 +80,7 @@ private:
     QString Folder();
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* figure_ = nullptr;
     FreeLinesTab* lines_ = nullptr;
     std::unique_ptr<QTemporaryDir> folder_;
@@ -88,7 +88,7 @@ private:
 
 void TestEditingHabits::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     figure_ = form_->VrijFiguurTabSheet;
@@ -109,7 +109,7 @@ QString TestEditingHabits::Folder() {
 
 void TestEditingHabits::NewFigure(int width, int height) {
     platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        auto& size = static_cast<FigureSizeDialog&>(dialog);
         size.BreedteEdit->setText(QString::number(width));
         size.HoogteEdit->setText(QString::number(height));
         return int(QDialog::Accepted);

@@ -62,7 +62,7 @@ private:
     void Type(int column, int row, const QString& text);
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* tab_ = nullptr;
     StringGrid* grid_ = nullptr;
     FigureCanvasWidget* canvas_ = nullptr;
@@ -71,7 +71,7 @@ private:
 
 void TestFigureViews::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tab_ = form_->VrijFiguurTabSheet;
@@ -88,7 +88,7 @@ void TestFigureViews::cleanup() {
 
 void TestFigureViews::NewFigure(int width, int height) {
     platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        auto& size = static_cast<FigureSizeDialog&>(dialog);
         size.BreedteEdit->setText(QString::number(width));
         size.HoogteEdit->setText(QString::number(height));
         return int(QDialog::Accepted);

@@ -104,7 +104,7 @@ private:
     QString Folder();
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* tab_ = nullptr;
     StringGrid* grid_ = nullptr;
     FigureCanvasWidget* canvas_ = nullptr;
@@ -113,7 +113,7 @@ private:
 
 void TestFreeFigureTab::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tab_ = form_->VrijFiguurTabSheet;
@@ -135,7 +135,7 @@ QString TestFreeFigureTab::Folder() {
 
 void TestFreeFigureTab::NewFigure(const QString& width, const QString& height) {
     platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        auto& size = static_cast<FigureSizeDialog&>(dialog);
         size.BreedteEdit->setText(width);
         size.HoogteEdit->setText(height);
         return int(QDialog::Accepted);
@@ -377,7 +377,7 @@ void TestFreeFigureTab::typedLengthEndsTheSegment() {
     QString shown;
     QRect placed;
     platform_->modalRuns.push_back([&](QDialog& dialog) {
-        auto& box = static_cast<TInputRubberForm&>(dialog);
+        auto& box = static_cast<LengthEntryDialog&>(dialog);
         shown = box.InPutRubberEdit->text();
         placed = box.geometry();
         box.InPutRubberEdit->setText(QStringLiteral("10"));
@@ -401,7 +401,7 @@ void TestFreeFigureTab::typedTextThatIsNoNumberIsRefused() {
     Click(100, 200);
     Move(150, 200);
     platform_->modalRuns.push_back([](QDialog& dialog) {
-        static_cast<TInputRubberForm&>(dialog).InPutRubberEdit->setText(QStringLiteral("5x"));
+        static_cast<LengthEntryDialog&>(dialog).InPutRubberEdit->setText(QStringLiteral("5x"));
         return int(QDialog::Accepted);
     });
     QTest::keyClick(canvas_, '5');
@@ -648,7 +648,7 @@ void TestFreeFigureTab::errorListFollowsACancelledSave() {
     form_->ErrorForm->ErrorMemo->setPlainText(QStringLiteral("left over"));
     QStringList listed;
     platform_->modalRuns.push_back([&](QDialog& dialog) {
-        listed = static_cast<TErrorForm&>(dialog).Lines();
+        listed = static_cast<ErrorListDialog&>(dialog).Lines();
         return int(QDialog::Accepted);
     });
     QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);  // the save dialog is cancelled
@@ -682,7 +682,7 @@ void TestFreeFigureTab::exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd() {
     QCOMPARE(tab_->Accuracy(), 3);
     QStringList listed;
     platform_->modalRuns.push_back([&](QDialog& dialog) {
-        listed = static_cast<TErrorForm&>(dialog).Lines();
+        listed = static_cast<ErrorListDialog&>(dialog).Lines();
         return int(QDialog::Accepted);
     });
     const QString path = QDir(Folder()).filePath(QStringLiteral("exact.pat"));

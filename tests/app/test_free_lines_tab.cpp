@@ -61,7 +61,7 @@ private:
     QString NewFolder();
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     FreeLinesTab* tab_ = nullptr;
     StringGrid* grid_ = nullptr;
     int folders_ = 0;
@@ -69,7 +69,7 @@ private:
 
 void TestFreeLinesTab::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tab_ = form_->TabSheetVrijeLijn;

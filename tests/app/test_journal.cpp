@@ -44,13 +44,13 @@ namespace {
 struct Run {
     explicit Run(const QString& journalPath) {
         platform = std::make_unique<ScriptedPlatform>();
-        form = std::make_unique<TMainForm>(*platform);
+        form = std::make_unique<MainWindow>(*platform);
         form->show();
         journal = new Journal(*form, *platform, journalPath);
         journal->Start();
     }
     std::unique_ptr<ScriptedPlatform> platform;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     Journal* journal = nullptr;  // owned by the window
 };
 
@@ -113,7 +113,7 @@ void TestJournal::everyTabComesBackAfterAClose() {
     QString written;
     {
         Run first(path);
-        TMainForm& form = *first.form;
+        MainWindow& form = *first.form;
         BrickTab& brick = *form.MetselverbandenTab;
         brick.ComboBoxMetselverbanden->setCurrentIndex(8);
         brick.SteenlengteEdit->setText(QStringLiteral("200.5"));
@@ -141,7 +141,7 @@ void TestJournal::everyTabComesBackAfterAClose() {
     Run second(path);
     QVERIFY(second.platform->boxes.empty());  // no question
     QCOMPARE(JournalText(second), written);
-    TMainForm& form = *second.form;
+    MainWindow& form = *second.form;
     QCOMPARE(form.PageControl1->currentWidget(), form.TabSheetVrijeLijn);
     QCOMPARE(form.MetselverbandenTab->BondIndex(), 8);
     QVERIFY(form.MetselverbandenTab->UitlegImages[8]->isVisibleTo(form.MetselverbandenTab));
@@ -223,7 +223,7 @@ void TestJournal::anUnwritableJournalIsSaidOnce() {
 
 void TestJournal::theTitleNamesTheShownTabsDocument() {
     Run run(NewPath());
-    TMainForm& form = *run.form;
+    MainWindow& form = *run.form;
     const QString saved = QDir(folder_).filePath(QStringLiteral("lijnen.pat"));
     QFile::remove(saved);
     form.PageControl1->setCurrentWidget(form.TabSheetVrijeLijn);
@@ -259,7 +259,7 @@ void TestJournal::theTitleComesBackWithTheJournal() {
     QFile::remove(list);
     {
         Run first(path);
-        TMainForm& form = *first.form;
+        MainWindow& form = *first.form;
         QVERIFY(form.VrijFiguurTabSheet->NewFigure(100, 100));
         first.platform->fileNames.push_back(list);
         form.SafeVrijFiguurlist->trigger();

@@ -75,14 +75,14 @@ private:
     void BrowseWith(const QString& library, std::function<int(LibraryBrowser&)> choose);
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     FreeLinesTab* lines_ = nullptr;
     int folders_ = 0;
 };
 
 void TestLibraryBrowser::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     lines_ = form_->TabSheetVrijeLijn;

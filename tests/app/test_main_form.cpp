@@ -119,12 +119,12 @@ private slots:
 
 private:
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestMainForm::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -464,7 +464,7 @@ void TestMainForm::figureEditorStartState() {
 
 void TestMainForm::showingRunsTheBondChoiceAndOpensTheFigureTab() {
     ScriptedPlatform platform;
-    TMainForm form(platform);
+    MainWindow form(platform);
     const BrickTab* brick = form.MetselverbandenTab;
     QCOMPARE(brick->NaamEdit->text(), QString());
     for (const QLabel* picture : brick->UitlegImages)
@@ -564,11 +564,11 @@ void TestMainForm::commaBecomesPointInGridCells() {
 
 void TestMainForm::commaStaysInOtherWindows() {
     // The rule belongs to the main window: the small dialogs keep a comma.
-    TInputRubberForm* box = form_->InputRubberForm;
+    LengthEntryDialog* box = form_->InputRubberForm;
     box->InPutRubberEdit->clear();
     QTest::keyClicks(box->InPutRubberEdit, QStringLiteral("2,5"));
     QCOMPARE(box->InPutRubberEdit->text(), QStringLiteral("2,5"));
-    TNewVrijHatch* size = form_->NewVrijHatch;
+    FigureSizeDialog* size = form_->NewVrijHatch;
     size->BreedteEdit->clear();
     QTest::keyClicks(size->BreedteEdit, QStringLiteral("2,5"));
     QCOMPARE(size->BreedteEdit->text(), QStringLiteral("2,5"));
@@ -578,7 +578,7 @@ void TestMainForm::aboutBoxIsFreshEachTime() {
     QList<QPointer<QDialog>> seen;
     for (int run = 0; run < 3; ++run) {
         platform_->modalRuns.push_back([&seen, this](QDialog& dialog) {
-            auto* about = qobject_cast<TAboutForm*>(&dialog);
+            auto* about = qobject_cast<AboutDialog*>(&dialog);
             if (!about)
                 return -1;
             seen << about;
@@ -601,7 +601,7 @@ void TestMainForm::aboutBoxIsFreshEachTime() {
 }
 
 void TestMainForm::aboutBoxLinkOpensTheProjectPage() {
-    TAboutForm about(*platform_, form_.get());
+    AboutDialog about(*platform_, form_.get());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.TitleLabel->text(), QStringLiteral("Quiltmark Beta"));
@@ -643,13 +643,13 @@ void TestMainForm::aboutBoxLinkOpensTheProjectPage() {
 void TestMainForm::aboutBoxOpensAgainAfterClosingForReal() {
     // The real platform runs the box modally; a timer closes it each time.
     QtPlatform real;
-    TMainForm form(real);
+    MainWindow form(real);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (int run = 0; run < 2; ++run) {
         bool closedByButton = false;
         QTimer::singleShot(0, &form, [&closedByButton] {
-            auto* about = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+            auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
             if (about) {
                 QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
                 closedByButton = true;
@@ -666,7 +666,7 @@ void TestMainForm::aboutBoxOpensAgainAfterClosingForReal() {
         form.AboutAction->trigger();
         QVERIFY(closedByButton);
         QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(form.findChildren<TAboutForm*>().isEmpty());
+        QVERIFY(form.findChildren<AboutDialog*>().isEmpty());
     }
 }
 
@@ -679,7 +679,7 @@ void TestMainForm::minimiseAndRestoreActOnTheMainWindow() {
 }
 
 void TestMainForm::closingEndsAtOnceWithoutQuestion() {
-    QSignalSpy closed(form_.get(), &TMainForm::closed);
+    QSignalSpy closed(form_.get(), &MainWindow::closed);
     form_->TabSheetVrijeLijn->LijnGrid->SetCell(1, 1, QStringLiteral("45"));
     QVERIFY(form_->FormCloseQuery());
     QVERIFY(form_->close());
@@ -690,7 +690,7 @@ void TestMainForm::closingEndsAtOnceWithoutQuestion() {
 }
 
 void TestMainForm::closeButtonClosesTheWindow() {
-    QSignalSpy closed(form_.get(), &TMainForm::closed);
+    QSignalSpy closed(form_.get(), &MainWindow::closed);
     QTest::mouseClick(form_->CloseButton, Qt::LeftButton);
     QVERIFY(!form_->isVisible());
     QCOMPARE(closed.count(), 1);

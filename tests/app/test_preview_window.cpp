@@ -112,12 +112,12 @@ private:
     void DrawSegment(QPoint from, QPoint to);
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 void TestPreviewWindow::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -146,7 +146,7 @@ void TestPreviewWindow::Settle() {
 
 void TestPreviewWindow::NewFigure(int width, int height) {
     platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<TNewVrijHatch&>(dialog);
+        auto& size = static_cast<FigureSizeDialog&>(dialog);
         size.BreedteEdit->setText(QString::number(width));
         size.HoogteEdit->setText(QString::number(height));
         return int(QDialog::Accepted);
@@ -199,7 +199,7 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
 
     // The next run opens it at the size it had.
     form_.reset();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QTest::keyClick(form_->PageControl1->currentWidget(), Qt::Key_F5);

@@ -100,13 +100,13 @@ private:
     QString LastMessage() const;
 
     std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<TMainForm> form_;
+    std::unique_ptr<MainWindow> form_;
     int folders_ = 0;
 };
 
 void TestSavePolicy::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<TMainForm>(*platform_);
+    form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     // A figure with one segment, so that its writers have something to write.
