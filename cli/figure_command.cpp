@@ -64,8 +64,8 @@ constexpr int kExitSomeRowsFailed = 3;
 
 int RunFigure(const std::vector<std::string>& arguments) {
     std::vector<OptionSpec> specs{{"accuracy"}, {"output", 'o'}, {"target"}, {"help", 'h', false}};
-    for (const OptionSpec& spec : DrawingOptionSpecs())
-        specs.push_back(spec);
+    for (const OptionSpec& option : DrawingOptionSpecs())
+        specs.push_back(option);
     ParsedOptions options = ParseOptions(arguments, specs);
     if (!options.error.empty())
         return UsageError(options.error);
