@@ -337,6 +337,11 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
 
 void FreeFigureTab::SetTexts() {
     FiguurGrid->SetColWidth(0, 30);
+    // The coordinate columns show "-10000.000" whole in the grid's font.
+    const int coordinate =
+        std::max(50, FiguurGrid->fontMetrics().horizontalAdvance(QStringLiteral("-10000.000")) + 8);
+    for (int c = 1; c <= 4; ++c)
+        FiguurGrid->SetColWidth(c, coordinate);
     const char* headers[] = {"Nr.", "X start", "Y start", "X end", "Y end"};
     for (int c = 0; c < 5; ++c)
         FiguurGrid->SetCell(c, 0, QString::fromLatin1(headers[c]));
@@ -749,7 +754,8 @@ void FreeFigureTab::HatchImageMouseMove(int x, int y) {
 }
 
 void FreeFigureTab::HatchImageClick() {
-    const IntPixel at = tool_.CursorPixel();
+    // Where the mouse is: the axis lock and snapping act on it in the tool.
+    const IntPixel at = tool_.MousePixel();
     const bool drawing = tool_.Drawing();
     const int row = tool_.Click(at);
     if (row >= 1) {

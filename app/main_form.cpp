@@ -396,6 +396,10 @@ void MainWindow::MakeKeyCommands() {
     k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), QString(), in(lines->LijnGrid),
           [lines] { lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text()); });
 
+    k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)}, QStringLiteral("Home"),
+          QStringLiteral("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
+                         "middle drag or Space and drag moves the view)"),
+          in(figure->HatchImage), [figure] { figure->FitCanvas(); });
     k.Describe(QStringLiteral("Esc"), QStringLiteral("Cancel a segment you have started"));
     k.Describe(QStringLiteral("Shift"), QStringLiteral("While drawing: lock the line to horizontal or vertical"));
     k.Describe(QStringLiteral("0 to 9"), QStringLiteral("While drawing: type the segment's length"));

@@ -84,6 +84,7 @@ public:
     // While drawing: "Length 120.000", the band's length.
     const std::string& LengthReadout() const { return lengthReadout_; }
     IntPixel CursorPixel() const { return cursorPixel_; }
+    IntPixel MousePixel() const { return mousePixel_; }
     PlanePoint StartPoint() const { return startPoint_; }
 
     static constexpr const char* kNoValidNumber = "No valid number entered";

@@ -430,10 +430,10 @@ void TestEditingHabits::pastingABlockFillsCellsAndAddsRows() {
 void TestEditingHabits::helpPagesListTheKeyCommands() {
     const QString rows = form_->Keys().HelpRows();
     for (const char* keys : {"Ctrl+E", "Ctrl+S", "Ctrl+O", "Ctrl+N", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y", "Insert",
-                             "Ctrl+Delete", "Delete", "Ctrl+V", "Esc", "Shift", "0 to 9", "Enter", "F1", "F5",
+                             "Ctrl+Delete", "Delete", "Ctrl+V", "Home", "Esc", "Shift", "0 to 9", "Enter", "F1", "F5",
                              "Ctrl+Q"})
         QVERIFY2(rows.contains(QStringLiteral("<tr><td>%1</td>").arg(QString::fromLatin1(keys))), keys);
-    QCOMPARE(rows.count(QStringLiteral("<tr>")), 17);  // a key shared by the tabs has one row
+    QCOMPARE(rows.count(QStringLiteral("<tr>")), 18);  // a key shared by the tabs has one row
     // The commands belong to the tab they act on.
     QCOMPARE(figure_->findChildren<QAction*>(QStringLiteral("UndoKey")).size(), 1);
     QCOMPARE(lines_->findChildren<QAction*>(QStringLiteral("UndoKey")).size(), 1);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -54,6 +55,7 @@ private slots:
     void undoAndRedoAreOnTheCanvasAtOnce();
     void theSelectionFollowsItsRow();
     void theReadoutIsClearedByNewAndFollowsUndo();
+    void homeFitsTheTileAndTheWheelZoomsAboutTheMouse();
 
 private:
     void NewFigure(int width, int height);
@@ -231,6 +233,27 @@ void TestFigureViews::theReadoutIsClearedByNewAndFollowsUndo() {
     QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:30.000, Y:140.000"));
     tab_->Undo();  // back to 600 by 150
     QCOMPARE(tab_->XYPos->text(), QString());
+}
+
+void TestFigureViews::homeFitsTheTileAndTheWheelZoomsAboutTheMouse() {
+    NewFigure(600, 150);
+    Click(50, 20);
+    Click(150, 20);
+    // The click gave the canvas the keys.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    const CanvasView& view = tab_->Tool().Viewport();
+    QVERIFY(!view.AtStart());
+    const IntPixel low = view.WorldToPixel(0, 0), high = view.WorldToPixel(600, 150);
+    QVERIFY(low.x > 0 && high.x < canvas_->width());
+    QVERIFY(high.y > 0 && low.y < canvas_->height());
+    // The wheel zooms about the mouse: the point under it stays.
+    const PlanePoint before = view.MouseToPlane(120, 30);
+    QWheelEvent wheel(QPointF(120, 30), canvas_->mapToGlobal(QPointF(120, 30)), QPoint(), QPoint(0, 240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas_, &wheel);
+    const PlanePoint after = view.MouseToPlane(120, 30);
+    QVERIFY(qAbs(after.x - before.x) < 1e-9 && qAbs(after.y - before.y) < 1e-9);
+    QVERIFY(view.Zoom() > 1.2);
 }
 
 QUILTMARK_TEST_MAIN(TestFigureViews)

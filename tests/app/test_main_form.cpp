@@ -361,8 +361,10 @@ void TestMainForm::gridsStartWithOneNumberedRow() {
         QCOMPARE(grid->width(), width);
         QCOMPARE(grid->height(), 363);
     } else {
+        // Wide enough for "-10000.000" in the grid's font.
+        const int needed = grid->fontMetrics().horizontalAdvance(QStringLiteral("-10000.000"));
         for (int c = 1; c < headers.size(); ++c)
-            QCOMPARE(grid->ColWidth(c), 50);
+            QVERIFY(grid->ColWidth(c) >= std::max(50, needed));
     }
     // The number column is fixed: it can be neither selected nor edited;
     // the data cells can be edited.
