@@ -18,8 +18,9 @@ namespace quiltmark {
 
 struct SegmentPen {
     QColor color = Qt::black;
-    double width = 1.0;      // in pixels; round ends, so a dot is a disc of this width
+    double width = 1.0;  // in pixels; with round ends a dot is a disc of this width
     bool antialiased = true;
+    Qt::PenCapStyle cap = Qt::RoundCap;
 };
 
 // Draws the segments with the painter, through the viewport. The painter's
@@ -35,8 +36,9 @@ struct SegmentLayer {
 };
 
 // Fills the image with the background and draws the layers in order. The
-// image is expected to be of the viewport's size; a preview keeps one image
-// and paints into it again at each change.
+// image is expected to be of the viewport's size. A see-through layer wider
+// than a pixel is laid over the picture as a whole, so its crossings are no
+// darker than its strokes.
 void PaintSegments(QImage& image, const Viewport& viewport, const std::vector<SegmentLayer>& layers,
                    const QColor& background = Qt::white);
 

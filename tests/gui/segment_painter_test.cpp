@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,48 @@ TEST(SegmentPainter, PenWidthInPixels) {
     const std::vector<Segment> dot = {{5, 5, 5, 5}};
     const QImage disc = SegmentImage(kView, {{&dot, SegmentPen{Qt::black, 7.0, false}}});
     EXPECT_NEAR(darkRows(disc), 7, 1);
+}
+
+// A wide see-through layer is one wash: where two of its strokes cross it
+// is as light as a single stroke, and the black under it shows through.
+TEST(SegmentPainter, ASeeThroughWideLayerIsOneWash) {
+    const std::vector<Segment> hatch = {{0, 3, 10, 3}};
+    const std::vector<Segment> wash = {{1, 5, 9, 5}, {5, 1, 5, 9}, {2, 3, 8, 3}};
+    const QColor blue(0, 110, 255, 110);
+    for (Qt::PenCapStyle cap : {Qt::RoundCap, Qt::SquareCap}) {
+        SCOPED_TRACE(cap == Qt::RoundCap ? "round ends" : "square ends");
+        const QImage image = SegmentImage(
+            kView, {{&hatch, SegmentPen{Qt::black, 1.0, false}}, {&wash, SegmentPen{blue, 4.0, true, cap}}});
+        const QRgb single = image.pixel(30, 50);  // (3, 5): one stroke over paper
+        EXPECT_EQ(image.pixel(50, 50), single);   // (5, 5): two strokes cross
+        EXPECT_LT(qRed(single), 200);
+        EXPECT_GT(qBlue(single), qRed(single) + 60);
+        // Over the hatch: darker than over paper, still blue.
+        const QRgb overHatch = image.pixel(40, 70);
+        EXPECT_LT(qGray(overHatch), qGray(single));
+        EXPECT_GT(qBlue(overHatch), qRed(overHatch) + 60);
+    }
+}
+
+// Square ends reach half the pen beyond each end, flat ones stop there; a
+// dot shows with either.
+TEST(SegmentPainter, FlatAndSquareEndsAndTheirDots) {
+    const std::vector<Segment> segments = {{2, 5, 8, 5}, {5, 8, 5, 8}};
+    auto columns = [](const QImage& image) {
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, 50) != qRgb(255, 255, 255)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        return std::pair{first, last};
+    };
+    const QImage flat = SegmentImage(kView, {{&segments, SegmentPen{Qt::black, 6.0, false, Qt::FlatCap}}});
+    const QImage square = SegmentImage(kView, {{&segments, SegmentPen{Qt::black, 6.0, false, Qt::SquareCap}}});
+    EXPECT_EQ(columns(flat), std::pair(20, 79));
+    EXPECT_EQ(columns(square), std::pair(17, 82));
+    EXPECT_TRUE(Near(flat, 5, 8, Qt::black));
+    EXPECT_TRUE(Near(square, 5, 8, Qt::black));
 }
 
 TEST(SegmentPainter, RepaintsAnImageItIsGivenAgain) {
