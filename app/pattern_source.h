@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/preview_view.h"
+#include "app/preview_picture.h"
 #include "core/pattern_preview.h"
 #include "core/render/pattern_geometry.h"
 

@@ -5,15 +5,11 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 namespace quiltmark {
 namespace {
-
-// Beyond these the overlay would be a grey wash: tile borders closer than a
-// few pixels, or more drawn segments than a picture can show.
-constexpr double kMaxTileBorders = 400;
-constexpr double kMaxOverlaySegments = 200000;
 
 // One wheel step zooms by this factor.
 constexpr double kWheelStep = 1.25;
@@ -30,40 +26,20 @@ PreviewView::PreviewView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(120, 120);
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    pool_.setMaxThreadCount(1);
 }
 
-SegmentPen PreviewView::HatchPen() {
-    return SegmentPen{Qt::black, 1.0, true};
-}
-
-SegmentPen PreviewView::TileBorderPen() {
-    return SegmentPen{QColor(0, 140, 255, 150), 1.0, true};
-}
-
-SegmentPen PreviewView::DrawnSegmentPen() {
-    // Wide and see-through: the hatch shows through it where the two agree,
-    // and a seam shows as black beside it.
-    return SegmentPen{QColor(0, 110, 255, 110), 4.0, true};
-}
-
-SegmentPen PreviewView::MissingFamilyPen() {
-    return SegmentPen{QColor(235, 90, 0, 210), 4.0, true};
-}
-
-RenderLimits PreviewView::Limits() {
-    // About a tenth of a second of drawing at most. No pixel-size limit: the
-    // families of a figure lie closer than a pixel and still draw once a tile.
-    RenderLimits limits;
-    limits.maxLinesPerFamily = 20000;
-    limits.maxSegments = 2000000;
-    limits.maxSteps = 20000000;
-    return limits;
+PreviewView::~PreviewView() {
+    // A picture being made reports to this view: it finishes first.
+    pool_.waitForDone();
 }
 
 void PreviewView::ShowPattern(std::vector<LineFamily> families, std::optional<FigureOverlay> overlay,
                               const Rect& home, bool fit) {
-    families_ = std::move(families);
-    overlay_ = std::move(overlay);
+    auto scene = std::make_shared<PreviewScene>();
+    scene->families = std::move(families);
+    scene->overlay = std::move(overlay);
+    scene_ = std::move(scene);
     patternMessage_.clear();
     home_ = Usable(home) ? home : Rect{0, 0, 1, 1};
     if (fit || fitted_) {
@@ -74,8 +50,7 @@ void PreviewView::ShowPattern(std::vector<LineFamily> families, std::optional<Fi
 }
 
 void PreviewView::ShowMessage(const QString& message) {
-    families_.clear();
-    overlay_.reset();
+    scene_.reset();
     patternMessage_ = message.isEmpty() ? QStringLiteral(" ") : message;
     Redraw();
 }
@@ -98,78 +73,76 @@ Viewport PreviewView::CurrentViewport() const {
     return Viewport(view_, width(), height());
 }
 
+bool PreviewView::WantsPicture() const {
+    return scene_ && patternMessage_.isEmpty() && width() > 0 && height() > 0;
+}
+
 void PreviewView::Redraw() {
-    hatch_.clear();
-    tileBorders_.clear();
-    withFamily_.clear();
-    withoutFamily_.clear();
-    message_ = patternMessage_;
-    if (message_.isEmpty()) {
-        const Viewport viewport = CurrentViewport();
-        RenderResult drawn = RenderFamilies(families_, viewport.Visible(), Limits());
-        if (!drawn.error.empty()) {
-            message_ = QString::fromStdString(drawn.error) +
-                       QStringLiteral("\n\nThere are too many lines to show here: zoom in, or "
-                                      "press Fit.");
-        } else {
-            hatch_ = std::move(drawn.segments);
-            OverlaySegments(viewport.Visible());
-            if (image_.size() != size())
-                image_ = QImage(size(), QImage::Format_RGB32);
-            PaintSegments(image_, viewport,
-                          {{&hatch_, HatchPen()},
-                           {&tileBorders_, TileBorderPen()},
-                           {&withFamily_, DrawnSegmentPen()},
-                           {&withoutFamily_, MissingFamilyPen()}});
-        }
+    ++generation_;
+    if (!WantsPicture()) {
+        // A message needs no worker; a picture on its way is not shown.
+        picture_ = PreviewPicture{};
+        message_ = patternMessage_.isEmpty() ? QStringLiteral(" ") : patternMessage_;
+        update();
+        emit redrawn();
+        return;
     }
-    if (!message_.isEmpty()) {
-        image_ = QImage();
-        hatch_.clear();
+    StartPicture();
+    update();  // the last picture, moved to the new view, until the new one is there
+}
+
+void PreviewView::StartPicture() {
+    if (rendering_)
+        return;  // the newest is asked for when this one is done
+    rendering_ = true;
+    const unsigned generation = generation_;
+    pool_.start([this, scene = scene_, viewport = CurrentViewport(), generation] {
+        auto picture = std::make_shared<PreviewPicture>(PaintPreview(*scene, viewport));
+        QMetaObject::invokeMethod(
+            this, [this, picture, generation] { PictureDone(*picture, generation); }, Qt::QueuedConnection);
+    });
+}
+
+void PreviewView::PictureDone(PreviewPicture& picture, unsigned generation) {
+    rendering_ = false;
+    if (generation != generation_) {
+        // Out of date: the pattern, the view or the size changed meanwhile.
+        if (WantsPicture())
+            StartPicture();
+        return;
     }
+    picture_ = std::move(picture);
+    message_ = picture_.message;
     update();
     emit redrawn();
 }
 
-void PreviewView::OverlaySegments(const Rect& visible) {
-    if (!overlay_)
-        return;
-    const double w = overlay_->tileWidth, h = overlay_->tileHeight;
-    if (!(w > 0) || !(h > 0))
-        return;
-    const double i0 = std::floor(visible.x0 / w), i1 = std::ceil(visible.x1 / w);
-    const double j0 = std::floor(visible.y0 / h), j1 = std::ceil(visible.y1 / h);
-    if (i1 - i0 <= kMaxTileBorders && j1 - j0 <= kMaxTileBorders) {
-        for (double i = i0; i <= i1; ++i)
-            tileBorders_.push_back({i * w, visible.y0, i * w, visible.y1});
-        for (double j = j0; j <= j1; ++j)
-            tileBorders_.push_back({visible.x0, j * h, visible.x1, j * h});
-    }
-    // The drawn segments in every tile the view touches (a segment may reach
-    // in from the tile before), or in the first tile alone when that is too many.
-    const double rows =
-        static_cast<double>(overlay_->withFamily.size() + overlay_->withoutFamily.size());
-    const double copies = (i1 - i0 + 2) * (j1 - j0 + 2);
-    const bool everyTile = copies * rows <= kMaxOverlaySegments;
-    auto place = [&](const std::vector<Segment>& from, std::vector<Segment>& to) {
-        if (!everyTile) {
-            to = from;
-            return;
-        }
-        to.reserve(static_cast<std::size_t>(copies) * from.size());
-        for (double i = i0 - 1; i <= i1; ++i)
-            for (double j = j0 - 1; j <= j1; ++j)
-                for (const Segment& s : from)
-                    to.push_back({s.x1 + i * w, s.y1 + j * h, s.x2 + i * w, s.y2 + j * h});
-    };
-    place(overlay_->withFamily, withFamily_);
-    place(overlay_->withoutFamily, withoutFamily_);
+PreviewPicture PreviewView::PictureOfView() const {
+    if (!rendering_ || !WantsPicture())
+        return picture_;
+    return PaintPreview(*scene_, CurrentViewport());
 }
 
 void PreviewView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!image_.isNull() && message_.isEmpty()) {
-        painter.drawImage(0, 0, image_);
+    if (!picture_.image.isNull() && message_.isEmpty()) {
+        const Viewport& made = picture_.viewport;
+        const Viewport now = CurrentViewport();
+        const Rect a = made.Visible(), b = now.Visible();
+        if (made.width() == now.width() && made.height() == now.height() && a.x0 == b.x0 && a.y0 == b.y0 &&
+            a.x1 == b.x1 && a.y1 == b.y1) {
+            painter.drawImage(0, 0, picture_.image);
+            return;
+        }
+        // A newer view is on its way: the last picture where its part of
+        // the plane is now, so that a drag or the wheel answers at once.
+        const Rect shown = made.Visible();
+        const PixelPoint topLeft = now.ToPixel(shown.x0, shown.y1);
+        const PixelPoint bottomRight = now.ToPixel(shown.x1, shown.y0);
+        painter.fillRect(rect(), Qt::white);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QRectF(QPointF(topLeft.x, topLeft.y), QPointF(bottomRight.x, bottomRight.y)),
+                          picture_.image);
         return;
     }
     painter.fillRect(rect(), palette().color(QPalette::Base));

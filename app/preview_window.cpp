@@ -102,6 +102,10 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     SeamList->setWordWrap(true);
     SeamList->setToolTip(QStringLiteral("How far each line family's dash ends from the drawn end, in "
                                         "drawing units"));
+    // Wrapped lines are measured one by one: thousands of them are laid out
+    // a batch at a time between other events, so the window goes on answering.
+    for (QListWidget* list : {FindingsList, SeamList})
+        list->setLayoutMode(QListView::Batched);
 
     auto* top = new QHBoxLayout;
     top->addWidget(SourceLabel, 1);
@@ -145,6 +149,10 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
         connect(tab.page, SIGNAL(patternChanged()), this, SLOT(ScheduleUpdate()));
     connect(CheckTargetBox, &QComboBox::currentIndexChanged, this, &PreviewWindow::UpdateNow);
     connect(FitButton, &QPushButton::clicked, this, &PreviewWindow::FitButtonClick);
+    connect(View, &PreviewView::redrawn, this, [this] {
+        if (!jobRunning_ && tabs_.pages->currentWidget() == shownTab_)
+            SourceLabel->setText(tabs_.pages->tabText(tabs_.pages->currentIndex()));
+    });
     connect(ExportButton, &QPushButton::clicked, this, &PreviewWindow::ExportViewExecute);
 }
 
@@ -222,7 +230,7 @@ void PreviewWindow::ScheduleUpdate() {
 }
 
 bool PreviewWindow::UpdatePending() const {
-    return timer_->isActive() || jobRunning_;
+    return timer_->isActive() || jobRunning_ || View->Rendering();
 }
 
 void PreviewWindow::FitButtonClick() {
@@ -342,12 +350,17 @@ void PreviewWindow::JobDone(JobResult& result) {
     std::optional<Rect> home = offered.home;
     if (!home)
         home = DefaultView(result.preview.families);
-    View->ShowPattern(result.preview.families, std::move(offered.overlay), *home, switched);
+    View->ShowPattern(std::move(result.preview.families), std::move(offered.overlay), *home, switched);
+    // The picture is painted off this thread too: marked until it is there.
+    if (View->Rendering())
+        SourceLabel->setText(SourceLabel->text() + QStringLiteral(" (updating...)"));
 }
 
 void PreviewWindow::ExportViewExecute() {
-    if (!View->ShowsPicture()) {
-        platform_.ShowErrorBox(QStringLiteral("There is no picture to export:\n") + View->Message(),
+    const PreviewPicture picture = View->PictureOfView();
+    if (!picture.message.isEmpty() || !View->ShowsPicture()) {
+        const QString message = picture.message.isEmpty() ? View->Message() : picture.message;
+        platform_.ShowErrorBox(QStringLiteral("There is no picture to export:\n") + message,
                                QStringLiteral("Error"), this);
         return;
     }
@@ -361,7 +374,7 @@ void PreviewWindow::ExportViewExecute() {
                                QStringLiteral("Error"), this);
         return;
     }
-    const std::string bytes = ViewFileBytes(View->HatchSegments(), View->CurrentViewport(), *format);
+    const std::string bytes = ViewFileBytes(picture.hatch, picture.viewport, *format);
     std::string error;
     // The one writer: ready beside the target before the question.
     FileReplacement replacement;

@@ -102,6 +102,7 @@ private slots:
     void aFieldThatIsNoNumberShowsItsMessage();
     void figureShowsTilesDrawnSegmentsAndSeams();
     void defaultViewPanZoomAndFit();
+    void picturesArePaintedOffTheWindowsThread();
     void exportWritesTheBytesOfTheView();
 
 private:
@@ -436,6 +437,64 @@ void TestPreviewWindow::defaultViewPanZoomAndFit() {
     QTest::mouseClick(preview->FitButton, Qt::LeftButton);
     ExpectRect(view->View(), home);
     QVERIFY(view->ShowsDefaultView());
+}
+
+void TestPreviewWindow::picturesArePaintedOffTheWindowsThread() {
+    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
+    PreviewWindow* preview = OpenWithF5();
+    PreviewView* view = preview->View;
+    const std::vector<LineFamily> families = FamiliesOf(form_->MetselverbandenTab->Pattern().lines);
+    const Rect home = view->View();
+    QVERIFY(Dark(view, 100, 0));
+
+    // A drag answers at once with the last picture moved along; the new
+    // one follows.
+    QSignalSpy made(view, &PreviewView::redrawn);
+    const QImage before = view->Image();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(113, 137), view->mapToGlobal(QPointF(113, 137)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(113, 137));
+    QVERIFY(view->Rendering());
+    const QImage moved = view->grab().toImage();
+    int same = 0, lines = 0;  // the hatch's pixels, found where the drag took them
+    for (int y = 0; y + 37 < before.height(); ++y)
+        for (int x = 0; x + 13 < before.width(); ++x)
+            if (qGray(before.pixel(x, y)) < 128) {
+                ++lines;
+                same += moved.pixel(x + 13, y + 37) == before.pixel(x, y);
+            }
+    QVERIFY(lines > 100);
+    QVERIFY2(same > lines * 98 / 100, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(lines)));
+    QVERIFY(moved.pixel(5, 5) == qRgb(255, 255, 255));  // uncovered: paper until the picture is there
+    QCOMPARE(made.count(), 0);
+
+    // A burst of views gives one picture, of the last.
+    const Rect last{-50, -20, 400, 300};
+    view->SetView(Rect{0, 0, 100, 100});
+    view->SetView(Rect{10, 10, 900, 900});
+    view->SetView(last);
+    QTRY_VERIFY(!view->Rendering());
+    QCOMPARE(made.count(), 1);
+    ExpectRect(view->View(), last);
+    const RenderResult drawn = RenderFamilies(families, view->CurrentViewport().Visible());
+    QVERIFY(std::equal(drawn.segments.begin(), drawn.segments.end(), view->HatchSegments().begin(),
+                       view->HatchSegments().end(), [](const Segment& a, const Segment& b) {
+                           return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+                       }));
+    QVERIFY(Dark(view, 100, 0));
+
+    // A picture asked for and overtaken by a message never shows.
+    made.clear();
+    view->SetView(home);
+    QVERIFY(view->Rendering());
+    view->ShowMessage(QStringLiteral("Nothing to draw."));
+    QTRY_VERIFY(!view->Rendering());
+    QCoreApplication::processEvents();
+    QCOMPARE(made.count(), 1);
+    QCOMPARE(view->Message(), QStringLiteral("Nothing to draw."));
+    QVERIFY(view->Image().isNull());
 }
 
 void TestPreviewWindow::exportWritesTheBytesOfTheView() {
