@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "core/figure/draw_tool.h"
 #include "core/figure/figure_document.h"
@@ -55,16 +57,29 @@ void FigureCanvasWidget::PaintFigure(QPainter& painter) const {
     if (!document_.HasTile())
         return;
     const CanvasView& viewport = tool_.Viewport();
-    const auto shifted = [&](int row, const QColor& colour, double dx, double dy) {
+    // The lines of one colour go to the painter in one call, in the order
+    // they are painted; those wholly outside the canvas are left out, which
+    // is most of the repeat once the view is zoomed in.
+    const QRect room = rect().adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
+    std::vector<QLine> lines;
+    const auto add = [&](int row, double dx, double dy) {
         const RowReading& reading = document_.Reading(row);
         if (!reading.IsSegment())
             return;
         const IntPixel from = viewport.WorldToPixel(reading.values[0] + dx, reading.values[1] + dy);
         const IntPixel to = viewport.WorldToPixel(reading.values[2] + dx, reading.values[3] + dy);
-        painter.setPen(QPen(colour, penWidth_, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+        if (std::max(from.x, to.x) < room.left() || std::min(from.x, to.x) > room.right() ||
+            std::max(from.y, to.y) < room.top() || std::min(from.y, to.y) > room.bottom())
+            return;
+        lines.emplace_back(from.x, from.y, to.x, to.y);
     };
-    const auto line = [&](int row, const QColor& colour) { shifted(row, colour, 0, 0); };
+    const auto paint = [&](const QColor& colour) {
+        if (lines.empty())
+            return;
+        painter.setPen(QPen(colour, penWidth_, Qt::SolidLine, Qt::SquareCap));
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        lines.clear();
+    };
     if (!viewport.AtStart()) {
         // Where the tile ends, once the view shows more than the tile.
         const IntPixel low = viewport.WorldToPixel(0, 0);
@@ -80,14 +95,18 @@ void FigureCanvasWidget::PaintFigure(QPainter& painter) const {
             for (int j = -1; j <= 1; ++j)
                 if (i != 0 || j != 0)
                     for (int row = 1; row <= document_.RowCount(); ++row)
-                        shifted(row, QColor(190, 190, 190), i * w, j * h);
+                        add(row, i * w, j * h);
+        paint(QColor(190, 190, 190));
     }
     const int selected = highlight_ ? document_.SelectedRow() : 0;
     for (int row = document_.RowCount(); row >= 1; --row)
         if (row != selected)
-            line(row, QColor(0, 0, 0));
-    if (selected)
-        line(selected, QColor(255, 0, 0));
+            add(row, 0, 0);
+    paint(QColor(0, 0, 0));
+    if (selected) {
+        add(selected, 0, 0);
+        paint(QColor(255, 0, 0));
+    }
 }
 
 QImage FigureCanvasWidget::Picture() const {

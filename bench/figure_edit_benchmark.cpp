@@ -2,8 +2,9 @@
 // the window lives it: how long the window's thread is busy with the edit
 // (the command, the grid, and handing the preview its job), how long painting
 // the canvas takes (the figure and its eight faint neighbours), and how long
-// until the preview's up-to-date picture has arrived. The preview's reading,
-// converting and checking run on its worker thread.
+// until the preview's up-to-date picture has arrived, and the longest the
+// window's event loop waits on one thing meanwhile. The preview's reading,
+// converting, checking and painting run on worker threads.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -100,6 +103,34 @@ void PictureArrives(benchmark::State& state) {
     }
 }
 BENCHMARK(PictureArrives)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The longest the window's event loop is held up by one thing (the edit,
+// a list filled, the canvas or the preview painted) from an edit until its
+// picture is there: how long a mouse move may wait to be shown.
+void LongestWait(benchmark::State& state) {
+    Session session(static_cast<int>(state.range(0)));
+    int n = 0;
+    for (auto _ : state) {
+        QElapsedTimer sinceLast;
+        qint64 longest = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            longest = std::max(longest, sinceLast.nsecsElapsed());
+            sinceLast.restart();
+        });
+        probe.start();
+        sinceLast.start();
+        session.Edit(++n);
+        session.tab->HatchImage->update();
+        session.window.Preview()->UpdateNow();
+        session.Settle();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, sinceLast.nsecsElapsed());
+        state.SetIterationTime(static_cast<double>(longest) / 1e9);
+    }
+}
+BENCHMARK(LongestWait)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
