@@ -253,7 +253,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     ShowRepeatBox->move(196, 9);
     LengthReadout = new QLabel(this);
     LengthReadout->setObjectName(QStringLiteral("LengthReadout"));
-    LengthReadout->setGeometry(200, 412, 115, 18);
+    LengthReadout->setGeometry(200, 403, 115, 32);  // two lines: the length and the angle
 
     // A larger window: the canvas and the grid share the extra width, the
     // controls under them move down, those at the right move along.

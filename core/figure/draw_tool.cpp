@@ -81,8 +81,10 @@ void DrawTool::MouseMove(IntPixel pixel) {
     if (Drawing()) {
         direction_ = RubberDirection(dx, dy);
         readout_ += " L:" + FormatNumber(DirectionDegrees(direction_));
-        // The length being drawn, named, beside the direction's "L:".
-        lengthReadout_ = "Length " + FormatNumber(std::hypot(dx, dy));
+        // The length being drawn and the direction of "L:" again, each
+        // named, so that "L" is not taken for the length.
+        lengthReadout_ = "Length " + FormatNumber(std::hypot(dx, dy)) + "\nAngle " +
+                         FormatNumber(DirectionDegrees(direction_)) + "\u00B0";
     } else {
         lengthReadout_.clear();
     }

@@ -81,7 +81,8 @@ public:
     IntPixel BandFrom() const { return startPixel_; }
     IntPixel BandTo() const { return cursorPixel_; }
     const std::string& Readout() const { return readout_; }
-    // While drawing: "Length 120.000", the band's length.
+    // While drawing: "Length 120.000\nAngle 33.690°", the band's length and
+    // direction in drawing units and degrees.
     const std::string& LengthReadout() const { return lengthReadout_; }
     IntPixel CursorPixel() const { return cursorPixel_; }
     IntPixel MousePixel() const { return mousePixel_; }

@@ -58,14 +58,15 @@ TEST(DrawTool, ReadoutGivesTheDirectionInEveryQuadrant) {
     struct Case {
         int x, y;
         const char* readout;
+        const char* length;
     };
     const Case cases[] = {
-        {130, 10, "X:260.000, Y:130.000 L:33.690"},   // up right
-        {70, 10, "X:140.000, Y:130.000 L:146.310"},   // up left
-        {70, 50, "X:140.000, Y:50.000 L:213.690"},    // down left
-        {130, 50, "X:260.000, Y:50.000 L:326.310"},   // down right
-        {100, 10, "X:200.000, Y:130.000 L:90.000"},   // straight up: locked vertical
-        {130, 33, "X:260.000, Y:88.000 L:0.000"},     // 2 pixels off the start row: locked
+        {130, 10, "X:260.000, Y:130.000 L:33.690", "Length 72.111\nAngle 33.690\u00B0"},    // up right
+        {70, 10, "X:140.000, Y:130.000 L:146.310", "Length 72.111\nAngle 146.310\u00B0"},   // up left
+        {70, 50, "X:140.000, Y:50.000 L:213.690", "Length 72.111\nAngle 213.690\u00B0"},    // down left
+        {130, 50, "X:260.000, Y:50.000 L:326.310", "Length 72.111\nAngle 326.310\u00B0"},   // down right
+        {100, 10, "X:200.000, Y:130.000 L:90.000", "Length 40.000\nAngle 90.000\u00B0"},    // straight up: locked vertical
+        {130, 33, "X:260.000, Y:88.000 L:0.000", "Length 60.000\nAngle 0.000\u00B0"},       // 2 pixels off the start row: locked
     };
     for (const Case& c : cases) {
         Session s;
@@ -76,7 +77,10 @@ TEST(DrawTool, ReadoutGivesTheDirectionInEveryQuadrant) {
         EXPECT_EQ(s.document.Row(1), FigureRow{});  // nothing written before the end
         s.Move(c.x, c.y);
         EXPECT_EQ(s.tool.Readout(), c.readout) << c.x << "," << c.y;
+        EXPECT_EQ(s.tool.LengthReadout(), c.length) << c.x << "," << c.y;
         EXPECT_TRUE(s.tool.BandVisible());
+        s.tool.Cancel();
+        EXPECT_EQ(s.tool.LengthReadout(), "");
     }
 }
 
