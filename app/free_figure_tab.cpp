@@ -336,7 +336,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
 }
 
 void FreeFigureTab::SetTexts() {
-    FiguurGrid->SetColWidth(0, 30);
+    FiguurGrid->SetNumberColWidth(30);
     // The coordinate columns show "-10000.000" whole in the grid's font.
     const int coordinate =
         std::max(50, FiguurGrid->fontMetrics().horizontalAdvance(QStringLiteral("-10000.000")) + 8);

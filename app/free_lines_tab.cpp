@@ -110,7 +110,7 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
 }
 
 void FreeLinesTab::SetTexts() {
-    LijnGrid->SetColWidth(0, 30);
+    LijnGrid->SetNumberColWidth(30);
     const char* headers[] = {"Nr.",     "Angle",   "X start",  "Y start",
                              "X shift", "Y shift", "Pen Down", "Pen Up"};
     for (int c = 0; c < 8; ++c)

@@ -311,6 +311,10 @@ void StringGrid::SetColWidth(int col, int pixels) {
     setColumnWidth(col, pixels);
 }
 
+void StringGrid::SetNumberColWidth(int pixels) {
+    setColumnWidth(0, std::max(pixels, fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8));
+}
+
 int StringGrid::ColWidth(int col) const {
     return columnWidth(col);
 }

@@ -69,6 +69,9 @@ public:
 
     void SetColWidth(int col, int pixels);
     int ColWidth(int col) const;
+    // Column 0, the row numbers: `pixels` wide, or wider where the grid's
+    // font needs it to show "99999" whole.
+    void SetNumberColWidth(int pixels);
     void SetDefaultColWidth(int pixels);
     void SetDefaultRowHeight(int pixels);
 

@@ -355,7 +355,10 @@ void TestMainForm::gridsStartWithOneNumberedRow() {
     QCOMPARE(grid->Cell(0, 1), QStringLiteral("1"));
     for (int c = 1; c < headers.size(); ++c)
         QCOMPARE(grid->Cell(c, 1), QString());
-    QCOMPARE(grid->ColWidth(0), 30);
+    // The row numbers: 30 pixels, or wider so that "10000" shows whole.
+    QCOMPARE(grid->ColWidth(0),
+             std::max(30, grid->fontMetrics().horizontalAdvance(QStringLiteral("99999")) + 8));
+    QVERIFY(grid->ColWidth(0) > grid->fontMetrics().horizontalAdvance(QStringLiteral("10000")));
     QCOMPARE(grid->rowHeight(0), 20);
     if (width > 0) {
         QCOMPARE(grid->width(), width);
