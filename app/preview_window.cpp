@@ -35,8 +35,6 @@ namespace {
 const QColor kErrorColour(176, 0, 0);
 const QColor kWarningColour(190, 95, 0);
 
-constexpr int kNoteLevel = -1;  // a line of the lists that is no finding
-
 // Where the window's size is kept between runs.
 const char* const kSizeKey = "preview/size";
 
