@@ -22,6 +22,7 @@
 #include "fresh_home.h"
 #include "gui/background_picture.h"
 #include "picture_files.h"
+#include "figure_steps.h"
 #include "scripted_platform.h"
 #include "test_files.h"
 
@@ -78,12 +79,7 @@ void TestBackgroundPicture::cleanup() {
 }
 
 void TestBackgroundPicture::NewFigure(int width, int height) {
-    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<FigureSizeDialog&>(dialog);
-        size.BreedteEdit->setText(QString::number(width));
-        size.HoogteEdit->setText(QString::number(height));
-        return int(QDialog::Accepted);
-    });
+    AnswerFigureSize(*platform_, width, height);
     tab_->NieuwFiguurClick();
 }
 

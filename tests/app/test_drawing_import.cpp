@@ -16,6 +16,7 @@
 #include "app/main_form.h"
 #include "app/new_vrij_hatch.h"
 #include "app/string_grid.h"
+#include "figure_steps.h"
 #include "scripted_platform.h"
 #include "test_files.h"
 
@@ -91,12 +92,7 @@ void TestDrawingImport::cleanup() {
 }
 
 void TestDrawingImport::NewFigure(const QString& width, const QString& height) {
-    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<FigureSizeDialog&>(dialog);
-        size.BreedteEdit->setText(width);
-        size.HoogteEdit->setText(height);
-        return int(QDialog::Accepted);
-    });
+    AnswerFigureSize(*platform_, width, height);
     QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
 }
 

@@ -26,6 +26,7 @@
 #include "app/new_vrij_hatch.h"
 #include "app/string_grid.h"
 #include "fresh_home.h"
+#include "figure_steps.h"
 #include "scripted_platform.h"
 #include "test_files.h"
 
@@ -108,23 +109,13 @@ QString TestEditingHabits::Folder() {
 }
 
 void TestEditingHabits::NewFigure(int width, int height) {
-    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<FigureSizeDialog&>(dialog);
-        size.BreedteEdit->setText(QString::number(width));
-        size.HoogteEdit->setText(QString::number(height));
-        return int(QDialog::Accepted);
-    });
+    AnswerFigureSize(*platform_, width, height);
     figure_->NieuwFiguurClick();
     QCoreApplication::processEvents();
 }
 
 void TestEditingHabits::Click(int x, int y) {
-    FigureCanvasWidget* canvas = figure_->HatchImage;
-    const QPoint at(x, y);
-    QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(canvas, &move);
-    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    ClickOnCanvas(figure_->HatchImage, QPoint(x, y));
     QCoreApplication::processEvents();
 }
 

@@ -22,6 +22,7 @@
 #include "app/new_vrij_hatch.h"
 #include "app/string_grid.h"
 #include "fresh_home.h"
+#include "figure_steps.h"
 #include "scripted_platform.h"
 #include "test_files.h"
 
@@ -89,21 +90,12 @@ void TestFigureViews::cleanup() {
 }
 
 void TestFigureViews::NewFigure(int width, int height) {
-    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<FigureSizeDialog&>(dialog);
-        size.BreedteEdit->setText(QString::number(width));
-        size.HoogteEdit->setText(QString::number(height));
-        return int(QDialog::Accepted);
-    });
+    AnswerFigureSize(*platform_, width, height);
     QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
 }
 
 void TestFigureViews::Click(int x, int y) {
-    const QPoint at(x, y);
-    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(canvas_, &move);
-    QTest::mouseClick(canvas_, Qt::LeftButton, Qt::NoModifier, at);
+    ClickOnCanvas(canvas_, QPoint(x, y));
 }
 
 void TestFigureViews::Type(int column, int row, const QString& text) {

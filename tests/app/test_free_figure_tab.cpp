@@ -30,6 +30,7 @@
 #include "app/string_grid.h"
 #include "core/figure/draw_tool.h"
 #include "fresh_home.h"
+#include "figure_steps.h"
 #include "scripted_platform.h"
 #include "test_files.h"
 
@@ -134,25 +135,16 @@ QString TestFreeFigureTab::Folder() {
 }
 
 void TestFreeFigureTab::NewFigure(const QString& width, const QString& height) {
-    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<FigureSizeDialog&>(dialog);
-        size.BreedteEdit->setText(width);
-        size.HoogteEdit->setText(height);
-        return int(QDialog::Accepted);
-    });
+    AnswerFigureSize(*platform_, width, height);
     QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
 }
 
 void TestFreeFigureTab::Move(int x, int y) {
-    const QPoint at(x, y);
-    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(canvas_, &move);
+    MoveOnCanvas(canvas_, QPoint(x, y));
 }
 
 void TestFreeFigureTab::Click(int x, int y) {
-    Move(x, y);
-    QTest::mouseClick(canvas_, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    ClickOnCanvas(canvas_, QPoint(x, y));
 }
 
 void TestFreeFigureTab::newFigureSizesTheCanvas_data() {

@@ -32,6 +32,7 @@
 #include "core/render/default_view.h"
 #include "gui/view_export.h"
 #include "fresh_home.h"
+#include "figure_steps.h"
 #include "scripted_platform.h"
 #include "test_files.h"
 
@@ -146,23 +147,14 @@ void TestPreviewWindow::Settle() {
 }
 
 void TestPreviewWindow::NewFigure(int width, int height) {
-    platform_->modalRuns.push_back([width, height](QDialog& dialog) {
-        auto& size = static_cast<FigureSizeDialog&>(dialog);
-        size.BreedteEdit->setText(QString::number(width));
-        size.HoogteEdit->setText(QString::number(height));
-        return int(QDialog::Accepted);
-    });
+    AnswerFigureSize(*platform_, width, height);
     form_->VrijFiguurTabSheet->NieuwFiguurClick();
 }
 
 void TestPreviewWindow::DrawSegment(QPoint from, QPoint to) {
     QWidget* canvas = form_->VrijFiguurTabSheet->HatchImage;
-    for (const QPoint& at : {from, to}) {
-        QMouseEvent move(QEvent::MouseMove, at, canvas->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(canvas, &move);
-        QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
-    }
+    for (const QPoint& at : {from, to})
+        ClickOnCanvas(canvas, at);
 }
 
 void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
