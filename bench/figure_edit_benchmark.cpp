@@ -23,6 +23,7 @@
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
 #include "core/numbers.h"
+#include "window_benchmark_main.h"
 
 namespace {
 
@@ -135,11 +136,5 @@ BENCHMARK(LongestWait)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quiltmark::RunWindowBenchmarks(argc, argv);
 }

@@ -14,6 +14,7 @@
 
 #include "app/library_browser.h"
 #include "pattern_library.h"
+#include "window_benchmark_main.h"
 
 namespace {
 
@@ -76,11 +77,5 @@ BENCHMARK(BrowserLastPicture)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return quiltmark::RunWindowBenchmarks(argc, argv);
 }
