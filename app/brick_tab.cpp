@@ -86,7 +86,8 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     PreviewButton = new QPushButton(this);
     PreviewButton->setObjectName(QStringLiteral("PreviewMetselverbandButton"));
     PreviewButton->setGeometry(541, 375, 85, 25);
-    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "brick/writeFor", 350, 407);
+    // Above the two buttons that write, beside Preview.
+    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "brick/writeFor", 350, 376);
     SaveIntoLibraryButton = new QPushButton(this);
     SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryButton"));
     SaveIntoLibraryButton->setGeometry(420, 406, 115, 25);

@@ -155,6 +155,12 @@ void TestMainForm::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     const QSize grid = figure->FiguurGrid->size();
     const QSize lines = form_->TabSheetVrijeLijn->LijnGrid->size();
     QCOMPARE(overlaps(controls(figure)), QStringList());
+    for (QWidget* tab : {static_cast<QWidget*>(form_->TabSheetVrijeLijn), static_cast<QWidget*>(form_->MetselverbandenTab)}) {
+        form_->PageControl1->setCurrentWidget(tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(overlaps(controls(tab)).join(QLatin1Char(',')), QString());
+    }
+    form_->PageControl1->setCurrentWidget(figure);
     form_->resize(1100, 800);
     QCoreApplication::processEvents();
     QCOMPARE(form_->CloseButton->geometry(), QRect(572 + 448, 522 + 248, 75, 25));
