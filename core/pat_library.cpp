@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/pat_fields.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -17,25 +18,6 @@ std::string_view TrimBlanks(std::string_view text) { return Trim(text, TrimSet::
 
 std::string LinePrefix(std::size_t lineNumber) {
     return "Line " + std::to_string(lineNumber) + ": ";
-}
-
-// Splits a line family into its trimmed fields. A single empty field after a
-// final comma is dropped.
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.push_back(TrimBlanks(line.substr(start)));
-            break;
-        }
-        fields.push_back(TrimBlanks(line.substr(start, comma - start)));
-        start = comma + 1;
-    }
-    if (fields.size() > 1 && fields.back().empty())
-        fields.pop_back();
-    return fields;
 }
 
 // Reads one field. ParseNumber only looks at the first 255 characters, so a
@@ -50,12 +32,10 @@ bool ReadField(std::string_view field, double& value) {
     return true;
 }
 
-const char* const kFieldNames[] = {"angle", "origin x", "origin y", "shift", "offset"};
-
 // Fills `family` from a line family's text; on failure returns the message
 // (without the line number).
 std::string ReadFamily(std::string_view line, LineFamily& family) {
-    std::vector<std::string_view> fields = SplitFields(line);
+    std::vector<std::string_view> fields = SplitFamilyFields(line);
     if (fields.size() < 5) {
         return "a line family needs at least 5 fields (angle, origin x, origin y, shift, offset), "
                "this one has " +
@@ -64,8 +44,7 @@ std::string ReadFamily(std::string_view line, LineFamily& family) {
     double values[5];
     for (std::size_t i = 0; i < 5; ++i) {
         if (!ReadField(fields[i], values[i]))
-            return std::string("the ") + kFieldNames[i] + " (field " + std::to_string(i + 1) +
-                   ") is not a number.";
+            return FamilyFieldName(i) + " is not a number.";
     }
     family.angle = values[0];
     family.x = values[1];
@@ -77,8 +56,7 @@ std::string ReadFamily(std::string_view line, LineFamily& family) {
     for (std::size_t i = 5; i < fields.size(); ++i) {
         double dash = 0;
         if (!ReadField(fields[i], dash))
-            return "dash length " + std::to_string(i - 4) + " (field " + std::to_string(i + 1) +
-                   ") is not a number.";
+            return FamilyFieldName(i) + " is not a number.";
         family.dashes.push_back(dash);
     }
     return {};

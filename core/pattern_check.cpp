@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/pat_layout.h"
+#include "core/pat_fields.h"
 #include "core/pat_library.h"
 #include "core/render/default_view.h"
 #include "core/text/text_lines.h"
@@ -170,31 +171,6 @@ FieldState ReadField(std::string_view field, double& value) {
 bool HasTenDecimals(std::string_view field) {
     std::size_t point = field.find('.');
     return point != std::string_view::npos && field.size() - point - 1 == 10;
-}
-
-std::string FieldName(std::size_t index) {
-    static const char* const kNames[] = {"angle", "origin x", "origin y", "shift", "offset"};
-    if (index < 5)
-        return "the " + std::string(kNames[index]) + " (field " + std::to_string(index + 1) + ")";
-    return "dash length " + std::to_string(index - 4) + " (field " + std::to_string(index + 1) + ")";
-}
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.push_back(Trim(line.substr(start), TrimSet::SpacesAndTabs));
-            break;
-        }
-        fields.push_back(Trim(line.substr(start, comma - start), TrimSet::SpacesAndTabs));
-        start = comma + 1;
-    }
-    // Readers allow one comma after the last field.
-    if (fields.size() > 1 && fields.back().empty())
-        fields.pop_back();
-    return fields;
 }
 
 class Checker {
@@ -423,7 +399,7 @@ private:
     void CheckFamily(const TextLine& line, std::string_view text) {
         const std::size_t n = line.number;
         const std::string family = "Line family " + std::to_string(families_);
-        const std::vector<std::string_view> fields = SplitFields(text);
+        const std::vector<std::string_view> fields = SplitFamilyFields(text);
         std::vector<double> values(fields.size(), 0.0);
         bool allNumbers = true;
         bool tenDecimals = true;
@@ -433,17 +409,17 @@ private:
             case FieldState::Number: break;
             case FieldState::Empty:
                 allNumbers = false;
-                Add(CheckLevel::Error, n, families_, family + ": " + FieldName(i) + " is empty.");
+                Add(CheckLevel::Error, n, families_, family + ": " + FamilyFieldName(i) + " is empty.");
                 break;
             case FieldState::NotFinite:
                 allNumbers = false;
                 Add(CheckLevel::Error, n, families_,
-                    family + ": " + FieldName(i) + " is not a finite number: " + Quoted(fields[i]) + ".");
+                    family + ": " + FamilyFieldName(i) + " is not a finite number: " + Quoted(fields[i]) + ".");
                 break;
             case FieldState::NotANumber:
                 allNumbers = false;
                 Add(CheckLevel::Error, n, families_,
-                    family + ": " + FieldName(i) + " is no number a reader takes: " +
+                    family + ": " + FamilyFieldName(i) + " is no number a reader takes: " +
                         Quoted(fields[i]) + ".");
                 break;
             }
