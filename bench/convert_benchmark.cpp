@@ -201,7 +201,7 @@ std::vector<quiltmark::LatticeSegment> MergeFigure(int kind) {
     std::vector<quiltmark::LatticeSegment> segments;
     if (kind == 2) {
         for (int row = 0; row < 1000; ++row)
-            segments.push_back({{1, 0, true}, false, (row * 37) % 1000, static_cast<long double>(row), 10});
+            segments.push_back({{1, 0, true}, false, static_cast<long double>((row * 37) % 1000), static_cast<long double>(row), 10});
         return segments;
     }
     if (kind == 0) {

@@ -86,8 +86,9 @@ TEST(ReaderFriendlyFamily, DrawsTheSameSegmentsNearAndFar) {
             ASSERT_EQ(b.error, "") << c.what;
             ASSERT_EQ(a.segments.size(), b.segments.size()) << c.what << " at x " << window.x0;
             // Near the origin every family draws (offset 0: its one line).
-            if (&window == &windows[0])
+            if (&window == &windows[0]) {
                 ASSERT_FALSE(a.segments.empty()) << c.what;
+            }
             // The far windows lie 1e8 from the origin: a double there holds
             // about 1e-8; the families' written values carry 1e-10.
             const double tolerance = std::fabs(window.x0) > 1e6 ? 1e-4 : 1e-6;

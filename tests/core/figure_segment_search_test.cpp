@@ -576,8 +576,9 @@ TEST_P(DrawnSlopes, ConvertAtEveryLevelWithoutSeams) {
             const auto [endX, endY] = DashEnd(*family);
             EXPECT_LT(std::hypot(endX - std::max(x1, x2), endY - (x1 > x2 ? y1 : y2)), 1e-9) << where;
         }
-        if (*c.line != '\0')
+        if (*c.line != '\0') {
             EXPECT_EQ(FormatFamily(*family), c.line) << where;
+        }
         ExpectNoSeams(*family, c.width, c.height, where);
     }
 }

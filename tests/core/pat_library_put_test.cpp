@@ -303,12 +303,14 @@ TEST(PutPatternIntoLibrary, KeepsEveryOtherPatternOfRandomLibraries) {
         const std::size_t mine = put.replaced ? at : old.patterns.size();
         EXPECT_EQ(now.patterns[mine].name, put.name);
         for (std::size_t i = 0; i < old.patterns.size(); ++i)
-            if (i != mine)
+            if (i != mine) {
                 EXPECT_TRUE(same(now.patterns[i], old.patterns[i])) << "pattern " << i;
+            }
         // Put again: nothing changes any more. (A pattern without families
         // ends at its name line: header lines after it stay outside.)
-        if (!ReadPatLibrary(pattern).patterns.front().families.empty())
+        if (!ReadPatLibrary(pattern).patterns.front().families.empty()) {
             EXPECT_EQ(PutPatternIntoLibrary(put.bytes, pattern).bytes, put.bytes);
+        }
     }
     EXPECT_GT(puts, 1000);
 }
