@@ -355,8 +355,9 @@ void PreviewWindow::JobDone(JobResult& result) {
 }
 
 void PreviewWindow::ExportViewExecute() {
+    // The view as it is now, also when its picture is still on its way.
     const PreviewPicture picture = View->PictureOfView();
-    if (!picture.message.isEmpty() || !View->ShowsPicture()) {
+    if (picture.image.isNull()) {
         const QString message = picture.message.isEmpty() ? View->Message() : picture.message;
         platform_.ShowErrorBox(QStringLiteral("There is no picture to export:\n") + message,
                                QStringLiteral("Error"), this);

@@ -524,6 +524,27 @@ void TestPreviewWindow::exportWritesTheBytesOfTheView() {
     QCOMPARE(Contents(existing), QByteArray("old"));
     QCOMPARE(platform_->boxes.back().kind, BoxKind::Question);
     QCOMPARE(platform_->boxes.back().mode, 2);
+    // Zoomed out too far there is no picture, only the message; zoomed in
+    // again, the view exports at once, before its new picture is shown.
+    const Rect near = view->View();
+    view->SetView(Rect{-1e7, -1e7, 1e7, 1e7});
+    Settle();
+    QVERIFY(!view->ShowsPicture());
+    const std::size_t dialogs = platform_->fileDialogs.size();
+    QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
+    QCOMPARE(platform_->boxes.back().kind, BoxKind::Error);
+    QVERIFY(platform_->boxes.back().text.startsWith(QStringLiteral("There is no picture to export:")));
+    QCOMPARE(platform_->fileDialogs.size(), dialogs);  // no file asked for
+    view->SetView(near);
+    QVERIFY(view->Rendering());
+    const QString again = folder.filePath(QStringLiteral("again.svg"));
+    platform_->fileNames.push_back(again);
+    const std::size_t boxes = platform_->boxes.size();
+    QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
+    QCOMPARE(platform_->boxes.size(), boxes);
+    QCOMPARE(Contents(again), QByteArray::fromStdString(ViewFileBytes(drawn.segments, viewport, ViewFileFormat::Svg)));
+    Settle();
+
     // Another extension is refused with a message.
     platform_->fileNames.push_back(folder.filePath(QStringLiteral("view.jpg")));
     QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
