@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include "core/dxf/dxf_groups.h"
 #include "core/dxf/dxf_reader.h"
 #include "core/dxf/dxf_writer.h"
@@ -17,9 +19,7 @@ namespace quiltmark {
 namespace {
 
 std::string Fixture(const std::string& name) {
-    std::string bytes, error;
-    EXPECT_TRUE(ReadFileBytes(std::string(QUILTMARK_TEST_DATA) + "/dxf/" + name, bytes, error)) << error;
-    return bytes;
+    return testing::FixtureBytes("dxf/" + name);
 }
 
 std::string Row(const FigureRow& row) {

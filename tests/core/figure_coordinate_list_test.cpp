@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include "core/file_io.h"
 
 namespace quiltmark {
 namespace {
 
 std::string Fixture(const std::string& name) {
-    std::string bytes, error;
-    EXPECT_TRUE(ReadFileBytes(std::string(QUILTMARK_TEST_DATA) + "/figure/" + name, bytes, error))
-        << error;
-    return bytes;
+    return testing::FixtureBytes("figure/" + name);
 }
 
 FigureModel ExampleFigure() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include "core/family_form.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/segment_search.h"
@@ -14,10 +16,7 @@ namespace quiltmark {
 namespace {
 
 std::string Fixture(const std::string& name) {
-    std::string bytes, error;
-    EXPECT_TRUE(ReadFileBytes(std::string(QUILTMARK_TEST_DATA) + "/figure/" + name, bytes, error))
-        << error;
-    return bytes;
+    return testing::FixtureBytes("figure/" + name);
 }
 
 FigureModel Figure(std::int32_t width, std::int32_t height, std::vector<FigureRow> rows) {

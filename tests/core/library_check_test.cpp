@@ -6,16 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include "core/file_io.h"
 
 namespace quiltmark {
 namespace {
 
 std::string Office() {
-    std::string bytes, error;
-    EXPECT_TRUE(ReadFileBytes(std::string(QUILTMARK_TEST_DATA) + "/library/office.pat", bytes, error))
-        << error;
-    return bytes;
+    return testing::FixtureBytes("library/office.pat");
 }
 
 TEST(PatternErrors, ListsTheCheckErrorOfEachDamagedPatternOnly) {

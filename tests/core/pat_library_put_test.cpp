@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include "core/file_io.h"
 #include "core/pat_library.h"
 
@@ -14,10 +16,7 @@ namespace quiltmark {
 namespace {
 
 std::string Office() {
-    std::string bytes, error;
-    EXPECT_TRUE(ReadFileBytes(std::string(QUILTMARK_TEST_DATA) + "/library/office.pat", bytes, error))
-        << error;
-    return bytes;
+    return testing::FixtureBytes("library/office.pat");
 }
 
 std::string Headers(const PatHeaders& h) { return h.units + "|" + h.type + "|" + h.version; }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fixture_files.h"
+
 #include "core/file_io.h"
 
 namespace quiltmark {
@@ -42,10 +44,7 @@ std::string Describe(const PatLibrary& library) {
 }
 
 std::string ReadFixture(const std::string& name) {
-    std::string bytes, error;
-    EXPECT_TRUE(ReadFileBytes(std::string(QUILTMARK_TEST_DATA) + "/render/" + name, bytes, error))
-        << error;
-    return bytes;
+    return testing::FixtureBytes("render/" + name);
 }
 
 struct ReadCase {
