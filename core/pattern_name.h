@@ -5,6 +5,7 @@
 // listed without a name or not at all, so no writer writes one.
 
 #include <string_view>
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
@@ -15,6 +16,6 @@ bool IsBlankPatternName(std::string_view name);
 // Said by every writer (each tab, each command of the tool) that refuses a
 // blank name; nothing is written then.
 inline constexpr const char* kBlankPatternNameMessage =
-    "The hatch has no name: type a name for the pattern, a drawing program lists it by that name.";
+    QT_TRANSLATE_NOOP("Core", "The hatch has no name: type a name for the pattern, a drawing program lists it by that name.");
 
 }  // namespace quiltmark

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/bricks/bond_tables.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
@@ -28,16 +29,16 @@ void AppendTable(std::vector<std::string>& lines, const BrickMeasures& m) {
 inline constexpr int kBondCount = 10;
 
 inline constexpr std::array<Bond, kBondCount> kBonds = {{
-    {0, "Halfsteensverband", "Halfstone pattern", &AppendTable<&HalfstoneFamilies>},
-    {1, "Tegelverband", "Tile pattern", &AppendTable<&TileFamilies>},
-    {2, "Kruisverband", "Cross pattern", &AppendTable<&CrossFamilies>},
-    {3, "Engelsverband", "Englisch pattern", &AppendTable<&EnglishFamilies>},
-    {4, "Kettingverband", "Chain pattern", &AppendTable<&ChainFamilies>},
-    {5, "Koppenverband", "Heads pattern", &AppendTable<&HeadsFamilies>},
-    {6, "Klezoorverband", "Three kwartstone pattern", &AppendTable<&ThreeQuarterFamilies>},
-    {7, "Staandverband", "Standing pattern", &AppendTable<&StandingFamilies>},
-    {8, "Vlaamsverband", "Flemish pattern", &AppendTable<&FlemishFamilies>},
-    {9, "Wildverband", "Wild pattern", &AppendWildBond},
+    {0, "Halfsteensverband", QT_TRANSLATE_NOOP("Core", "Halfstone pattern"), &AppendTable<&HalfstoneFamilies>},
+    {1, "Tegelverband", QT_TRANSLATE_NOOP("Core", "Tile pattern"), &AppendTable<&TileFamilies>},
+    {2, "Kruisverband", QT_TRANSLATE_NOOP("Core", "Cross pattern"), &AppendTable<&CrossFamilies>},
+    {3, "Engelsverband", QT_TRANSLATE_NOOP("Core", "Englisch pattern"), &AppendTable<&EnglishFamilies>},
+    {4, "Kettingverband", QT_TRANSLATE_NOOP("Core", "Chain pattern"), &AppendTable<&ChainFamilies>},
+    {5, "Koppenverband", QT_TRANSLATE_NOOP("Core", "Heads pattern"), &AppendTable<&HeadsFamilies>},
+    {6, "Klezoorverband", QT_TRANSLATE_NOOP("Core", "Three kwartstone pattern"), &AppendTable<&ThreeQuarterFamilies>},
+    {7, "Staandverband", QT_TRANSLATE_NOOP("Core", "Standing pattern"), &AppendTable<&StandingFamilies>},
+    {8, "Vlaamsverband", QT_TRANSLATE_NOOP("Core", "Flemish pattern"), &AppendTable<&FlemishFamilies>},
+    {9, "Wildverband", QT_TRANSLATE_NOOP("Core", "Wild pattern"), &AppendWildBond},
 }};
 
 constexpr bool IndexesFollowTheOrder() {

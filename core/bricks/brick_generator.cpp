@@ -1,9 +1,11 @@
 #include "core/bricks/brick_generator.h"
 
+
 #include "core/bricks/brick_lines.h"
 #include "core/family_form.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
+#include "core/text/message_template.h"
 
 namespace quiltmark {
 
@@ -15,19 +17,15 @@ namespace {
 std::optional<std::string> NegativeJoint(double length, double lengthPlusJoint, double height,
                                          double heightPlusJoint, const StoneTexts& stones) {
     std::string message;
-    auto refuse = [&](const char* withJoint, const std::string& withJointText, const char* measure,
-                      const std::string& measureText, const char* between) {
+    auto refuse = [&](const char* text, const std::string& withJointText, const std::string& measureText) {
         if (!message.empty())
             message += "\n";
-        message += std::string("\"") + withJoint + "\" (" + withJointText + ") is smaller than \"" +
-                   measure + "\" (" + measureText + "): the joint between the " + between +
-                   " would be negative.";
+        message += FillTemplate(text, {withJointText, measureText});
     };
     if (lengthPlusJoint < length)
-        refuse("Stone length + joint", stones.lengthPlusJoint, "Stone length", stones.length, "stones");
+        refuse(kNegativeHeadJointText, stones.lengthPlusJoint, stones.length);
     if (heightPlusJoint < height)
-        refuse("Stone thickness + joint", stones.heightPlusJoint, "Stone thickness", stones.height,
-               "courses");
+        refuse(kNegativeBedJointText, stones.heightPlusJoint, stones.height);
     if (message.empty())
         return std::nullopt;
     return message;

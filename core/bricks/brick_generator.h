@@ -12,10 +12,20 @@
 
 #include "core/bricks/bonds.h"
 #include "core/pat_layout.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
-inline constexpr const char* kWrongValueInput = "Wrong value input";
+inline constexpr const char* kWrongValueInput = QT_TRANSLATE_NOOP("Core", "Wrong value input");
+
+// The refusals of a joint that would be negative: %1 the field with the
+// joint, %2 the one without.
+inline constexpr const char* kNegativeHeadJointText =
+    QT_TRANSLATE_NOOP("Core", "\"Stone length + joint\" (%1) is smaller than \"Stone length\" (%2): the joint "
+                              "between the stones would be negative.");
+inline constexpr const char* kNegativeBedJointText =
+    QT_TRANSLATE_NOOP("Core", "\"Stone thickness + joint\" (%1) is smaller than \"Stone thickness\" (%2): the "
+                              "joint between the courses would be negative.");
 
 // The four stone fields as typed (before or after normalising the decimal
 // separator: both read the same).

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 #include "core/text/text_lines.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 namespace {
@@ -79,23 +80,25 @@ std::string CoordinateListBytes(const FigureModel& figure) {
 }
 
 FigureMessage OverwriteListQuestion(std::string_view fullPath) {
-    return FigureMessage{FigureMessage::Box::Question, "Question",
-                         "File already exists Overwrite?\r" + std::string(fullPath)};
+    return FigureMessage{FigureMessage::Box::Question, QT_TRANSLATE_NOOP("Core", "Question"),
+                         std::string(QT_TRANSLATE_NOOP("Core", "File already exists Overwrite?")) + "\r" +
+                             std::string(fullPath)};
 }
 
-FigureMessage ListNotErasedWarning() { return Warning("File can not be erased"); }
+FigureMessage ListNotErasedWarning() { return Warning(QT_TRANSLATE_NOOP("Core", "File can not be erased")); }
 
 FigureMessage ListSaveFailedWarning(std::string_view reason) { return Warning(std::string(reason)); }
 
 FigureMessage NotACoordinateList(std::string_view path) {
-    return {FigureMessage::Box::Error, "Open",
+    return {FigureMessage::Box::Error, QT_TRANSLATE_NOOP("Core", "Open"),
             "\"" + std::string(path) +
                 "\" is not a coordinate list: it has no ;%SIZE= line with the tile's width and height. "
                 "The figure stays as it was."};
 }
 
 FigureMessage OpenListQuestion() {
-    return FigureMessage{FigureMessage::Box::Question, "Open", "Open list and drop current figure?"};
+    return FigureMessage{FigureMessage::Box::Question, QT_TRANSLATE_NOOP("Core", "Open"),
+                         QT_TRANSLATE_NOOP("Core", "Open list and drop current figure?")};
 }
 
 CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figure) {

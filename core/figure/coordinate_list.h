@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/figure/figure_model.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
@@ -100,10 +101,10 @@ struct CoordinateListRead {
 CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figure);
 
 // The texts of the reader's messages.
-inline constexpr const char* kIncorrectXSize = "Incorrect X-SIZE in file";
-inline constexpr const char* kIncorrectYSize = "Incorrect Y-SIZE in file";
-inline constexpr const char* kSecondPatternCaption = "Pas op!";
+inline constexpr const char* kIncorrectXSize = QT_TRANSLATE_NOOP("Core", "Incorrect X-SIZE in file");
+inline constexpr const char* kIncorrectYSize = QT_TRANSLATE_NOOP("Core", "Incorrect Y-SIZE in file");
+inline constexpr const char* kSecondPatternCaption = QT_TRANSLATE_NOOP("Core", "Pas op!");
 inline constexpr const char* kSecondPatternText =
-    "Dit bestand bevat meerdere arceringen, alleen de eerste wordt gelezen de rest gaat verloren!";
+    QT_TRANSLATE_NOOP("Core", "Dit bestand bevat meerdere arceringen, alleen de eerste wordt gelezen de rest gaat verloren!");
 
 }  // namespace quiltmark

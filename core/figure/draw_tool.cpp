@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/numbers.h"
+#include "core/text/message_template.h"
 
 namespace quiltmark {
 namespace {
@@ -83,8 +84,8 @@ void DrawTool::MouseMove(IntPixel pixel) {
         readout_ += " L:" + FormatNumber(DirectionDegrees(direction_));
         // The length being drawn and the direction of "L:" again, each
         // named, so that "L" is not taken for the length.
-        lengthReadout_ = "Length " + FormatNumber(std::hypot(dx, dy)) + "\nAngle " +
-                         FormatNumber(DirectionDegrees(direction_)) + "\u00B0";
+        lengthReadout_ = FillTemplate(kLengthReadoutText, {FormatNumber(std::hypot(dx, dy))}) + "\n" +
+                         FillTemplate(kAngleReadoutText, {FormatNumber(DirectionDegrees(direction_))});
     } else {
         lengthReadout_.clear();
     }

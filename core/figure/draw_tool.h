@@ -23,6 +23,7 @@
 #include "core/figure/figure_commands.h"
 #include "core/figure/figure_document.h"
 #include "core/render/viewport.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
@@ -84,11 +85,14 @@ public:
     // While drawing: "Length 120.000\nAngle 33.690°", the band's length and
     // direction in drawing units and degrees.
     const std::string& LengthReadout() const { return lengthReadout_; }
+    // The two lines of LengthReadout: "Length 50.000" and "Angle 30.000°".
+    static constexpr const char* kLengthReadoutText = QT_TRANSLATE_NOOP("Core", "Length %1");
+    static constexpr const char* kAngleReadoutText = QT_TRANSLATE_NOOP("Core", "Angle %1°");
     IntPixel CursorPixel() const { return cursorPixel_; }
     IntPixel MousePixel() const { return mousePixel_; }
     PlanePoint StartPoint() const { return startPoint_; }
 
-    static constexpr const char* kNoValidNumber = "No valid number entered";
+    static constexpr const char* kNoValidNumber = QT_TRANSLATE_NOOP("Core", "No valid number entered");
 
 private:
     PlanePoint SnapClick(PlanePoint click, bool& snapped) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
@@ -27,7 +28,8 @@ RowReading ReadFigureRow(const FigureRow& row) {
 }
 
 const std::vector<std::string>& FigureColumnNames() {
-    static const std::vector<std::string> names{"X start", "Y start", "X end", "Y end"};
+    static const std::vector<std::string> names{QT_TRANSLATE_NOOP("Core", "X start"), QT_TRANSLATE_NOOP("Core", "Y start"),
+                                                QT_TRANSLATE_NOOP("Core", "X end"), QT_TRANSLATE_NOOP("Core", "Y end")};
     return names;
 }
 

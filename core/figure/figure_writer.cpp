@@ -10,21 +10,20 @@
 #include "core/figure/written_family.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
+#include "core/text/message_template.h"
 
 namespace quiltmark {
 
 std::string FigureTileRefusal(std::int32_t tileWidth, std::int32_t tileHeight) {
-    return "The figure cannot be converted: its tile is " + std::to_string(tileWidth) + " by " +
-           std::to_string(tileHeight) +
-           ", and both width and height must be greater than 0. Create a new figure first.";
+    return FillTemplate(kFigureTileRefusalText, {std::to_string(tileWidth), std::to_string(tileHeight)});
 }
 
 std::string NoSolutionLine(std::size_t rowNumber) {
-    return "No solutions found for line: " + std::to_string(rowNumber);
+    return FillTemplate(kNoSolutionLineText, {std::to_string(rowNumber)});
 }
 
 std::string NoLengthLine(std::size_t rowNumber) {
-    return "Line " + std::to_string(rowNumber) + ": the segment has no length";
+    return FillTemplate(kNoLengthLineText, {std::to_string(rowNumber)});
 }
 
 std::optional<std::string> RowErrorLine(const FigureRowConversion& row, std::size_t rowNumber) {
@@ -49,7 +48,7 @@ std::string DeviationLine(std::size_t rowNumber, double deviation) {
         value = FormatNumber(deviation);
     else
         value = FormatNumber(deviation, std::min(10, 2 - static_cast<int>(std::floor(std::log10(deviation)))));
-    return "Line " + std::to_string(rowNumber) + ": the pattern ends " + value + " from the drawn end";
+    return FillTemplate(kDeviationLineText, {std::to_string(rowNumber), value});
 }
 
 namespace {

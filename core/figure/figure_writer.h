@@ -11,6 +11,7 @@
 #include "core/figure/figure_model.h"
 #include "core/figure/segment_search.h"
 #include "core/pat_layout.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
@@ -51,10 +52,13 @@ struct FigureHatch {
 // The share of the longer tile side from which a row's deviation is listed.
 inline constexpr double kNotableDeviation = 0.001;
 
-inline constexpr const char* kFigureRefusedCaption = "Error";
+inline constexpr const char* kFigureRefusedCaption = QT_TRANSLATE_NOOP("Core", "Error");
 
 // The text of a refusal: the tile must be at least 1 by 1 drawing unit.
 std::string FigureTileRefusal(std::int32_t tileWidth, std::int32_t tileHeight);
+inline constexpr const char* kFigureTileRefusalText = QT_TRANSLATE_NOOP(
+    "Core", "The figure cannot be converted: its tile is %1 by %2, and both width and height must be "
+            "greater than 0. Create a new figure first.");
 
 // Why the figure cannot be converted at all, if so: no tile, or a cell that
 // does not read as a number (never read as 0).
@@ -62,14 +66,18 @@ std::optional<std::string> FigureRefusal(const FigureModel& figure);
 
 // "No solutions found for line: " followed by the 1-based row number.
 std::string NoSolutionLine(std::size_t rowNumber);
+inline constexpr const char* kNoSolutionLineText = QT_TRANSLATE_NOOP("Core", "No solutions found for line: %1");
 
 // "Line N: the segment has no length": a row whose two ends are the same
 // point, N the 1-based row number.
 std::string NoLengthLine(std::size_t rowNumber);
+inline constexpr const char* kNoLengthLineText = QT_TRANSLATE_NOOP("Core", "Line %1: the segment has no length");
 
 // "Line N: the pattern ends D from the drawn end", D with three decimals, or
 // three significant digits below a thousandth.
 std::string DeviationLine(std::size_t rowNumber, double deviation);
+inline constexpr const char* kDeviationLineText =
+    QT_TRANSLATE_NOOP("Core", "Line %1: the pattern ends %2 from the drawn end");
 
 // Converts every row of the figure with the given accuracy level (0, 1, 2;
 // -1 when none is selected; kExactAccuracy, 3, for the exact level). At the

@@ -8,6 +8,7 @@
 #include "core/figure/segment_search.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
+#include "core/text/message_template.h"
 
 namespace quiltmark {
 
@@ -25,9 +26,8 @@ std::string EmptyCellComment(std::size_t rowNumber) {
 }
 
 std::string WrittenMissLine(std::size_t rowNumber, double miss) {
-    return "Line " + std::to_string(rowNumber) + ": written in " +
-           std::to_string(kAutoCadLineLength) + " characters, the pattern misses its tile by " +
-           FormatNumber(miss, 10);
+    return FillTemplate(kWrittenMissLineText,
+                        {std::to_string(rowNumber), std::to_string(kAutoCadLineLength), FormatNumber(miss, 10)});
 }
 
 std::optional<double> WrittenLatticeMiss(const std::string& line, std::int32_t tileWidth,

@@ -12,6 +12,7 @@
 
 #include "core/family_form.h"
 #include "core/figure/figure_model.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
@@ -31,6 +32,8 @@ inline constexpr double kWrittenRepeatTolerance = 1e-6;
 // "Line N: written in 80 characters, the pattern misses its tile by D", D
 // with ten decimals.
 std::string WrittenMissLine(std::size_t rowNumber, double miss);
+inline constexpr const char* kWrittenMissLineText =
+    QT_TRANSLATE_NOOP("Core", "Line %1: written in %2 characters, the pattern misses its tile by %3");
 
 // Reads every family line of a figure file's lines back as a reader does
 // (line 6 is row 1) and appends a WrittenMissLine for each row whose family

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/pat_layout.h"
+#include "core/text/message_template.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -41,12 +42,10 @@ FreeLineRow SplitFamily(std::string_view line, bool& dropped) {
 std::string DroppedDashesWarning(const std::vector<std::size_t>& rows) {
     if (rows.empty())
         return {};
-    std::string text =
-        "The grid holds one pen-down and one pen-up length per line family, so the further "
-        "dash lengths of these families were left out: ";
+    std::string list;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        text += (i ? ", row " : "row ") + std::to_string(rows[i]);
-    return text + ".";
+        list += (i ? ", " : "") + FillTemplate(kDroppedDashesRowText, {std::to_string(rows[i])});
+    return FillTemplate(kDroppedDashesText, {list});
 }
 
 std::string JoinFreeLineRow(const FreeLineRow& row) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/pat_layout.h"
+#include "core/text/translatable.h"
 
 namespace quiltmark {
 
@@ -53,6 +54,11 @@ FreeLineFile ReadFreeLineFile(std::string_view bytes);
 // The warning that names the families whose further dash lengths were left
 // out on loading; empty when there are none.
 std::string DroppedDashesWarning(const std::vector<std::size_t>& rows);
+// %1 the rows, each named by kDroppedDashesRowText, separated by ", ".
+inline constexpr const char* kDroppedDashesText =
+    QT_TRANSLATE_NOOP("Core", "The grid holds one pen-down and one pen-up length per line family, so the further "
+                              "dash lengths of these families were left out: %1.");
+inline constexpr const char* kDroppedDashesRowText = QT_TRANSLATE_NOOP("Core", "row %1");
 
 // The free-line tab's start values, written where a file sets none.
 inline constexpr const char* kStartLinesUnits = "INCH";
@@ -60,8 +66,8 @@ inline constexpr const char* kStartLinesType = "MODEL";
 inline constexpr const char* kStartLinesName = "Name hatch";
 
 inline constexpr const char* kSecondHatchWarning =
-    "This file contans more than one hatch, only the first is loaded others are lost!";
-inline constexpr const char* kSecondHatchCaption = "Attention!";
-inline constexpr const char* kErrorReadingHatchfile = "Error reading hatchfile";
+    QT_TRANSLATE_NOOP("Core", "This file contans more than one hatch, only the first is loaded others are lost!");
+inline constexpr const char* kSecondHatchCaption = QT_TRANSLATE_NOOP("Core", "Attention!");
+inline constexpr const char* kErrorReadingHatchfile = QT_TRANSLATE_NOOP("Core", "Error reading hatchfile");
 
 }  // namespace quiltmark

@@ -1,6 +1,7 @@
 #include "core/grid/unreadable_cells.h"
 
 #include "core/numbers.h"
+#include "core/text/message_template.h"
 
 namespace quiltmark {
 
@@ -9,10 +10,9 @@ bool ReadsAsNumberOrIsEmpty(const std::string& text) {
 }
 
 std::string UnreadableCellsMessage(const std::vector<UnreadableCell>& cells) {
-    std::string message = cells.size() == 1 ? "A cell does not hold a number, so nothing was written:"
-                                            : "These cells do not hold a number, so nothing was written:";
+    std::string message = cells.size() == 1 ? kOneUnreadableCellText : kUnreadableCellsText;
     for (const UnreadableCell& cell : cells)
-        message += "\nRow " + std::to_string(cell.row) + ", " + cell.column + ": \"" + cell.text + "\"";
+        message += "\n" + FillTemplate(kUnreadableCellLineText, {std::to_string(cell.row), cell.column, cell.text});
     return message;
 }
 

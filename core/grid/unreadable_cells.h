@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/text/translatable.h"
+
 namespace quiltmark {
 
 struct UnreadableCell {
@@ -17,6 +19,12 @@ struct UnreadableCell {
 
 // The message that refuses to write: one line per cell.
 std::string UnreadableCellsMessage(const std::vector<UnreadableCell>& cells);
+inline constexpr const char* kOneUnreadableCellText =
+    QT_TRANSLATE_NOOP("Core", "A cell does not hold a number, so nothing was written:");
+inline constexpr const char* kUnreadableCellsText =
+    QT_TRANSLATE_NOOP("Core", "These cells do not hold a number, so nothing was written:");
+// %1 the row, %2 the column, %3 the cell's text.
+inline constexpr const char* kUnreadableCellLineText = QT_TRANSLATE_NOOP("Core", "Row %1, %2: \"%3\"");
 
 // The cells among `texts` (rows of cells under `columns`) that are not empty
 // and do not read as a number.
