@@ -13,7 +13,7 @@
 namespace quiltmark {
 
 std::string FigureDescription(const FigureModel& figure, std::size_t segments, int accuracy) {
-    static const char* const kLevels[] = {"accurate", "middel", "low", kExactAccuracyItem};
+    static const char* const kLevels[] = {"accurate", "medium", "low", kExactAccuracyItem};
     const char* level = accuracy >= 0 && accuracy <= kExactAccuracy ? kLevels[accuracy] : kLevels[0];
     return PatternDescription("Figure tile " + std::to_string(figure.tileWidth) + " x " +
                               std::to_string(figure.tileHeight) + " with " +

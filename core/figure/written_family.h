@@ -17,8 +17,8 @@
 namespace quiltmark {
 
 // "Figure tile W x H with N segments at accuracy LEVEL", LEVEL the accuracy
-// selector's item ("accurate", "middel", "low", "exact"; nothing selected
-// searches as "accurate").
+// level in English whatever the window's language ("accurate", "medium",
+// "low", "exact"; nothing selected searches as "accurate").
 std::string FigureDescription(const FigureModel& figure, std::size_t segments, int accuracy);
 
 // The comment line of a row with an empty cell at the exact level:

@@ -179,3 +179,19 @@ TEST(FigureWriter, ATileWithoutWidthOrHeightIsRefusedBeforeAnyConversion) {
 
 }  // namespace
 }  // namespace quiltmark
+
+namespace quiltmark {
+
+TEST(FigureWriter, TheNameLineNamesTheAccuracyLevelInEnglish) {
+    // The selector shows "middel" for level 1 (and Dutch or English levels
+    // in a translated window); the file always says the English level.
+    const FigureModel figure = Figure(30, 20, {{"0", "0", "30", "0"}});
+    const std::pair<int, const char*> levels[] = {
+        {-1, "accurate"}, {0, "accurate"}, {1, "medium"}, {2, "low"}, {kExactAccuracy, "exact"}};
+    for (const auto& [accuracy, name] : levels)
+        EXPECT_EQ(WriteFigureHatch(figure, accuracy).lines[2],
+                  std::string("*bricks, Figure tile 30 x 20 with 1 segment at accuracy ") + name)
+            << "level " << accuracy;
+}
+
+}  // namespace quiltmark
