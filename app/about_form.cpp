@@ -1,10 +1,12 @@
 #include "app/about_form.h"
 
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "app/icons.h"
+#include "app/language.h"
 #include "app/platform.h"
 #include "app/web_pages.h"
 #include "app/window_appearance.h"
@@ -59,19 +61,37 @@ AboutDialog::AboutDialog(Platform& platform, QWidget* owner)
     TitleLabel->setGeometry(8, 8, 241, 33);
     TitleLabel->setWordWrap(true);
 
-    Label2 = new QLabel(QStringLiteral("Version 1.1.0.1  (5 April 2011)"), this);
+    Label2 = new QLabel(tr("Version 1.1.0.1  (5 April 2011)"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(8, 56);
 
-    HyperLabel1 = new HyperLabel(QStringLiteral("Quiltmark home page"), this);
+    HyperLabel1 = new HyperLabel(tr("Quiltmark home page"), this);
     HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
     HyperLabel1->move(8, 72);
     connect(HyperLabel1, &HyperLabel::clicked, this, &AboutDialog::HyperLabel1Click);
 
-    Label4 = new QLabel(QStringLiteral("\u00A9 2011 The Quiltmark authors"),
+    Label4 = new QLabel(tr("© 2011 The Quiltmark authors"),
                         this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->move(8, 88);
+
+    // The language of the window, remembered; it takes effect at the next
+    // start, when the window is made with its texts.
+    LanguageLabel = new QLabel(tr("Language:"), this);
+    LanguageLabel->setObjectName(QStringLiteral("LanguageLabel"));
+    LanguageLabel->setGeometry(8, 116, 70, 21);
+    LanguageBox = new QComboBox(this);
+    LanguageBox->setObjectName(QStringLiteral("LanguageBox"));
+    LanguageBox->setGeometry(80, 116, 120, 21);
+    // In the order of LanguageChoice; each language by its own name.
+    LanguageBox->addItems({tr("System"), tr("English"), tr("Nederlands")});
+    LanguageBox->setCurrentIndex(static_cast<int>(StoredLanguageChoice()));
+    LanguageLabel->setBuddy(LanguageBox);
+    LanguageNote = new QLabel(this);
+    LanguageNote->setObjectName(QStringLiteral("LanguageNote"));
+    LanguageNote->setGeometry(8, 140, 244, 34);
+    LanguageNote->setWordWrap(true);
+    connect(LanguageBox, &QComboBox::currentIndexChanged, this, &AboutDialog::LanguageBoxChange);
 
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -92,10 +112,18 @@ void AboutDialog::FormCreate() {
     title.setBold(true);
     title.setItalic(true);
     TitleLabel->setFont(title);
-    BitBtn1->setText(QStringLiteral("Close"));
-    setWindowTitle(QStringLiteral("About"));
+    BitBtn1->setText(tr("Close"));
+    setWindowTitle(tr("About"));
     for (QLabel* label : {Label2, static_cast<QLabel*>(HyperLabel1), Label4})
         label->adjustSize();
+}
+
+void AboutDialog::LanguageBoxChange(int index) {
+    const auto choice = static_cast<LanguageChoice>(index);
+    StoreLanguageChoice(choice);
+    const bool changes = WindowLanguage(choice, QLocale::system()) != LanguageInUse();
+    LanguageNote->setText(changes ? tr("The window speaks this language from the next start of Quiltmark on.")
+                                  : QString());
 }
 
 void AboutDialog::BitBtn1Click() {

@@ -1,12 +1,14 @@
 #pragma once
 
-// The About box: product, version, a link to the project's page and a rights
-// notice. A fresh one is made for each showing.
+// The About box: product, version, a link to the project's page, a rights
+// notice and the choice of the window's language. A fresh one is made for
+// each showing.
 
 #include <QDialog>
 #include <QLabel>
 #include <QUrl>
 
+class QComboBox;
 class QPushButton;
 
 namespace quiltmark {
@@ -44,6 +46,9 @@ public:
     QLabel* Label2;
     HyperLabel* HyperLabel1;
     QLabel* Label4;
+    QLabel* LanguageLabel;
+    QComboBox* LanguageBox;  // System, English, Nederlands (LanguageChoice)
+    QLabel* LanguageNote;    // said when the choice takes effect at the next start
     QPushButton* BitBtn1;
 
     // The page behind the link.
@@ -52,6 +57,8 @@ public:
     void FormCreate();
     void BitBtn1Click();
     void HyperLabel1Click();
+    // Remembers the language chosen (app/language.h).
+    void LanguageBoxChange(int index);
 
 private:
     Platform& platform_;

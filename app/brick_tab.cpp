@@ -11,6 +11,7 @@
 
 #include "app/bond_pictures.h"
 #include "app/control_factory.h"
+#include "app/core_texts.h"
 #include "app/library_flow.h"
 #include "app/tab_context.h"
 #include "app/platform.h"
@@ -110,31 +111,31 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
 }
 
 void BrickTab::SetTexts() {
-    MainGroupBox->setTitle(QStringLiteral("Parameters"));
+    MainGroupBox->setTitle(tr("Parameters"));
     {
         // Replacing the items is no choice of the user: the bond choice
         // handler does not run.
         const QSignalBlocker quiet(ComboBoxMetselverbanden);
         ComboBoxMetselverbanden->clear();
         for (const Bond& bond : kBonds)
-            ComboBoxMetselverbanden->addItem(QString::fromLatin1(bond.englishName));
+            ComboBoxMetselverbanden->addItem(CoreText(bond.englishName));
         ComboBoxMetselverbanden->setCurrentIndex(0);
     }
-    LabelMetselverband->setText(QStringLiteral("Brickpatterns"));
-    LabelSteenlengte->setText(QStringLiteral("Stone length:"));
-    LabelSteenlengteplusvoeg->setText(QStringLiteral("Stone length + joint:"));
-    LabelSteenhoogte->setText(QStringLiteral("Stone thickness:"));
-    LabelSteenhoogtePlusVoeg->setText(QStringLiteral("Stone thickness + joint:"));
-    LabelNameHatch->setText(QStringLiteral("Name Hatch:"));
-    LabelHoekverdraaiing->setText(QStringLiteral("Angular distortion:"));
-    HoekverdraaiingEdit->setToolTip(QStringLiteral("-360 tot 360"));
-    CreateHatchButton->setText(QStringLiteral("Create Hatch"));
+    LabelMetselverband->setText(tr("Brickpatterns"));
+    LabelSteenlengte->setText(tr("Stone length:"));
+    LabelSteenlengteplusvoeg->setText(tr("Stone length + joint:"));
+    LabelSteenhoogte->setText(tr("Stone thickness:"));
+    LabelSteenhoogtePlusVoeg->setText(tr("Stone thickness + joint:"));
+    LabelNameHatch->setText(tr("Name Hatch:"));
+    LabelHoekverdraaiing->setText(tr("Angular distortion:"));
+    HoekverdraaiingEdit->setToolTip(tr("-360 tot 360"));
+    CreateHatchButton->setText(tr("Create Hatch"));
     CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
-    PreviewButton->setText(QStringLiteral("Preview"));
-    PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
-    SaveIntoLibraryButton->setText(QStringLiteral("Save into library\u2026"));
+    PreviewButton->setText(tr("Preview"));
+    PreviewButton->setToolTip(tr("Preview (F5)"));
+    SaveIntoLibraryButton->setText(tr("Save into library…"));
     SaveIntoLibraryButton->setToolTip(
-        QStringLiteral("Save this pattern into a library, in the place of the one of its name"));
+        tr("Save this pattern into a library, in the place of the one of its name"));
     for (QLabel* label : {LabelMetselverband, LabelSteenlengte, LabelSteenlengteplusvoeg,
                           LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
                           LabelHoekverdraaiing})
@@ -175,7 +176,7 @@ OfferedPattern BrickTab::OfferPattern() {
         offered.lines = brick.lines;
         return offered;
     }
-    QString message = QString::fromStdString(*brick.error);
+    QString message = CoreMessage(*brick.error);
     const std::pair<const QLabel*, const QLineEdit*> fields[] = {
         {LabelSteenlengte, SteenlengteEdit},
         {LabelSteenlengteplusvoeg, SteenLengteVoegEdit},
@@ -188,7 +189,7 @@ OfferedPattern BrickTab::OfferPattern() {
         QString name = label->text();
         if (name.endsWith(QLatin1Char(':')))
             name.chop(1);
-        message += QLatin1Char('\n') + QStringLiteral("%1: \"%2\" is not a number.").arg(name, field->text());
+        message += QLatin1Char('\n') + tr("%1: \"%2\" is not a number.").arg(name, field->text());
     }
     offered.message = message;
     return offered;
@@ -213,13 +214,13 @@ void BrickTab::CreateHatchButtonClick() {
     const PatTarget target = WriteTargetOf(*WriteForBox);
     const BrickResult pattern = Pattern(target);
     if (pattern.error) {
-        context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
-                                         QStringLiteral("Error"), context_.window());
+        context_.platform().ShowErrorBox(CoreMessage(*pattern.error),
+                                         tr("Error"), context_.window());
         return;
     }
     if (IsBlankPatternName(NaamEdit->text().toStdString())) {
-        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
-                                         QStringLiteral("Error"), context_.window());
+        context_.platform().ShowErrorBox(CoreText(kBlankPatternNameMessage),
+                                         tr("Error"), context_.window());
         return;
     }
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
@@ -230,8 +231,8 @@ void BrickTab::SaveIntoLibraryButtonClick() {
     // The pattern Create Hatch would write, from the fields as they stand.
     const BrickResult pattern = Pattern();
     if (pattern.error) {
-        context_.platform().ShowErrorBox(QString::fromStdString(*pattern.error),
-                                         QStringLiteral("Error"), context_.window());
+        context_.platform().ShowErrorBox(CoreMessage(*pattern.error),
+                                         tr("Error"), context_.window());
         return;
     }
     SaveIntoLibrary(context_, pattern.lines);

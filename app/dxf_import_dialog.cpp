@@ -32,7 +32,7 @@ DxfImportDialog::DxfImportDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("DxfImportDialog"));
-    setWindowTitle(QStringLiteral("Import drawing"));
+    setWindowTitle(tr("Import drawing"));
     setFixedSize(350, 196);
     setFont(DesignFont());
 
@@ -40,23 +40,23 @@ DxfImportDialog::DxfImportDialog(QWidget* owner)
     FileLabel->setObjectName(QStringLiteral("FileLabel"));
     FileLabel->setGeometry(6, 6, 338, 21);
 
-    FieldLabel(this, QStringLiteral("Chord tolerance:"), 34);
-    ChordEdit = Field(this, "ChordEdit", 34, QStringLiteral("0.1 % of the tile's longer side"));
+    FieldLabel(this, tr("Chord tolerance:"), 34);
+    ChordEdit = Field(this, "ChordEdit", 34, tr("0.1 % of the tile's longer side"));
     auto* tileNote = new QLabel(
-        QStringLiteral("Tile, when the drawing has no rectangle on the layer TILE\n"
+        tr("Tile, when the drawing has no rectangle on the layer TILE\n"
                        "(empty: the drawing's extents):"),
         this);
     tileNote->setGeometry(6, 62, 338, 34);
-    FieldLabel(this, QStringLiteral("Width:"), 100);
-    TileWidthEdit = Field(this, "TileWidthEdit", 100, QStringLiteral("whole units"));
-    FieldLabel(this, QStringLiteral("Height:"), 126);
-    TileHeightEdit = Field(this, "TileHeightEdit", 126, QStringLiteral("whole units"));
+    FieldLabel(this, tr("Width:"), 100);
+    TileWidthEdit = Field(this, "TileWidthEdit", 100, tr("whole units"));
+    FieldLabel(this, tr("Height:"), 126);
+    TileHeightEdit = Field(this, "TileHeightEdit", 126, tr("whole units"));
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(184, 162, 75, 25);
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(265, 162, 75, 25);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -64,7 +64,7 @@ DxfImportDialog::DxfImportDialog(QWidget* owner)
 }
 
 void DxfImportDialog::SetFileName(const QString& path) {
-    FileLabel->setText(QStringLiteral("Drawing: %1").arg(QFileInfo(path).fileName()));
+    FileLabel->setText(tr("Drawing: %1").arg(QFileInfo(path).fileName()));
     FileLabel->setToolTip(path);
 }
 

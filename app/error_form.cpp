@@ -21,7 +21,7 @@ ErrorListDialog::ErrorListDialog(QWidget* owner)
     ErrorMemo->setGeometry(10, 8, 417, 263);
     ErrorMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    OkButton = new QPushButton(QStringLiteral("Ok"), this);
+    OkButton = new QPushButton(tr("Ok"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(354, 280, 75, 25);
     OkButton->setDefault(true);

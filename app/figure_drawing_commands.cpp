@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "app/core_texts.h"
 #include "app/control_factory.h"
 #include "app/dxf_import_dialog.h"
 #include "app/free_figure_tab.h"
@@ -43,16 +44,16 @@ QIcon DrawingIcon(bool into) {
     return QIcon(pixmap);
 }
 
-QAction* MakeDrawingAction(QObject* owner, const char* name, const char* text, bool into) {
-    auto* action = new QAction(QString::fromUtf8(text), owner);
+QAction* MakeDrawingAction(QObject* owner, const char* name, const QString& text, bool into) {
+    auto* action = new QAction(text, owner);
     action->setObjectName(QString::fromLatin1(name));
     action->setIcon(DrawingIcon(into));
-    action->setToolTip(QString::fromUtf8(text));
-    action->setStatusTip(QString::fromUtf8(text));
+    action->setToolTip(text);
+    action->setStatusTip(text);
     return action;
 }
 
-const QString kDrawingFilter = QStringLiteral("DXF drawing|*.dxf");
+QString DrawingFilter() { return FigureDrawingCommands::tr("DXF drawing|*.dxf"); }
 
 }  // namespace
 
@@ -60,14 +61,14 @@ FigureDrawingCommands::FigureDrawingCommands(FreeFigureTab& tab, const TabContex
                                              QAction* figureCommand)
     : QObject(&tab),
       OpenDrawingDialog(QStringLiteral("OpenDrawingDialog"), FileDialogKind::Open,
-                        QStringLiteral("Import drawing"), kDrawingFilter, QStringLiteral("dxf")),
+                        tr("Import drawing"), DrawingFilter(), QStringLiteral("dxf")),
       SaveDrawingDialog(QStringLiteral("SaveDrawingDialog"), FileDialogKind::Save,
-                        QStringLiteral("Export drawing"), kDrawingFilter, QStringLiteral("dxf")),
+                        tr("Export drawing"), DrawingFilter(), QStringLiteral("dxf")),
       tab_(tab),
       context_(context) {
     OpenDrawingDialog.SetFileMustExist(true);
-    ImportDrawingAction = MakeDrawingAction(this, "ImportDrawingAction", "Import drawing…", true);
-    ExportDrawingAction = MakeDrawingAction(this, "ExportDrawingAction", "Export drawing…", false);
+    ImportDrawingAction = MakeDrawingAction(this, "ImportDrawingAction", tr("Import drawing…"), true);
+    ExportDrawingAction = MakeDrawingAction(this, "ExportDrawingAction", tr("Export drawing…"), false);
     // In the top row, in the free room between the help button and Preview.
     ImportDrawingButton = MakeToolButton(&tab, "ImportDrawingButton", 472, 5, ImportDrawingAction);
     ExportDrawingButton = MakeToolButton(&tab, "ExportDrawingButton", 498, 5, ExportDrawingAction);
@@ -93,7 +94,7 @@ void FigureDrawingCommands::ImportDrawingExecute() {
         return;
     std::optional<DrawingImportOptions> options = ImportDialog->Options();
     if (!options) {
-        platform.ShowErrorBox(QString::fromLatin1(kWrongValueInput), QStringLiteral("Error"), owner);
+        platform.ShowErrorBox(CoreText(kWrongValueInput), tr("Error"), owner);
         return;
     }
     // A drawing without units of its own is in the figure's units.
@@ -106,14 +107,14 @@ void FigureDrawingCommands::ImportDrawingExecute() {
     }
     if (!import.ok) {
         // The figure stays as it was.
-        platform.ShowErrorBox(QString::fromStdString(import.error), QStringLiteral("Error"), owner);
+        platform.ShowErrorBox(CoreMessage(import.error), tr("Error"), owner);
         return;
     }
     tab_.LoadImportedFigure(import.figure);
     QStringList notes;
     for (const std::string& note : import.notes)
-        notes << QString::fromStdString(note);
-    platform.ShowWarningBox(notes.join(QLatin1Char('\n')), QStringLiteral("Import drawing"), owner);
+        notes << CoreMessage(note);
+    platform.ShowWarningBox(notes.join(QLatin1Char('\n')), tr("Import drawing"), owner);
 }
 
 void FigureDrawingCommands::ExportDrawingExecute() {
@@ -123,16 +124,15 @@ void FigureDrawingCommands::ExportDrawingExecute() {
     const SaveQuestions questions{
         [&](const QString& path) {
             const FigureMessage question = OverwriteListQuestion(QDir::toNativeSeparators(path).toStdString());
-            return platform.AskOkCancel(QString::fromStdString(question.text),
-                                        QString::fromStdString(question.caption), 1, owner);
+            return platform.AskOkCancel(CoreMessage(question.text), CoreMessage(question.caption), 1, owner);
         },
         [&] {
             const FigureMessage warning = ListNotErasedWarning();
-            platform.ShowWarningBox(QString::fromStdString(warning.text), QString(), owner);
+            platform.ShowWarningBox(CoreMessage(warning.text), QString(), owner);
         },
         [&](const QString& reason) {
             const FigureMessage warning = ListSaveFailedWarning(reason.toStdString());
-            platform.ShowWarningBox(QString::fromStdString(warning.text), QString(), owner);
+            platform.ShowWarningBox(CoreMessage(warning.text), QString(), owner);
         },
     };
     SaveFile(platform, SaveDrawingDialog, owner, bytes, questions);

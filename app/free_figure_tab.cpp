@@ -25,6 +25,7 @@
 
 #include "app/anchors.h"
 #include "app/control_factory.h"
+#include "app/core_texts.h"
 #include "app/cursors.h"
 #include "app/library_flow.h"
 #include "app/icons.h"
@@ -57,12 +58,12 @@ namespace quiltmark {
 
 namespace {
 
-constexpr const char* kWrongValueInput = "Wrong value input";
+constexpr const char* kWrongValueInput = QT_TRANSLATE_NOOP("Core", "Wrong value input");
 
-// Shows a message the core handed over as data.
+// Shows a message the core handed over as data, in the window's language.
 void ShowMessage(Platform& platform, const FigureMessage& message, QWidget* owner) {
-    const QString text = QString::fromStdString(message.text);
-    const QString caption = QString::fromStdString(message.caption);
+    const QString text = CoreMessage(message.text);
+    const QString caption = CoreMessage(message.caption);
     switch (message.box) {
     case FigureMessage::Box::Warning: platform.ShowWarningBox(text, caption, owner); break;
     case FigureMessage::Box::Error: platform.ShowErrorBox(text, caption, owner); break;
@@ -71,8 +72,7 @@ void ShowMessage(Platform& platform, const FigureMessage& message, QWidget* owne
 }
 
 bool Ask(Platform& platform, const FigureMessage& question, QWidget* owner) {
-    return platform.AskOkCancel(QString::fromStdString(question.text),
-                                QString::fromStdString(question.caption), 1, owner);
+    return platform.AskOkCancel(CoreMessage(question.text), CoreMessage(question.caption), 1, owner);
 }
 
 // The busy cursor for as long as it lives.
@@ -236,7 +236,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     PreviewButton = new QPushButton(this);
     PreviewButton->setObjectName(QStringLiteral("PreviewFiguurButton"));
     PreviewButton->setGeometry(541, 5, 85, 25);
-    SaveIntoLibraryButton = new QPushButton(QStringLiteral("Save into library\u2026"), this);
+    SaveIntoLibraryButton = new QPushButton(tr("Save into library…"), this);
     SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryFiguurButton"));
     SaveIntoLibraryButton->setGeometry(511, 375, 115, 25);
     context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this,
@@ -342,43 +342,43 @@ void FreeFigureTab::SetTexts() {
         std::max(50, FiguurGrid->fontMetrics().horizontalAdvance(QStringLiteral("-10000.000")) + 8);
     for (int c = 1; c <= 4; ++c)
         FiguurGrid->SetColWidth(c, coordinate);
-    const char* headers[] = {"Nr.", "X start", "Y start", "X end", "Y end"};
+    const char* headers[] = {QT_TR_NOOP("Nr."), QT_TR_NOOP("X start"), QT_TR_NOOP("Y start"), QT_TR_NOOP("X end"),
+                             QT_TR_NOOP("Y end")};
     for (int c = 0; c < 5; ++c)
-        FiguurGrid->SetCell(c, 0, QString::fromLatin1(headers[c]));
+        FiguurGrid->SetCell(c, 0, tr(headers[c]));
     FiguurGrid->SetCell(0, 1, QStringLiteral("1"));
     VrijeFiguurUnits->setCurrentIndex(VrijeFiguurUnits->findText(QString::fromLatin1(kStartFigureUnits)));
     NaamEditVrij->setText(QString::fromLatin1(kStartFigureName));
     ComboBoxNaukeurigheid->clear();
-    ComboBoxNaukeurigheid->addItems(
-        {QStringLiteral("accurate"), QStringLiteral("middel"), QStringLiteral("low")});
+    ComboBoxNaukeurigheid->addItems({tr("accurate"), tr("middel"), tr("low")});
     // The exact conversion comes after the written levels, as item 3.
-    ComboBoxNaukeurigheid->addItem(QString::fromLatin1(kExactAccuracyItem));
+    ComboBoxNaukeurigheid->addItem(CoreText(kExactAccuracyItem));
     ComboBoxNaukeurigheid->setCurrentIndex(0);
-    NieuwFiguur->setText(QStringLiteral("New"));
-    NieuwFiguur->setToolTip(QStringLiteral("Create new figurepattern"));
-    CheckBoxSnap->setText(QStringLiteral("Snap on"));
+    NieuwFiguur->setText(tr("New"));
+    NieuwFiguur->setToolTip(tr("Create new figurepattern"));
+    CheckBoxSnap->setText(tr("Snap on"));
     CheckBoxSnap->adjustSize();
-    DikkePen->setText(QStringLiteral("Thick lines"));
-    DikkePen->setToolTip(QStringLiteral("Thick lines on screen"));
+    DikkePen->setText(tr("Thick lines"));
+    DikkePen->setToolTip(tr("Thick lines on screen"));
     DikkePen->adjustSize();
-    SpeedButtonSelectieMode->setToolTip(QStringLiteral("Selectionmode"));
-    SpeedButtonTekenmode->setToolTip(QStringLiteral("Drawmode"));
-    RefreschButton->setText(QStringLiteral("Refresch"));
-    VrijeFiguurType->setToolTip(QStringLiteral("Type arcering"));
-    VrijeFiguurUnits->setToolTip(QStringLiteral("Type Units"));
-    LabelHatchName->setText(QStringLiteral("Hatch name:"));
+    SpeedButtonSelectieMode->setToolTip(tr("Selectionmode"));
+    SpeedButtonTekenmode->setToolTip(tr("Drawmode"));
+    RefreschButton->setText(tr("Refresch"));
+    VrijeFiguurType->setToolTip(tr("Type arcering"));
+    VrijeFiguurUnits->setToolTip(tr("Type Units"));
+    LabelHatchName->setText(tr("Hatch name:"));
     LabelHatchName->adjustSize();
-    LabelNauwkeurigheid->setText(QStringLiteral("accuracy:"));
+    LabelNauwkeurigheid->setText(tr("accuracy:"));
     LabelNauwkeurigheid->adjustSize();
-    ButtonCreateHatch->setText(QStringLiteral("Create Hatch"));
+    ButtonCreateHatch->setText(tr("Create Hatch"));
     ButtonCreateHatch->setToolTip(QStringLiteral("Ctrl+E"));
-    PreviewButton->setText(QStringLiteral("Preview"));
-    PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
-    FitCanvasButton->setText(QStringLiteral("Fit"));
-    FitCanvasButton->setToolTip(QStringLiteral("Show the whole tile (Home); the wheel zooms, a middle drag or "
-                                               "Space and drag moves the view"));
-    ShowRepeatBox->setText(QStringLiteral("Repeat"));
-    ShowRepeatBox->setToolTip(QStringLiteral("Show the figure faintly in the neighbouring tiles"));
+    PreviewButton->setText(tr("Preview"));
+    PreviewButton->setToolTip(tr("Preview (F5)"));
+    FitCanvasButton->setText(tr("Fit"));
+    FitCanvasButton->setToolTip(tr("Show the whole tile (Home); the wheel zooms, a middle drag or "
+                                   "Space and drag moves the view"));
+    ShowRepeatBox->setText(tr("Repeat"));
+    ShowRepeatBox->setToolTip(tr("Show the figure faintly in the neighbouring tiles"));
     ShowRepeatBox->adjustSize();
 }
 
@@ -444,7 +444,7 @@ void FreeFigureTab::ShowRow(int row) {
             continue;
         if (reading.kinds[static_cast<std::size_t>(c - 1)] == CellKind::NotANumber) {
             item->setBackground(kUnreadableCell);
-            item->setToolTip(QStringLiteral("\"%1\" is not a number: this row is not drawn and not converted.")
+            item->setToolTip(tr("\"%1\" is not a number: this row is not drawn and not converted.")
                                  .arg(text));
         } else if (item->background().style() != Qt::NoBrush || !item->toolTip().isEmpty()) {
             item->setBackground(QBrush());
@@ -572,7 +572,7 @@ void FreeFigureTab::ShowTile() {
 
 void FreeFigureTab::ShowReadout() {
     XYPos->setText(QString::fromStdString(tool_.Readout()));
-    LengthReadout->setText(QString::fromStdString(tool_.LengthReadout()));
+    LengthReadout->setText(CoreMessage(tool_.LengthReadout()));
 }
 
 void FreeFigureTab::CellCommitted(int row, int column, const QString& text) {
@@ -615,7 +615,7 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
     OfferedPattern offered;
     const FigureHatch hatch = cache.Write(figure, accuracy);
     if (hatch.refusal) {
-        offered.message = QString::fromStdString(*hatch.refusal);
+        offered.message = CoreMessage(*hatch.refusal);
         return offered;
     }
     offered.lines = hatch.lines;
@@ -639,19 +639,19 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
         }
         const int number = static_cast<int>(r + 1);
         if (r < unreadable.size() && unreadable[r]) {
-            seams.push_back({QStringLiteral("Line %1: a cell is no number, the row is left out").arg(number), true});
+            seams.push_back({FreeFigureTab::tr("Line %1: a cell is no number, the row is left out").arg(number), true});
         } else if (family && IsCompleteRow(row)) {
             const std::optional<double> distance = DashEndDistance(row, conversion.line);
             if (distance)
-                seams.push_back({QString::fromStdString(DeviationLine(r + 1, *distance)), false});
+                seams.push_back({CoreMessage(DeviationLine(r + 1, *distance)), false});
             else
-                seams.push_back({QStringLiteral("Line %1: the dash end cannot be measured").arg(number), true});
+                seams.push_back({FreeFigureTab::tr("Line %1: the dash end cannot be measured").arg(number), true});
         } else if (family) {
-            seams.push_back({QStringLiteral("Line %1: a cell is empty and counts as 0").arg(number), true});
+            seams.push_back({FreeFigureTab::tr("Line %1: a cell is empty and counts as 0").arg(number), true});
         } else if (const std::optional<std::string> error = RowErrorLine(conversion, r + 1)) {
-            seams.push_back({QString::fromStdString(*error), true});
+            seams.push_back({CoreMessage(*error), true});
         } else {
-            seams.push_back({QStringLiteral("Line %1: a cell is empty, no line family").arg(number), true});
+            seams.push_back({FreeFigureTab::tr("Line %1: a cell is empty, no line family").arg(number), true});
         }
     }
     return offered;
@@ -719,8 +719,8 @@ void FreeFigureTab::NieuwFiguurClick() {
     const auto height = ParseWholeNumber(dialog->HoogteEdit->text().toStdString());
     const auto width = ParseWholeNumber(dialog->BreedteEdit->text().toStdString());
     if (!height || !width || !NewFigure(*width, *height))
-        context_.platform().ShowErrorBox(QString::fromLatin1(kWrongValueInput),
-                                         QStringLiteral("Error"), context_.window());
+        context_.platform().ShowErrorBox(CoreText(kWrongValueInput),
+                                         tr("Error"), context_.window());
 }
 
 void FreeFigureTab::AddfiguurLijnExecute() {
@@ -836,14 +836,14 @@ void FreeFigureTab::RunTypedLength(const QString& digit) {
         HatchImage->SetHighlight(false);
     HatchImage->update();
     if (outcome == DrawTool::TypedLength::NotANumber)
-        context_.platform().ShowWarningBox(QString::fromLatin1(DrawTool::kNoValidNumber),
+        context_.platform().ShowWarningBox(CoreText(DrawTool::kNoValidNumber),
                                            QString(), context_.window());
 }
 
 void FreeFigureTab::ButtonCreateHatchClick() {
     if (IsBlankPatternName(NaamEditVrij->text().toStdString())) {
-        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
-                                         QStringLiteral("Error"), context_.window());
+        context_.platform().ShowErrorBox(CoreText(kBlankPatternNameMessage),
+                                         tr("Error"), context_.window());
         return;
     }
     dialogs_.ErrorForm->ErrorMemo->clear();
@@ -854,8 +854,8 @@ void FreeFigureTab::ButtonCreateHatchClick() {
         hatch = WriteFigureHatch(figure, Accuracy(), WriteTargetOf(*WriteForBox));
     }
     if (hatch.refusal) {
-        context_.platform().ShowErrorBox(QString::fromStdString(*hatch.refusal),
-                                         QString::fromLatin1(kFigureRefusedCaption),
+        context_.platform().ShowErrorBox(CoreMessage(*hatch.refusal),
+                                         CoreText(kFigureRefusedCaption),
                                          context_.window());
     } else {
         // The error list follows whatever the save flow did, cancelled or not.
@@ -864,9 +864,9 @@ void FreeFigureTab::ButtonCreateHatchClick() {
                     ProposedPatternName(NaamEditVrij->text(), WriteTargetOf(*WriteForBox)));
     }
     for (const std::string& error : hatch.errors)
-        dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(error));
+        dialogs_.ErrorForm->ErrorMemo->appendPlainText(CoreMessage(error));
     for (const std::string& deviation : hatch.deviations)
-        dialogs_.ErrorForm->ErrorMemo->appendPlainText(QString::fromStdString(deviation));
+        dialogs_.ErrorForm->ErrorMemo->appendPlainText(CoreMessage(deviation));
     if (!dialogs_.ErrorForm->Lines().isEmpty())
         context_.platform().ExecModal(*dialogs_.ErrorForm);
 }
@@ -874,8 +874,8 @@ void FreeFigureTab::ButtonCreateHatchClick() {
 void FreeFigureTab::SaveIntoLibraryClick() {
     const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy());
     if (hatch.refusal)
-        context_.platform().ShowErrorBox(QString::fromStdString(*hatch.refusal),
-                                         QString::fromLatin1(kFigureRefusedCaption), context_.window());
+        context_.platform().ShowErrorBox(CoreMessage(*hatch.refusal),
+                                         CoreText(kFigureRefusedCaption), context_.window());
     else
         SaveIntoLibrary(context_, hatch.lines);
 }
@@ -886,7 +886,7 @@ void FreeFigureTab::SafeVrijFiguurlistExecute() {
     const FigureModel figure = Figure();
     const std::vector<UnreadableCell> unreadable = UnreadableFigureCells(figure.rows);
     if (!unreadable.empty()) {
-        platform.ShowErrorBox(QString::fromStdString(UnreadableCellsMessage(unreadable)), QStringLiteral("Error"),
+        platform.ShowErrorBox(CoreMessage(UnreadableCellsMessage(unreadable)), tr("Error"),
                               owner);
         return;
     }

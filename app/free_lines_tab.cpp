@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/control_factory.h"
+#include "app/core_texts.h"
 #include "app/file_text.h"
 #include "app/anchors.h"
 #include "app/grid_history.h"
@@ -111,31 +112,32 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
 
 void FreeLinesTab::SetTexts() {
     LijnGrid->SetNumberColWidth(30);
-    const char* headers[] = {"Nr.",     "Angle",   "X start",  "Y start",
-                             "X shift", "Y shift", "Pen Down", "Pen Up"};
+    const char* headers[] = {QT_TR_NOOP("Nr."),     QT_TR_NOOP("Angle"),   QT_TR_NOOP("X start"),
+                             QT_TR_NOOP("Y start"), QT_TR_NOOP("X shift"), QT_TR_NOOP("Y shift"),
+                             QT_TR_NOOP("Pen Down"), QT_TR_NOOP("Pen Up")};
     for (int c = 0; c < 8; ++c)
-        LijnGrid->SetCell(c, 0, QString::fromLatin1(headers[c]));
+        LijnGrid->SetCell(c, 0, tr(headers[c]));
     LijnGrid->SetCell(0, 1, QStringLiteral("1"));
     SelectItemByText(*VrijeLijnUnits, QString::fromLatin1(kStartLinesUnits));
     NaamVrijeLijnArcering->setText(QString::fromLatin1(kStartLinesName));
-    NaamVrijeLijnArcering->setToolTip(QStringLiteral("Naam van de arcering"));
-    VrijeLijnType->setToolTip(QStringLiteral("Type arcering"));
-    VrijeLijnUnits->setToolTip(QStringLiteral("Type Units"));
-    VrijLijnPlus->setToolTip(QStringLiteral("Add line"));
-    VrijLijnMin->setToolTip(QStringLiteral("Delete line"));
-    VrijeLijnHelp->setToolTip(QStringLiteral("How is a PAT-file built"));
-    VrijeLijnOpenHatch->setToolTip(QStringLiteral("Open an hatchfile"));
-    LabelNameHatchLine->setText(QStringLiteral("Name Hatch:"));
+    NaamVrijeLijnArcering->setToolTip(tr("Naam van de arcering"));
+    VrijeLijnType->setToolTip(tr("Type arcering"));
+    VrijeLijnUnits->setToolTip(tr("Type Units"));
+    VrijLijnPlus->setToolTip(tr("Add line"));
+    VrijLijnMin->setToolTip(tr("Delete line"));
+    VrijeLijnHelp->setToolTip(tr("How is a PAT-file built"));
+    VrijeLijnOpenHatch->setToolTip(tr("Open an hatchfile"));
+    LabelNameHatchLine->setText(tr("Name Hatch:"));
     LabelNameHatchLine->adjustSize();
-    VrijeLijnMaakHatch->setText(QStringLiteral("Create Hatch"));
+    VrijeLijnMaakHatch->setText(tr("Create Hatch"));
     VrijeLijnMaakHatch->setToolTip(QStringLiteral("Ctrl+E"));
-    PreviewButton->setText(QStringLiteral("Preview"));
-    PreviewButton->setToolTip(QStringLiteral("Preview (F5)"));
-    VrijeLijnLibrary->setText(QStringLiteral("Library\u2026"));
-    VrijeLijnLibrary->setToolTip(QStringLiteral("Open a pattern from a library of patterns"));
-    VrijeLijnSaveIntoLibrary->setText(QStringLiteral("Save into library\u2026"));
+    PreviewButton->setText(tr("Preview"));
+    PreviewButton->setToolTip(tr("Preview (F5)"));
+    VrijeLijnLibrary->setText(tr("Library…"));
+    VrijeLijnLibrary->setToolTip(tr("Open a pattern from a library of patterns"));
+    VrijeLijnSaveIntoLibrary->setText(tr("Save into library…"));
     VrijeLijnSaveIntoLibrary->setToolTip(
-        QStringLiteral("Save this pattern into a library, in the place of the one of its name"));
+        tr("Save this pattern into a library, in the place of the one of its name"));
 }
 
 namespace {
@@ -185,8 +187,8 @@ OfferedPattern FreeLinesTab::OfferPattern() {
 
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
     if (IsBlankPatternName(NaamVrijeLijnArcering->text().toStdString())) {
-        context_.platform().ShowErrorBox(QString::fromLatin1(kBlankPatternNameMessage),
-                                         QStringLiteral("Error"), context_.window());
+        context_.platform().ShowErrorBox(CoreText(kBlankPatternNameMessage),
+                                         tr("Error"), context_.window());
         return;
     }
     // A cell that does not read as a number would be written as it stands
@@ -196,8 +198,8 @@ void FreeLinesTab::VrijeLijnMaakHatchClick() {
         columns.push_back(LijnGrid->Cell(c, 0).toStdString());
     const std::vector<UnreadableCell> unreadable = FindUnreadableCells(Rows(), columns);
     if (!unreadable.empty()) {
-        context_.platform().ShowErrorBox(QString::fromStdString(UnreadableCellsMessage(unreadable)),
-                                         QStringLiteral("Error"), context_.window());
+        context_.platform().ShowErrorBox(CoreMessage(UnreadableCellsMessage(unreadable)),
+                                         tr("Error"), context_.window());
         return;
     }
     const PatTarget target = WriteTargetOf(*WriteForBox);
@@ -238,13 +240,13 @@ void FreeLinesTab::LoadPattern(const std::string& bytes) {
     if (file.type)
         SelectItemByText(*VrijeLijnType, TextFromFile(*file.type));
     if (file.secondPatternMet)
-        context_.platform().ShowErrorBox(QString::fromLatin1(kSecondHatchWarning),
-                                         QString::fromLatin1(kSecondHatchCaption), nullptr);
+        context_.platform().ShowErrorBox(CoreText(kSecondHatchWarning),
+                                         CoreText(kSecondHatchCaption), nullptr);
     // A family the grid cannot hold whole is not lost without a word.
     if (!file.droppedDashRows.empty())
         context_.platform().ShowWarningBox(
-            QString::fromStdString(DroppedDashesWarning(file.droppedDashRows)),
-            QString::fromLatin1(kSecondHatchCaption), context_.window());
+            CoreMessage(DroppedDashesWarning(file.droppedDashRows)),
+            CoreText(kSecondHatchCaption), context_.window());
 }
 
 bool FreeLinesTab::LoadPatternFile(const QString& path) {
@@ -252,8 +254,8 @@ bool FreeLinesTab::LoadPatternFile(const QString& path) {
     // be read leaves the grid and the fields as they were.
     std::string bytes, error;
     if (!ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error)) {
-        context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
-                                         QStringLiteral("Error"), nullptr);
+        context_.platform().ShowErrorBox(CoreText(kErrorReadingHatchfile),
+                                         tr("Error"), nullptr);
         return false;
     }
     try {
@@ -261,8 +263,8 @@ bool FreeLinesTab::LoadPatternFile(const QString& path) {
         const GridHistory::DocumentStep step(*history_);
         LoadPattern(bytes);
     } catch (...) {
-        context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
-                                         QStringLiteral("Error"), nullptr);
+        context_.platform().ShowErrorBox(CoreText(kErrorReadingHatchfile),
+                                         tr("Error"), nullptr);
         return false;
     }
     return true;
@@ -282,8 +284,8 @@ void FreeLinesTab::LoadLibraryPattern(const std::string& bytes) {
         const GridHistory::DocumentStep step(*history_);
         LoadPattern(bytes);
     } catch (...) {
-        context_.platform().ShowErrorBox(QString::fromLatin1(kErrorReadingHatchfile),
-                                         QStringLiteral("Error"), nullptr);
+        context_.platform().ShowErrorBox(CoreText(kErrorReadingHatchfile),
+                                         tr("Error"), nullptr);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/brick_tab.h"
+#include "app/core_texts.h"
 #include "app/free_figure_tab.h"
 #include "app/free_lines_tab.h"
 #include "app/main_form.h"
@@ -70,8 +71,8 @@ bool Journal::WriteNow() {
     if (!failureSaid_) {
         failureSaid_ = true;
         platform_.ShowWarningBox(
-            QStringLiteral("The journal that keeps unsaved work cannot be written:\n%1\n"
-                           "Work that is not saved is lost when the program ends.")
+            tr("The journal that keeps unsaved work cannot be written:\n%1\n"
+               "Work that is not saved is lost when the program ends.")
                 .arg(QString::fromLocal8Bit(error)),
             QString::fromLatin1(kProgramTitle), &form_);
     }
@@ -89,7 +90,7 @@ void Journal::Restore() {
     }
     const std::optional<Session> session = ReadSessionText(bytes, error);
     if (!session) {
-        SetAside(QString::fromStdString(error));
+        SetAside(CoreMessage(error));
         return;
     }
     try {
@@ -111,12 +112,12 @@ void Journal::SetAside(const QString& reason) {
     QString text;
     if (QFile::rename(path_, aside)) {
         setAside_ = aside;
-        text = QStringLiteral("The journal of unsaved work could not be read (%1).\n"
-                              "It was set aside as \"%2\"; the program starts afresh.")
+        text = tr("The journal of unsaved work could not be read (%1).\n"
+                  "It was set aside as \"%2\"; the program starts afresh.")
                    .arg(reason, aside);
     } else {
-        text = QStringLiteral("The journal of unsaved work \"%1\" could not be read (%2); "
-                              "the program starts afresh.")
+        text = tr("The journal of unsaved work \"%1\" could not be read (%2); "
+                  "the program starts afresh.")
                    .arg(path_, reason);
     }
     platform_.ShowWarningBox(text, QString::fromLatin1(kProgramTitle), &form_);

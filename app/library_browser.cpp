@@ -32,7 +32,7 @@ constexpr int kIndexRole = Qt::UserRole + 1;
 constexpr int kPicturesPerTask = 8;
 
 QString FamiliesText(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 family") : QStringLiteral("%1 families").arg(count);
+    return count == 1 ? LibraryBrowser::tr("1 family") : LibraryBrowser::tr("%1 families").arg(count);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ public:
         const Row& row = rows_[static_cast<std::size_t>(index.row())];
         switch (role) {
         case Qt::DisplayRole: {
-            QString first = row.name.isEmpty() ? QStringLiteral("(no name)") : row.name;
+            QString first = row.name.isEmpty() ? LibraryBrowser::tr("(no name)") : row.name;
             if (!row.description.isEmpty())
                 first += QStringLiteral("  \u2013  ") + row.description;
             return first + QLatin1Char('\n') + row.details;
@@ -109,7 +109,7 @@ LibraryBrowser::LibraryBrowser(QWidget* owner)
     : QDialog(owner), library_(std::make_shared<PatLibrary>()),
       cancelled_(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName(QStringLiteral("LibraryBrowser"));
-    setWindowTitle(QStringLiteral("Library"));
+    setWindowTitle(tr("Library"));
     resize(560, 600);
 
     LibraryFileLabel = new QLabel(this);
@@ -117,7 +117,7 @@ LibraryBrowser::LibraryBrowser(QWidget* owner)
     LibraryFileLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     LibraryFilterEdit = new QLineEdit(this);
     LibraryFilterEdit->setObjectName(QStringLiteral("LibraryFilterEdit"));
-    LibraryFilterEdit->setPlaceholderText(QStringLiteral("Filter by name or description"));
+    LibraryFilterEdit->setPlaceholderText(tr("Filter by name or description"));
     LibraryFilterEdit->setClearButtonEnabled(true);
 
     model_ = new LibraryModel(this);
@@ -140,11 +140,11 @@ LibraryBrowser::LibraryBrowser(QWidget* owner)
 
     LibraryCountLabel = new QLabel(this);
     LibraryCountLabel->setObjectName(QStringLiteral("LibraryCountLabel"));
-    LibraryOpenButton = new QPushButton(QStringLiteral("Open"), this);
+    LibraryOpenButton = new QPushButton(tr("Open"), this);
     LibraryOpenButton->setObjectName(QStringLiteral("LibraryOpenButton"));
     LibraryOpenButton->setDefault(true);
     LibraryOpenButton->setEnabled(false);
-    LibraryCloseButton = new QPushButton(QStringLiteral("Close"), this);
+    LibraryCloseButton = new QPushButton(tr("Close"), this);
     LibraryCloseButton->setObjectName(QStringLiteral("LibraryCloseButton"));
 
     auto* buttons = new QHBoxLayout;
@@ -190,7 +190,7 @@ void LibraryBrowser::ShowLibrary(const QString& fileName, std::string bytes) {
         row.description = TextFromFile(pattern.description);
         row.error = TextFromFile(errors[i]);
         row.details = row.error.isEmpty() ? FamiliesText(pattern.families.size()) +
-                                                QStringLiteral(" \u00b7 line %1").arg(pattern.line)
+                                                tr(" · line %1").arg(pattern.line)
                                           : row.error;
         row.filterText = row.name + QLatin1Char('\n') + row.description;
         rows.push_back(std::move(row));
@@ -199,7 +199,7 @@ void LibraryBrowser::ShowLibrary(const QString& fileName, std::string bytes) {
     picturesReady_ = 0;
     model_->SetRows(std::move(rows));
     LibraryFileLabel->setText(fileName);
-    setWindowTitle(QStringLiteral("Library - ") + fileName.section(QLatin1Char('/'), -1));
+    setWindowTitle(tr("Library - ") + fileName.section(QLatin1Char('/'), -1));
     UpdateCount();
     UpdateOpenButton();
     if (model_->rowCount() > 0)
@@ -296,9 +296,9 @@ void LibraryBrowser::ChooseSelected() {
 void LibraryBrowser::UpdateCount() {
     const int all = model_->rowCount();
     const int shown = filter_->rowCount();
-    QString text = all == 1 ? QStringLiteral("1 pattern") : QStringLiteral("%1 patterns").arg(all);
+    QString text = all == 1 ? tr("1 pattern") : tr("%1 patterns").arg(all);
     if (shown != all)
-        text += QStringLiteral(", %1 shown").arg(shown);
+        text += tr(", %1 shown").arg(shown);
     LibraryCountLabel->setText(text);
 }
 

@@ -1,9 +1,11 @@
 #include "app/library_flow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <memory>
 
+#include "app/core_texts.h"
 #include "app/file_dialog.h"
 #include "app/file_text.h"
 #include "app/library_browser.h"
@@ -16,7 +18,9 @@
 namespace quiltmark {
 namespace {
 
-QString Caption() { return QString::fromLatin1(kLibraryCaption); }
+QString Text(const char* source) { return QCoreApplication::translate("LibraryFlow", source); }
+
+QString Caption() { return Text(kLibraryCaption); }
 
 // The two library dialogs propose the library chosen last in either.
 void RememberLibrary(const TabContext& context, const QString& path) {
@@ -28,7 +32,7 @@ bool ReadLibrary(const TabContext& context, const QString& path, std::string& by
     std::string error;
     if (ReadFileBytes(QFile::encodeName(path).toStdString(), bytes, error))
         return true;
-    context.platform().ShowErrorBox(QString::fromLocal8Bit(error), QStringLiteral("Error"),
+    context.platform().ShowErrorBox(QString::fromLocal8Bit(error), Text(QT_TRANSLATE_NOOP("LibraryFlow", "Error")),
                                     context.window());
     return false;
 }
@@ -61,7 +65,7 @@ SaveOutcome SaveIntoLibrary(const TabContext& context, const std::vector<std::st
     // What no library can hold is said before any dialog.
     const LibraryPut alone = PutPatternIntoLibrary({}, pattern);
     if (!alone.error.empty()) {
-        platform.ShowErrorBox(QString::fromStdString(alone.error), Caption(), owner);
+        platform.ShowErrorBox(CoreMessage(alone.error), Caption(), owner);
         return SaveOutcome::Cancelled;
     }
 
@@ -75,20 +79,23 @@ SaveOutcome SaveIntoLibrary(const TabContext& context, const std::vector<std::st
         return SaveOutcome::WriteFailed;
 
     const LibraryPut put = PutPatternIntoLibrary(library, pattern);
-    if (put.replaced &&
-        !platform.AskOkCancel(QStringLiteral("The library holds a pattern named \"%1\" already. "
-                                             "Replace it?")
-                                  .arg(TextFromFile(put.name)),
-                              Caption(), 2, owner))
-        return SaveOutcome::Declined;
+    if (put.replaced) {
+        const QString question =
+            Text(QT_TRANSLATE_NOOP("LibraryFlow", "The library holds a pattern named \"%1\" already. Replace it?"))
+                .arg(TextFromFile(put.name));
+        const QString title =
+            QCoreApplication::translate("LibraryFlow", "Library", "title of the question whether to replace a pattern");
+        if (!platform.AskOkCancel(question, title, 2, owner))
+            return SaveOutcome::Declined;
+    }
 
     const SaveQuestions questions{
         // The question that matters, about the pattern, was asked above.
         [](const QString&) { return true; },
         [&] {
-            platform.ShowErrorBox(QStringLiteral("The old library could not be moved to the trash, "
-                                                 "so it was left as it was."),
-                                  QStringLiteral("Error"), owner);
+            platform.ShowErrorBox(Text(QT_TRANSLATE_NOOP("LibraryFlow", "The old library could not be moved to "
+                                                                        "the trash, so it was left as it was.")),
+                                  Text(QT_TRANSLATE_NOOP("LibraryFlow", "Error")), owner);
         },
         [&](const QString& reason) { platform.ShowStandardError(reason, owner); },
     };

@@ -27,6 +27,6 @@ std::optional<std::string> ChooseFromLibrary(const TabContext& context);
 // trash, then renamed into its place.
 SaveOutcome SaveIntoLibrary(const TabContext& context, const std::vector<std::string>& lines);
 
-inline constexpr const char* kLibraryCaption = "Library";
+inline constexpr const char* kLibraryCaption = QT_TRANSLATE_NOOP("LibraryFlow", "Library");
 
 }  // namespace quiltmark

@@ -8,6 +8,7 @@
 
 #include "app/cursors.h"
 #include "app/journal.h"
+#include "app/language.h"
 #include "app/main_form.h"
 #include "app/qt_platform.h"
 
@@ -20,6 +21,8 @@ int Run(int argc, char* argv[]) {
     // to its launcher, icon included.
     QApplication::setDesktopFileName(QStringLiteral("quiltmark"));
     quiltmark::RegisterCursors();
+    // Before the window is made: its texts are set as it is made.
+    quiltmark::UseStartLanguage();
 
     quiltmark::QtPlatform platform;
     quiltmark::MainWindow mainForm(platform);

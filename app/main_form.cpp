@@ -38,22 +38,25 @@
 namespace quiltmark {
 namespace {
 
-const QString kPatternFilter = QStringLiteral("hatchfiles|*.pat");
-const QString kTextFilter = QStringLiteral("Textfile|*.txt");
-const QString kPictureFilter =
-    QStringLiteral("All (*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)") +
-    QStringLiteral("|*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf") +
-    QStringLiteral("|PCX Image (*.pcx)|*.pcx|ANI Image (*.ani)|*.ani|JPEG Image File "
-                   "(*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
-                   "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf") +
-    // PNG and SVG are what people have most often today; .pcx and .ani above
-    // cannot be shown, so the entry chosen first covers what can.
-    QStringLiteral("|All pictures|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.svg"
-                   "|PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg");
+// The filters are made when a dialog is made, in the window's language.
+QString PatternFilter() { return MainWindow::tr("hatchfiles|*.pat"); }
+QString TextFilter() { return MainWindow::tr("Textfile|*.txt"); }
+QString PictureFilter() {
+    return MainWindow::tr("All (*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)") +
+           QStringLiteral("|*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf") +
+           MainWindow::tr("|PCX Image (*.pcx)|*.pcx|ANI Image (*.ani)|*.ani|JPEG Image File "
+                          "(*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
+                          "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf") +
+           // PNG and SVG are what people have most often today; .pcx and .ani above
+           // cannot be shown, so the entry chosen first covers what can.
+           QLatin1Char('|') + MainWindow::tr("All pictures") +
+           QStringLiteral("|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.svg") +
+           MainWindow::tr("|PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg");
+}
 
-void SetHint(QAction* action, const char* hint) {
-    action->setToolTip(QString::fromLatin1(hint));
-    action->setStatusTip(QString::fromLatin1(hint));
+void SetHint(QAction* action, const QString& hint) {
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
 }
 
 }  // namespace
@@ -63,17 +66,17 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       OpenDialogHatchfile(QStringLiteral("OpenDialogHatchfile"), FileDialogKind::Open,
-                          QStringLiteral("Open"), kPatternFilter, QStringLiteral("pat")),
-      SaveDialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, QStringLiteral("Save"),
-                 kPatternFilter, QStringLiteral("pat")),
+                          tr("Open"), PatternFilter(), QStringLiteral("pat")),
+      SaveDialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, tr("Save"),
+                 PatternFilter(), QStringLiteral("pat")),
       SaveDialogVrijeLijn(QStringLiteral("SaveDialogVrijeLijn"), FileDialogKind::Save,
-                          QStringLiteral("Save"), kPatternFilter, QStringLiteral("pat")),
+                          tr("Save"), PatternFilter(), QStringLiteral("pat")),
       SaveDialogVrijFiguurHatch(QStringLiteral("SaveDialogVrijFiguurHatch"), FileDialogKind::Save,
-                                QStringLiteral("Save"), kPatternFilter, QStringLiteral("pat")),
+                                tr("Save"), PatternFilter(), QStringLiteral("pat")),
       SaveDialogVrijFiguur(QStringLiteral("SaveDialogVrijFiguur"), FileDialogKind::Save,
-                           QStringLiteral("Save"), QString(), QStringLiteral("txt")),
+                           tr("Save"), QString(), QStringLiteral("txt")),
       OpenDialogVrijFiguur(QStringLiteral("OpenDialogVrijFiguur"), FileDialogKind::Open,
-                           QStringLiteral("Open"), QString(), QStringLiteral("txt")),
+                           tr("Open"), QString(), QStringLiteral("txt")),
       OpenPictureDialog(QStringLiteral("OpenPictureDialog"), FileDialogKind::OpenPicture,
                         QString(), QString(), QString()),
       platform_(platform),
@@ -146,9 +149,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
                                  HelpVrijeFiguurAction});
     TabSheetVrijeLijn = new FreeLinesTab(linesContext_, OpenHatchAction);
     MetselverbandenTab = new BrickTab(context_);
-    PageControl1->addTab(VrijFiguurTabSheet, QStringLiteral("Vrije figuur"));
-    PageControl1->addTab(TabSheetVrijeLijn, QStringLiteral("Vrije lijnen"));
-    PageControl1->addTab(MetselverbandenTab, QStringLiteral("Metselverbanden"));
+    PageControl1->addTab(VrijFiguurTabSheet, tr("Vrije figuur"));
+    PageControl1->addTab(TabSheetVrijeLijn, tr("Vrije lijnen"));
+    PageControl1->addTab(MetselverbandenTab, tr("Metselverbanden"));
 
     CloseButton = new QPushButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -224,32 +227,32 @@ void MainWindow::FormCreate() {
     VrijFiguurTabSheet->SetTexts();
     VrijFiguurTabSheet->ResetEditorFlags();
     MetselverbandenTab->SetTexts();
-    CloseButton->setText(QStringLiteral("Close"));
+    CloseButton->setText(tr("Close"));
     CloseButton->setToolTip(QStringLiteral("Ctrl+Q"));
 
-    SetHint(OpenHatchAction, "Open Hatchfile");
-    AboutAction->setText(QStringLiteral("About"));
-    SetHint(AddfiguurLijn, "Add line");
-    SetHint(DeleteFiguurLijnAction, "Delete line");
-    SetHint(SafeVrijFiguurlist, "Save list with coordinations");
-    SetHint(OpenVrijfiguurList, "Open list with coordinations");
-    SetHint(OpenPictureAction, "Open background image");
-    SetHint(DeleteBackGroundImageAction, "Clear background image");
-    SetHint(HelpVrijeFiguurAction, "explanation how to use free figurepattern");
+    SetHint(OpenHatchAction, tr("Open Hatchfile"));
+    AboutAction->setText(tr("About"));
+    SetHint(AddfiguurLijn, tr("Add line"));
+    SetHint(DeleteFiguurLijnAction, tr("Delete line"));
+    SetHint(SafeVrijFiguurlist, tr("Save list with coordinations"));
+    SetHint(OpenVrijfiguurList, tr("Open list with coordinations"));
+    SetHint(OpenPictureAction, tr("Open background image"));
+    SetHint(DeleteBackGroundImageAction, tr("Clear background image"));
+    SetHint(HelpVrijeFiguurAction, tr("explanation how to use free figurepattern"));
     // After the command hints: the free-line button that runs OpenHatchAction
     // keeps a hint of its own.
     TabSheetVrijeLijn->SetTexts();
-    AboutButton->setText(QStringLiteral("About"));
+    AboutButton->setText(tr("About"));
 
-    SaveDialogVrijFiguur.SetFilter(kTextFilter);
-    OpenDialogVrijFiguur.SetFilter(kTextFilter);
-    OpenPictureDialog.SetFilter(kPictureFilter);
-    OpenPictureDialog.SetSelectedFilter(QStringLiteral("All pictures"));
+    SaveDialogVrijFiguur.SetFilter(TextFilter());
+    OpenDialogVrijFiguur.SetFilter(TextFilter());
+    OpenPictureDialog.SetFilter(PictureFilter());
+    OpenPictureDialog.SetSelectedFilter(tr("All pictures"));
 
     PageControl1->clear();
-    PageControl1->addTab(VrijFiguurTabSheet, QStringLiteral("Free figurepattern"));
-    PageControl1->addTab(TabSheetVrijeLijn, QStringLiteral("Free linespattern"));
-    PageControl1->addTab(MetselverbandenTab, QStringLiteral("Brick pattern"));
+    PageControl1->addTab(VrijFiguurTabSheet, tr("Free figurepattern"));
+    PageControl1->addTab(TabSheetVrijeLijn, tr("Free linespattern"));
+    PageControl1->addTab(MetselverbandenTab, tr("Brick pattern"));
 
     setWindowTitle(QString::fromLatin1(kProgramTitle));
 }
@@ -326,7 +329,7 @@ void MainWindow::MakeKeyCommands() {
         return [this, tab](QWidget* receiver) { return PageControl1->currentWidget() == tab && !EditsText(receiver); };
     };
     const auto in = [](QWidget* target) { return [target](QWidget* receiver) { return receiver == target; }; };
-    const QString createHatch = QStringLiteral("Create Hatch on the tab that is shown");
+    const QString createHatch = tr("Create Hatch on the tab that is shown");
     KeyCommands& k = keyCommands_;
 
     const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
@@ -339,7 +342,7 @@ void MainWindow::MakeKeyCommands() {
 
     const QKeySequence ctrlS(Qt::CTRL | Qt::Key_S);
     k.Add(figure, QStringLiteral("SaveKey"), {ctrlS}, QStringLiteral("Ctrl+S"),
-          QStringLiteral("Save the tab's own document: on the figure tab its list with coordinates, on the other "
+          tr("Save the tab's own document: on the figure tab its list with coordinates, on the other "
                          "tabs the pattern (as Create Hatch)"),
           shown(figure), [this] { Trigger(SafeVrijFiguurlist); });
     k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(lines),
@@ -349,13 +352,13 @@ void MainWindow::MakeKeyCommands() {
 
     const QKeySequence ctrlO(Qt::CTRL | Qt::Key_O);
     k.Add(figure, QStringLiteral("OpenKey"), {ctrlO}, QStringLiteral("Ctrl+O"),
-          QStringLiteral("Open: a list with coordinates on the figure tab, a pattern file on the lines tab"),
+          tr("Open: a list with coordinates on the figure tab, a pattern file on the lines tab"),
           shown(figure), [this] { Trigger(OpenVrijfiguurList); });
     k.Add(lines, QStringLiteral("OpenKey"), {ctrlO}, QString(), QString(), shown(lines),
           [this] { Trigger(OpenHatchAction); });
 
     k.Add(figure, QStringLiteral("NewFigureKey"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, QStringLiteral("Ctrl+N"),
-          QStringLiteral("A new figure"), nullptr, [this, figure] {
+          tr("A new figure"), nullptr, [this, figure] {
               PageControl1->setCurrentWidget(figure);
               figure->NieuwFiguurClick();
           });
@@ -363,60 +366,60 @@ void MainWindow::MakeKeyCommands() {
     const QKeySequence ctrlZ(Qt::CTRL | Qt::Key_Z);
     const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
     k.SetRepeats(k.Add(figure, QStringLiteral("UndoKey"), {ctrlZ}, QStringLiteral("Ctrl+Z"),
-                       QStringLiteral("Undo the last edit of the grid (typing a cell, adding, deleting or pasting rows, "
+                       tr("Undo the last edit of the grid (typing a cell, adding, deleting or pasting rows, "
                                       "a drawn or cut segment, a new figure, an opened file)"),
                        shownOutsideText(figure), [figure] { figure->Undo(); }));
     k.SetRepeats(k.Add(lines, QStringLiteral("UndoKey"), {ctrlZ}, QString(), QString(), shownOutsideText(lines),
                        [lines] { lines->Undo(); }));
     k.SetRepeats(k.Add(figure, QStringLiteral("RedoKey"), redoKeys, QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"),
-                       QStringLiteral("Redo"), shownOutsideText(figure), [figure] { figure->Redo(); }));
+                       tr("Redo"), shownOutsideText(figure), [figure] { figure->Redo(); }));
     k.SetRepeats(k.Add(lines, QStringLiteral("RedoKey"), redoKeys, QString(), QString(), shownOutsideText(lines),
                        [lines] { lines->Redo(); }));
 
     const QKeySequence insert(Qt::Key_Insert);
     k.Add(figure, QStringLiteral("AddRowKey"), {insert}, QStringLiteral("Insert"),
-          QStringLiteral("Add a row to the grid that has the focus"), in(figure->FiguurGrid),
+          tr("Add a row to the grid that has the focus"), in(figure->FiguurGrid),
           [this] { Trigger(AddfiguurLijn); });
     k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), QString(), in(lines->LijnGrid),
           [lines] { lines->VrijLijnPlusClick(); });
     const QKeySequence ctrlDelete(Qt::CTRL | Qt::Key_Delete);
     k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QStringLiteral("Ctrl+Delete"),
-          QStringLiteral("Delete the selected row of the grid that has the focus"), in(figure->FiguurGrid),
+          tr("Delete the selected row of the grid that has the focus"), in(figure->FiguurGrid),
           [this] { Trigger(DeleteFiguurLijnAction); });
     k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), QString(), in(lines->LijnGrid),
           [lines] { lines->VrijLijnMinClick(); });
     k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)}, QStringLiteral("Delete"),
-          QStringLiteral("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
+          tr("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
           in(figure->HatchImage), [this] { Trigger(DeleteFiguurLijnAction); });
     const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
     k.Add(figure, QStringLiteral("PasteKey"), {ctrlV}, QStringLiteral("Ctrl+V"),
-          QStringLiteral("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
+          tr("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
                          "rows are added as needed"),
           in(figure->FiguurGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
     k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), QString(), in(lines->LijnGrid),
           [lines] { lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text()); });
 
     k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)}, QStringLiteral("Home"),
-          QStringLiteral("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
+          tr("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
                          "middle drag or Space and drag moves the view)"),
           in(figure->HatchImage), [figure] { figure->FitCanvas(); });
-    k.Describe(QStringLiteral("Esc"), QStringLiteral("Cancel a segment you have started"));
-    k.Describe(QStringLiteral("Shift"), QStringLiteral("While drawing: lock the line to horizontal or vertical"));
-    k.Describe(QStringLiteral("0 to 9"), QStringLiteral("While drawing: type the segment's length"));
+    k.Describe(QStringLiteral("Esc"), tr("Cancel a segment you have started"));
+    k.Describe(QStringLiteral("Shift"), tr("While drawing: lock the line to horizontal or vertical"));
+    k.Describe(tr("0 to 9"), tr("While drawing: type the segment's length"));
     k.Describe(QStringLiteral("Enter"),
-               QStringLiteral("In a grid: end typing a cell; a row of the figure is then cut back to its tile"));
+               tr("In a grid: end typing a cell; a row of the figure is then cut back to its tile"));
 
     const QKeySequence f1(Qt::Key_F1);
-    k.Add(figure, QStringLiteral("HelpKey"), {f1}, QStringLiteral("F1"), QStringLiteral("This help"), shown(figure),
+    k.Add(figure, QStringLiteral("HelpKey"), {f1}, QStringLiteral("F1"), tr("This help"), shown(figure),
           [this] { Trigger(HelpVrijeFiguurAction); });
     k.Add(lines, QStringLiteral("HelpKey"), {f1}, QString(), QString(), shown(lines),
           [lines] { lines->VrijeLijnHelpClick(); });
     k.Add(this, QStringLiteral("PreviewKey"), {QKeySequence(Qt::Key_F5)}, QStringLiteral("F5"),
-          QStringLiteral("Preview: a picture of the pattern the tab would write now, and what a drawing program "
+          tr("Preview: a picture of the pattern the tab would write now, and what a drawing program "
                          "will make of it; it follows your edits"),
           nullptr, [this] { PreviewExecute(); });
     k.Add(this, QStringLiteral("CloseKey"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, QStringLiteral("Ctrl+Q"),
-          QStringLiteral("Close Quiltmark"), nullptr, [this] { close(); });
+          tr("Close Quiltmark"), nullptr, [this] { close(); });
 
     SetShippedPageKeyboard(keyCommands_.HelpRows());
 }

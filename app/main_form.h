@@ -79,11 +79,11 @@ public:
     FileDialog OpenPictureDialog;
     // Pattern libraries: opened in the browser, and saved into.
     FileDialog OpenDialogLibrary{QStringLiteral("OpenDialogLibrary"), FileDialogKind::Open,
-                                 QStringLiteral("Open library"), QStringLiteral("hatchfiles|*.pat"),
+                                 tr("Open library"), tr("hatchfiles|*.pat"),
                                  QStringLiteral("pat")};
     FileDialog SaveDialogLibrary{QStringLiteral("SaveDialogLibrary"), FileDialogKind::Save,
-                                 QStringLiteral("Save into library"),
-                                 QStringLiteral("hatchfiles|*.pat"), QStringLiteral("pat")};
+                                 tr("Save into library"),
+                                 tr("hatchfiles|*.pat"), QStringLiteral("pat")};
 
     // The small dialogs that live as long as the window.
     FigureSizeDialog* NewVrijHatch;

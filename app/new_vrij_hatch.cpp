@@ -16,11 +16,11 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     setFont(DesignFont());
 
     // The window definition holds Dutch texts; FormCreate puts the English ones.
-    LabelSize = new QLabel(QStringLiteral("Afmeting figuur:"), this);
+    LabelSize = new QLabel(tr("Afmeting figuur:"), this);
     LabelSize->setObjectName(QStringLiteral("LabelSize"));
     LabelSize->move(6, 8);
 
-    LabelBreedte = new QLabel(QStringLiteral("Breedte:"), this);
+    LabelBreedte = new QLabel(tr("Breedte:"), this);
     LabelBreedte->setObjectName(QStringLiteral("LabelBreedte"));
     LabelBreedte->setGeometry(4, 26, 54, 17);
     LabelBreedte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -29,7 +29,7 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     BreedteEdit->setGeometry(62, 22, 121, 21);
     connect(BreedteEdit, &QLineEdit::textChanged, this, &FigureSizeDialog::BreedteEditChange);
 
-    LabelHoogte = new QLabel(QStringLiteral("Hoogte:"), this);
+    LabelHoogte = new QLabel(tr("Hoogte:"), this);
     LabelHoogte->setObjectName(QStringLiteral("LabelHoogte"));
     LabelHoogte->setGeometry(4, 50, 54, 17);
     LabelHoogte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -37,14 +37,14 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     HoogteEdit->setObjectName(QStringLiteral("HoogteEdit"));
     HoogteEdit->setGeometry(62, 46, 121, 21);
 
-    ButtonCancel = new QPushButton(QStringLiteral("Annuleren"), this);
+    ButtonCancel = new QPushButton(tr("Annuleren"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     ButtonCancel->setGeometry(64, 74, 75, 25);
     // Enter presses the focused button; from the fields it presses Ok.
     ButtonCancel->setAutoDefault(true);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    ButtonOk = new QPushButton(QStringLiteral("Ok"), this);
+    ButtonOk = new QPushButton(tr("Ok"), this);
     ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
     ButtonOk->setGeometry(144, 74, 75, 25);
     ButtonOk->setAutoDefault(true);
@@ -56,13 +56,13 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
 }
 
 void FigureSizeDialog::FormCreate() {
-    setWindowTitle(QStringLiteral("Create a new figure pattern"));
-    LabelSize->setText(QStringLiteral("Size figure:"));
+    setWindowTitle(tr("Create a new figure pattern"));
+    LabelSize->setText(tr("Size figure:"));
     LabelSize->adjustSize();
-    LabelBreedte->setText(QStringLiteral("Width:"));
-    LabelHoogte->setText(QStringLiteral("Height:"));
-    ButtonCancel->setText(QStringLiteral("Cancel"));
-    ButtonOk->setText(QStringLiteral("Ok"));
+    LabelBreedte->setText(tr("Width:"));
+    LabelHoogte->setText(tr("Height:"));
+    ButtonCancel->setText(tr("Cancel"));
+    ButtonOk->setText(tr("Ok"));
 }
 
 void FigureSizeDialog::BreedteEditChange() {

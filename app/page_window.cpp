@@ -1,5 +1,6 @@
 #include "app/page_window.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -21,7 +22,7 @@ PageWindow::PageWindow(const QUrl& page, QWidget* owner)
     setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Quiltmark")
                                                         : browser_->documentTitle());
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("PageWindow", "Close"), this);
     close->setObjectName(QStringLiteral("PageClose"));
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 

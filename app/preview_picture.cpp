@@ -1,6 +1,9 @@
 #include "app/preview_picture.h"
 
+#include <QCoreApplication>
 #include <cmath>
+
+#include "app/core_texts.h"
 
 namespace quiltmark {
 namespace {
@@ -85,8 +88,9 @@ PreviewPicture PaintPreview(const PreviewScene& scene, const Viewport& viewport)
     picture.viewport = viewport;
     RenderResult drawn = RenderFamilies(scene.families, viewport.Visible(), PreviewLimits());
     if (!drawn.error.empty()) {
-        picture.message = QString::fromStdString(drawn.error) +
-                          QStringLiteral("\n\nThere are too many lines to show here: zoom in, or press Fit.");
+        picture.message = CoreMessage(drawn.error) + QStringLiteral("\n\n") +
+                          QCoreApplication::translate("PreviewPicture",
+                                                      "There are too many lines to show here: zoom in, or press Fit.");
         return picture;
     }
     picture.hatch = std::move(drawn.segments);

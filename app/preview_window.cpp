@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core_texts.h"
 #include "app/platform.h"
 #include "app/preview_view.h"
 #include "core/file_io.h"
@@ -44,7 +45,7 @@ QSettings Settings() {
                      QStringLiteral("quiltmark"));
 }
 
-const char* const kExportFilter = "PNG image|*.png|SVG drawing|*.svg";
+const char* const kExportFilter = QT_TRANSLATE_NOOP("quiltmark::PreviewWindow", "PNG image|*.png|SVG drawing|*.svg");
 
 CheckTarget TargetOf(int index) {
     switch (index) {
@@ -60,12 +61,12 @@ CheckTarget TargetOf(int index) {
 
 PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidget* owner)
     : QWidget(owner, Qt::Window),
-      ExportDialog(QStringLiteral("ExportDialog"), FileDialogKind::Save, QStringLiteral("Export view"),
-                   QString::fromLatin1(kExportFilter), QStringLiteral("png")),
+      ExportDialog(QStringLiteral("ExportDialog"), FileDialogKind::Save, tr("Export view"),
+                   tr(kExportFilter), QStringLiteral("png")),
       platform_(platform),
       tabs_(tabs) {
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Preview"));
+    setWindowTitle(tr("Preview"));
     // Opening it leaves the keys with the field being typed into.
     setAttribute(Qt::WA_ShowWithoutActivating);
     ExportDialog.SetPathMustExist(true);
@@ -75,30 +76,30 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     QFont bold = SourceLabel->font();
     bold.setBold(true);
     SourceLabel->setFont(bold);
-    CheckTargetLabel = new QLabel(QStringLiteral("Check for:"), this);
+    CheckTargetLabel = new QLabel(tr("Check for:"), this);
     CheckTargetLabel->setObjectName(QStringLiteral("CheckTargetLabel"));
     CheckTargetBox = new QComboBox(this);
     CheckTargetBox->setObjectName(QStringLiteral("CheckTargetBox"));
-    CheckTargetBox->addItems({QStringLiteral("any program"), QStringLiteral("AutoCAD"),
+    CheckTargetBox->addItems({tr("any program"), QStringLiteral("AutoCAD"),
                               QStringLiteral("Revit"), QStringLiteral("FreeCAD"), QStringLiteral("ezdxf")});
-    CheckTargetBox->setToolTip(QStringLiteral("Whose rules the check adds to the ones every program has"));
+    CheckTargetBox->setToolTip(tr("Whose rules the check adds to the ones every program has"));
     CheckTargetLabel->setBuddy(CheckTargetBox);
-    FitButton = new QPushButton(QStringLiteral("Fit"), this);
+    FitButton = new QPushButton(tr("Fit"), this);
     FitButton->setObjectName(QStringLiteral("FitButton"));
-    FitButton->setToolTip(QStringLiteral("Back to the first view: about 3 by 3 repeats"));
-    ExportButton = new QPushButton(QStringLiteral("Export..."), this);
+    FitButton->setToolTip(tr("Back to the first view: about 3 by 3 repeats"));
+    ExportButton = new QPushButton(tr("Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
-    ExportButton->setToolTip(QStringLiteral("Save the view as a PNG or SVG picture"));
+    ExportButton->setToolTip(tr("Save the view as a PNG or SVG picture"));
 
     View = new PreviewView(this);
-    View->setToolTip(QStringLiteral("Drag to move, turn the wheel to zoom"));
+    View->setToolTip(tr("Drag to move, turn the wheel to zoom"));
     FindingsList = new QListWidget(this);
     FindingsList->setObjectName(QStringLiteral("FindingsList"));
     FindingsList->setWordWrap(true);
     SeamList = new QListWidget(this);
     SeamList->setObjectName(QStringLiteral("SeamList"));
     SeamList->setWordWrap(true);
-    SeamList->setToolTip(QStringLiteral("How far each line family's dash ends from the drawn end, in "
+    SeamList->setToolTip(tr("How far each line family's dash ends from the drawn end, in "
                                         "drawing units"));
     // Wrapped lines are measured one by one: thousands of them are laid out
     // a batch at a time between other events, so the window goes on answering.
@@ -238,12 +239,12 @@ void PreviewWindow::FitButtonClick() {
 void PreviewWindow::ShowFindings(const std::vector<std::string>& texts, const std::vector<int>& levels) {
     FindingsList->clear();
     if (texts.empty()) {
-        auto* item = new QListWidgetItem(QStringLiteral("The check finds nothing to mend."), FindingsList);
+        auto* item = new QListWidgetItem(tr("The check finds nothing to mend."), FindingsList);
         item->setForeground(palette().color(QPalette::PlaceholderText));
         return;
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(texts[i]), FindingsList);
+        auto* item = new QListWidgetItem(CoreMessage(texts[i]), FindingsList);
         if (levels[i] == static_cast<int>(CheckLevel::Error))
             item->setForeground(kErrorColour);
         else if (levels[i] == static_cast<int>(CheckLevel::Warning))
@@ -292,7 +293,7 @@ void PreviewWindow::UpdateNow() {
         shownTab_ = page;
         SeamList->clear();
         SeamList->hide();
-        ShowMessageOnly(QStringLiteral("This tab makes no pattern."));
+        ShowMessageOnly(tr("This tab makes no pattern."));
         return;
     }
     // The tab's state is taken now; everything else runs off this thread.
@@ -300,7 +301,7 @@ void PreviewWindow::UpdateNow() {
     const CheckTarget target = TargetOf(CheckTargetBox->currentIndex());
     const unsigned generation = ++generation_;
     jobRunning_ = true;
-    SourceLabel->setText(SourceLabel->text() + QStringLiteral(" (updating...)"));
+    SourceLabel->setText(SourceLabel->text() + tr(" (updating...)"));
     pool_.start([this, job = std::move(job), target, generation, page] {
         auto result = std::make_shared<JobResult>();
         result->generation = generation;
@@ -351,7 +352,7 @@ void PreviewWindow::JobDone(JobResult& result) {
     View->ShowPattern(std::move(result.preview.families), std::move(offered.overlay), *home, switched);
     // The picture is painted off this thread too: marked until it is there.
     if (View->Rendering())
-        SourceLabel->setText(SourceLabel->text() + QStringLiteral(" (updating...)"));
+        SourceLabel->setText(SourceLabel->text() + tr(" (updating...)"));
 }
 
 void PreviewWindow::ExportViewExecute() {
@@ -359,8 +360,8 @@ void PreviewWindow::ExportViewExecute() {
     const PreviewPicture picture = View->PictureOfView();
     if (picture.image.isNull()) {
         const QString message = picture.message.isEmpty() ? View->Message() : picture.message;
-        platform_.ShowErrorBox(QStringLiteral("There is no picture to export:\n") + message,
-                               QStringLiteral("Error"), this);
+        platform_.ShowErrorBox(tr("There is no picture to export:\n") + message,
+                               tr("Error"), this);
         return;
     }
     if (!ExportDialog.Execute(platform_, this, QStringLiteral("preview.png")))
@@ -368,9 +369,9 @@ void PreviewWindow::ExportViewExecute() {
     const QString path = ExportDialog.FileName();
     const std::optional<ViewFileFormat> format = ViewFileFormatFor(QFile::encodeName(path).toStdString());
     if (!format) {
-        platform_.ShowErrorBox(QStringLiteral("A view is exported as PNG or SVG: the file name must end "
+        platform_.ShowErrorBox(tr("A view is exported as PNG or SVG: the file name must end "
                                               "in .png or .svg."),
-                               QStringLiteral("Error"), this);
+                               tr("Error"), this);
         return;
     }
     const std::string bytes = ViewFileBytes(picture.hatch, picture.viewport, *format);
@@ -378,16 +379,16 @@ void PreviewWindow::ExportViewExecute() {
     // The one writer: ready beside the target before the question.
     FileReplacement replacement;
     if (bytes.empty()) {
-        error = "The picture cannot be made at this size.";
+        error = tr("The picture cannot be made at this size.").toLocal8Bit().toStdString();
     } else if (replacement.Prepare(QFile::encodeName(path).toStdString(), bytes, error)) {
         if (replacement.ReplacesAFile() &&
-            !platform_.AskOkCancel(QStringLiteral("\"%1\" exists already. Replace it?").arg(path),
-                                   QStringLiteral("Export view"), 2, this))
+            !platform_.AskOkCancel(tr("\"%1\" exists already. Replace it?").arg(path),
+                                   tr("Export view", "title of the question whether to replace a file"), 2, this))
             return;
         if (replacement.Commit(error))
             return;
     }
-    platform_.ShowErrorBox(QString::fromLocal8Bit(error), QStringLiteral("Error"), this);
+    platform_.ShowErrorBox(QString::fromLocal8Bit(error), tr("Error"), this);
 }
 
 }  // namespace quiltmark

@@ -1,5 +1,6 @@
 #include "app/save_flow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "core/file_io.h"
@@ -8,18 +9,21 @@
 namespace quiltmark {
 namespace {
 
-const QString kErrorCaption = QStringLiteral("Error");
+// The texts are made when they are shown, in the window's language.
+QString Text(const char* source, const char* disambiguation = nullptr) {
+    return QCoreApplication::translate("SaveFlow", source, disambiguation);
+}
 
 }  // namespace
 
 SaveMessages BrickSaveMessages() {
-    return {QStringLiteral("Hach bestaat al. Deze wissen?"),
-            QStringLiteral("Error deleting hatchfile")};
+    return {Text(QT_TRANSLATE_NOOP("SaveFlow", "Hach bestaat al. Deze wissen?")),
+            Text(QT_TRANSLATE_NOOP("SaveFlow", "Error deleting hatchfile"))};
 }
 
 SaveMessages PatternSaveMessages() {
-    return {QStringLiteral("Hachfile exist. Delete thid one?"),
-            QStringLiteral("An error occurred while deleting the hatchfile")};
+    return {Text(QT_TRANSLATE_NOOP("SaveFlow", "Hachfile exist. Delete thid one?")),
+            Text(QT_TRANSLATE_NOOP("SaveFlow", "An error occurred while deleting the hatchfile"))};
 }
 
 SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
@@ -64,8 +68,13 @@ SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* own
                         const std::vector<std::string>& lines, const SaveMessages& messages,
                         const QString& patternName) {
     const SaveQuestions questions{
-        [&](const QString&) { return platform.AskOkCancel(messages.fileExists, kErrorCaption, 2, owner); },
-        [&] { platform.ShowErrorBox(messages.removalFailed, kErrorCaption, owner); },
+        [&](const QString&) {
+            return platform.AskOkCancel(
+                messages.fileExists,
+                QCoreApplication::translate("SaveFlow", "Error", "title of the question whether to replace a file"),
+                2, owner);
+        },
+        [&] { platform.ShowErrorBox(messages.removalFailed, Text(QT_TRANSLATE_NOOP("SaveFlow", "Error")), owner); },
         [&](const QString& reason) { platform.ShowStandardError(reason, owner); },
     };
     return SaveFile(platform, saveDialog, owner, PatFileBytes(lines), questions,

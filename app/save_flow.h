@@ -25,8 +25,9 @@ class QWidget;
 
 namespace quiltmark {
 
-// The two messages of one pattern writer; both are shown with the caption
-// "Error".
+// The two messages of one pattern writer, in the window's language; both are
+// captioned "Error" in the source texts (the translations title the question
+// "Replace file?").
 struct SaveMessages {
     QString fileExists;     // question, OK / Cancel with Cancel preselected
     QString removalFailed;  // error box when the old file cannot be removed

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 
@@ -19,7 +20,7 @@ void TabContext::RunGuarded(const std::function<void()>& command) const {
     } catch (const std::exception& failure) {
         platform_.ShowStandardError(QString::fromUtf8(failure.what()), &window_);
     } catch (...) {
-        platform_.ShowStandardError(QStringLiteral("Unknown error"), &window_);
+        platform_.ShowStandardError(QCoreApplication::translate("TabContext", "Unknown error"), &window_);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/main_form.h"
 #include "app/string_grid.h"
 #include "app/tab_documents.h"
+#include "core/bricks/bonds.h"
 
 namespace quiltmark {
 namespace {
@@ -37,7 +38,11 @@ QWidget* PageOf(MainWindow& form, SessionTab tab) {
 
 BrickSession CaptureBrick(const BrickTab& tab) {
     BrickSession brick;
-    brick.bond = Text(tab.ComboBoxMetselverbanden->currentText());
+    // A bond chosen from the list is kept by its English name, the same in
+    // every language of the window; typed text as it stands.
+    const int bond = ShownItemIndex(*tab.ComboBoxMetselverbanden);
+    brick.bond = bond >= 0 && bond < kBondCount ? kBonds[static_cast<std::size_t>(bond)].englishName
+                                                : Text(tab.ComboBoxMetselverbanden->currentText());
     brick.length = Text(tab.SteenlengteEdit->text());
     brick.lengthPlusJoint = Text(tab.SteenLengteVoegEdit->text());
     brick.height = Text(tab.SteenhoogteEdit->text());
@@ -67,7 +72,12 @@ FigureSession CaptureFigure(const FreeFigureTab& tab) {
 void RestoreBrick(BrickTab& tab, const BrickSession& brick) {
     // The bond first: choosing it names the pattern after it.
     QComboBox& bonds = *tab.ComboBoxMetselverbanden;
-    const int index = bonds.findText(Text(brick.bond), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int index = -1;
+    for (const Bond& bond : kBonds)
+        if (brick.bond == bond.englishName)
+            index = bond.index;
+    if (index < 0)
+        index = bonds.findText(Text(brick.bond), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         bonds.setCurrentIndex(index);
     else

@@ -1,6 +1,7 @@
 #include "app/write_target_box.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSettings>
 
@@ -17,14 +18,15 @@ QSettings Settings() {
 
 QComboBox* MakeWriteTargetBox(QWidget* parent, const char* objectName, const char* settingsKey, int x,
                               int y, QLabel** label) {
-    auto* caption = new QLabel(QStringLiteral("Write for:"), parent);
+    auto* caption = new QLabel(QCoreApplication::translate("WriteTargetBox", "Write for:"), parent);
     caption->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Label"));
     caption->move(x, y + 3);
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
-    box->addItems({QStringLiteral("Any reader"), QStringLiteral("AutoCAD")});
-    box->setToolTip(QStringLiteral("AutoCAD: lines of at most 80 characters, a name without blanks "
-                                   "and the file named after it, an empty line at the end"));
+    box->addItems({QCoreApplication::translate("WriteTargetBox", "Any reader"), QStringLiteral("AutoCAD")});
+    box->setToolTip(QCoreApplication::translate("WriteTargetBox",
+                                                "AutoCAD: lines of at most 80 characters, a name without "
+                                                "blanks and the file named after it, an empty line at the end"));
     box->setGeometry(x + 70, y, 110, 22);
     caption->setBuddy(box);
     const QString key = QString::fromLatin1(settingsKey);

@@ -27,5 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quiltmark developers <quiltmark@example.org
 # JPEG pictures through Qt's image plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libjpeg62-turbo")
+# Qt's own Dutch texts (the buttons of message boxes, the file dialogs); the
+# program's translations are inside it, and without these it still runs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)
