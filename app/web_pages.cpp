@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "app/language.h"
 #include "app/page_window.h"
 #include "app/platform.h"
 
@@ -32,7 +33,10 @@ void SetShippedPageKeyboard(const QString& rows) {
 
 QUrl ShippedPageUrl(const QString& name) {
     RegisterShippedPages();
-    QFile page(QStringLiteral(":/pages/") + name);
+    // The page in the window's language: the Dutch pages lie in "nl", the
+    // English ones (also shown with the source texts) at the top.
+    const QString language = LanguageInUse() == QLatin1String(kDutch) ? QStringLiteral("nl/") : QString();
+    QFile page(QStringLiteral(":/pages/") + language + name);
     if (!page.open(QIODevice::ReadOnly))
         return {};
     QByteArray content = page.readAll();
@@ -40,7 +44,7 @@ QUrl ShippedPageUrl(const QString& name) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    folder += QStringLiteral("/quiltmark/pages");
+    folder += QStringLiteral("/quiltmark/pages/") + language;
     if (!QDir().mkpath(folder))
         return {};
     const QString path = QDir(folder).filePath(name);

@@ -20,6 +20,7 @@
 #include "app/free_lines_tab.h"
 #include "app/language.h"
 #include "app/main_form.h"
+#include "app/web_pages.h"
 #include "fresh_home.h"
 #include "core/figure/coordinate_list.h"
 #include "core/figure/figure_writer.h"
@@ -96,6 +97,8 @@ private slots:
     void theAboutBoxRemembersTheChoice();
     void theReplaceQuestionSpeaksTheChosenLanguage_data();
     void theReplaceQuestionSpeaksTheChosenLanguage();
+    void helpPagesComeInTheWindowsLanguage_data();
+    void helpPagesComeInTheWindowsLanguage();
 };
 
 void TestTranslations::init() {
@@ -262,6 +265,23 @@ void TestTranslations::theReplaceQuestionSpeaksTheChosenLanguage() {
         QCOMPARE(box.caption, caption);
     }
     QCOMPARE(quiltmark::testing::Contents(path), QByteArray("old\r\n"));
+}
+
+void TestTranslations::helpPagesComeInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("mark");
+    QTest::newRow("English") << QStringLiteral("en") << QByteArray("<html lang=\"en\">");
+    QTest::newRow("Dutch") << QStringLiteral("nl") << QByteArray("<html lang=\"nl\">");
+}
+
+void TestTranslations::helpPagesComeInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QByteArray, mark);
+    QVERIFY(UseLanguage(language));
+    for (const char* page : {kAboutPage, kPatFormatPage, kFigureHelpPage}) {
+        const QUrl url = ShippedPageUrl(QString::fromLatin1(page));
+        QVERIFY2(quiltmark::testing::Contents(url.toLocalFile()).contains(mark), page);
+    }
 }
 
 QUILTMARK_TEST_MAIN(TestTranslations)
