@@ -48,6 +48,7 @@
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
+#include "core/figure/tile_size.h"
 #include "core/file_io.h"
 #include "core/render/default_view.h"
 #include "core/numbers.h"
@@ -716,8 +717,8 @@ void FreeFigureTab::NieuwFiguurClick() {
     FigureSizeDialog* dialog = dialogs_.NewVrijHatch;
     if (context_.platform().ExecModal(*dialog) != QDialog::Accepted)
         return;
-    const auto height = ParseWholeNumber(dialog->HoogteEdit->text().toStdString());
-    const auto width = ParseWholeNumber(dialog->BreedteEdit->text().toStdString());
+    const auto height = ReadTileSide(dialog->HoogteEdit->text().toStdString());
+    const auto width = ReadTileSide(dialog->BreedteEdit->text().toStdString());
     if (!height || !width || !NewFigure(*width, *height))
         context_.platform().ShowErrorBox(QString::fromLatin1(kWrongValueInput),
                                          QStringLiteral("Error"), context_.window());

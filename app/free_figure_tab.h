@@ -163,7 +163,7 @@ public:
     void PasteBlock(const QString& text);
 
     // A new figure of width by height drawing units; false when refused.
-    bool NewFigure(std::int32_t width, std::int32_t height);
+    bool NewFigure(double width, double height);
 
     // The figure as the core holds it: tile, header texts and the grid's rows.
     FigureModel Figure() const;

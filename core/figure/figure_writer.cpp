@@ -5,17 +5,18 @@
 
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_document.h"
-#include "core/grid/unreadable_cells.h"
 #include "core/figure/segment_search.h"
+#include "core/figure/tile_size.h"
 #include "core/figure/written_family.h"
+#include "core/grid/unreadable_cells.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 
 namespace quiltmark {
 
-std::string FigureTileRefusal(std::int32_t tileWidth, std::int32_t tileHeight) {
-    return "The figure cannot be converted: its tile is " + std::to_string(tileWidth) + " by " +
-           std::to_string(tileHeight) +
+std::string FigureTileRefusal(double tileWidth, double tileHeight) {
+    return "The figure cannot be converted: its tile is " + TileSideText(tileWidth) + " by " +
+           TileSideText(tileHeight) +
            ", and both width and height must be greater than 0. Create a new figure first.";
 }
 
@@ -68,8 +69,8 @@ struct MergedRow {
     std::optional<std::string> line;
     std::vector<std::size_t> rows;  // numbered from 1
 };
-std::vector<MergedRow> MergeRows(const std::vector<FigureRowConversion>& rows, std::int32_t tileWidth,
-                                 std::int32_t tileHeight) {
+std::vector<MergedRow> MergeRows(const std::vector<FigureRowConversion>& rows, double tileWidth,
+                                 double tileHeight) {
     std::vector<LatticeSegment> segments;
     std::vector<std::size_t> rowOf;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -113,8 +114,8 @@ std::vector<std::vector<std::size_t>> LineRows(const std::vector<std::string>& l
 
 }  // namespace
 
-FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidth,
-                                     std::int32_t tileHeight, int accuracy) {
+FigureRowConversion ConvertFigureRow(const FigureRow& row, double tileWidth,
+                                     double tileHeight, int accuracy) {
     FigureRowConversion result;
     if (accuracy == kExactAccuracy) {
         const ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);

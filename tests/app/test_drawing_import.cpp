@@ -199,7 +199,7 @@ void TestDrawingImport::badDialogValuesAreRefused_data() {
     QTest::newRow("chord 0") << "0" << "" << "";
     QTest::newRow("chord letters") << "abc" << "" << "";
     QTest::newRow("width only") << "" << "100" << "";
-    QTest::newRow("fraction") << "" << "12.5" << "10";
+    QTest::newRow("four decimals") << "" << "12.5001" << "10";
     QTest::newRow("height 0") << "" << "100" << "0";
 }
 
