@@ -873,7 +873,7 @@ void FreeFigureTab::ButtonCreateHatchClick() {
 }
 
 void FreeFigureTab::SaveIntoLibraryClick() {
-    const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy());
+    const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy(), WriteTargetOf(*WriteForBox));
     if (hatch.refusal)
         context_.platform().ShowErrorBox(QString::fromStdString(*hatch.refusal),
                                          QString::fromLatin1(kFigureRefusedCaption), context_.window());
