@@ -624,11 +624,12 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
     // name lines only.
     if (accuracy != kExactAccuracy)
         offered.rows = GridLines{kFirstRowLine, figure.rows.size()};
-    offered.overlay = FigureOverlay{static_cast<double>(figure.tileWidth), static_cast<double>(figure.tileHeight),
-                                    {}, {}};
+    offered.overlay = FigureOverlay{figure.tileWidth, figure.tileHeight, {}, {}};
     offered.home = DefaultTileView(figure.tileWidth, figure.tileHeight);
     std::vector<SeamNote>& seams = offered.seams.emplace();
     const std::vector<FigureRowConversion>& converted = cache.Rows();
+    // Only the rows that need attention are named; the rest are counted.
+    std::size_t onTheEnd = 0;
     for (std::size_t r = 0; r < converted.size() && r < figure.rows.size(); ++r) {
         const FigureRow& row = figure.rows[r];
         const FigureRowConversion& conversion = converted[r];
@@ -643,7 +644,9 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
             seams.push_back({QStringLiteral("Line %1: a cell is no number, the row is left out").arg(number), true});
         } else if (family && IsCompleteRow(row)) {
             const std::optional<double> distance = DashEndDistance(row, conversion.line);
-            if (distance)
+            if (distance && *distance <= kListedSeam)
+                ++onTheEnd;
+            else if (distance)
                 seams.push_back({QString::fromStdString(DeviationLine(r + 1, *distance)), false});
             else
                 seams.push_back({QStringLiteral("Line %1: the dash end cannot be measured").arg(number), true});
@@ -655,6 +658,11 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
             seams.push_back({QStringLiteral("Line %1: a cell is empty, no line family").arg(number), true});
         }
     }
+    if (onTheEnd > 0)
+        seams.push_back({(onTheEnd == 1 ? QStringLiteral("1 more line ends on the drawn end")
+                                        : QStringLiteral("%1 more lines end on the drawn end").arg(onTheEnd)) +
+                             QStringLiteral(" (within %1)").arg(kListedSeam),
+                         false});
     return offered;
 }
 

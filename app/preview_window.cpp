@@ -98,8 +98,8 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     SeamList = new QListWidget(this);
     SeamList->setObjectName(QStringLiteral("SeamList"));
     SeamList->setWordWrap(true);
-    SeamList->setToolTip(QStringLiteral("How far each line family's dash ends from the drawn end, in "
-                                        "drawing units"));
+    SeamList->setToolTip(QStringLiteral("The rows that need attention: no line family, or a dash that "
+                                        "ends more than 0.0005 drawing units from the drawn end"));
     // Wrapped lines are measured one by one: thousands of them are laid out
     // a batch at a time between other events, so the window goes on answering.
     for (QListWidget* list : {FindingsList, SeamList})
