@@ -29,6 +29,7 @@
 #include "app/new_vrij_hatch.h"
 #include "app/platform.h"
 #include "app/preview_window.h"
+#include "app/program_settings.h"
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
 #include "app/tab_documents.h"
@@ -39,6 +40,9 @@ namespace quiltmark {
 namespace {
 
 const QString kPatternFilter = QStringLiteral("hatchfiles|*.pat");
+
+// The window's place, size and maximised state, kept between runs.
+const char* const kGeometryKey = "window/geometry";
 const QString kTextFilter = QStringLiteral("Textfile|*.txt");
 const QString kPictureFilter =
     QStringLiteral("All (*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)") +
@@ -189,6 +193,10 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     anchors->Add(CloseButton, {1, 1, 0, 0});
     anchors->Add(BottomPanel, {0, 1, 1, 0});
     CentreOnScreen(*this);
+    // Where the window was at the end of the last run, maximised or not.
+    const QByteArray kept = ProgramSettings().value(QString::fromLatin1(kGeometryKey)).toByteArray();
+    if (!kept.isEmpty())
+        restoreGeometry(kept);
     qApp->installEventFilter(this);
 }
 
@@ -457,6 +465,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    ProgramSettings().setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     emit closed();
 }
 

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -23,6 +22,7 @@
 
 #include "app/platform.h"
 #include "app/preview_view.h"
+#include "app/program_settings.h"
 #include "core/file_io.h"
 #include "core/numbers.h"
 #include "core/pattern_preview.h"
@@ -37,12 +37,6 @@ const QColor kWarningColour(190, 95, 0);
 
 // Where the window's size is kept between runs.
 const char* const kSizeKey = "preview/size";
-
-// ~/.config/quiltmark/quiltmark.conf
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quiltmark"),
-                     QStringLiteral("quiltmark"));
-}
 
 const char* const kExportFilter = "PNG image|*.png|SVG drawing|*.svg";
 
@@ -128,7 +122,7 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     layout->addWidget(split, 1);
     // The size of the last time, within reason; the first time a size that
     // shows the picture and the findings.
-    QSize size = Settings().value(QString::fromLatin1(kSizeKey)).toSize();
+    QSize size = ProgramSettings().value(QString::fromLatin1(kSizeKey)).toSize();
     if (!size.isValid())
         size = QSize(560, 660);
     setMinimumSize(kNarrowestPreview, kNarrowestPreview);
@@ -210,7 +204,7 @@ PreviewWindow::~PreviewWindow() {
 }
 
 void PreviewWindow::SaveSize() const {
-    Settings().setValue(QString::fromLatin1(kSizeKey), size());
+    ProgramSettings().setValue(QString::fromLatin1(kSizeKey), size());
 }
 
 void PreviewWindow::showEvent(QShowEvent* event) {
