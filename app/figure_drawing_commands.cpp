@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
@@ -109,6 +110,8 @@ void FigureDrawingCommands::ImportDrawingExecute() {
         platform.ShowErrorBox(QString::fromStdString(import.error), QStringLiteral("Error"), owner);
         return;
     }
+    // The pattern is named after the drawing.
+    import.figure.name = QFileInfo(path).completeBaseName().toStdString();
     tab_.LoadImportedFigure(import.figure);
     QStringList notes;
     for (const std::string& note : import.notes)

@@ -553,6 +553,14 @@ void FreeFigureTab::FitCanvas() {
     HatchImage->update();
 }
 
+void FreeFigureTab::FitNewTile() {
+    // At the start size the start view shows the whole tile as it is; a
+    // larger window has a larger canvas, which the tile is fitted to.
+    const QSize growth = context_.WindowGrowth();
+    if (growth.width() > 0 || growth.height() > 0)
+        FitCanvas();
+}
+
 void FreeFigureTab::ShowTile() {
     tool_.TileChanged();
     HatchImage->FollowTile();
@@ -687,7 +695,7 @@ OfferedPattern FreeFigureTab::OfferPattern() {
 
 // --- Commands ----------------------------------------------------------------
 
-bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
+bool FreeFigureTab::NewFigure(double width, double height) {
     std::optional<FigureCommand> command = NewFigureCommand(document_, width, height);
     if (!command)
         return false;
@@ -696,6 +704,8 @@ bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
     commands_.DeleteBackGroundImageAction->setEnabled(false);
     HatchImage->SetHighlight(false);
     Push(std::move(*command));
+    FitNewTile();
+    emit newDocument();
     return true;
 }
 
@@ -961,16 +971,17 @@ void FreeFigureTab::RestoreFigure(const FigureModel& figure, int accuracy) {
 }
 
 void FreeFigureTab::LoadImportedFigure(const FigureModel& imported) {
-    // An imported drawing is one step to undo, as an opened list; the
-    // figure's name and type stay.
+    // An imported drawing is one step to undo, as an opened list, and a new
+    // document named as the import names it; the figure's type stays.
     FigureModel figure = imported;
-    figure.name = document_.Model().name;
     figure.type = document_.Model().type;
     tool_.Cancel();
     RemoveBackgroundPicture();
     commands_.DeleteBackGroundImageAction->setEnabled(false);
     HatchImage->SetHighlight(false);
     Push(ReplaceFigureCommand(document_, figure, "Import drawing"));
+    FitNewTile();
+    emit newDocument();
 }
 
 bool FreeFigureTab::HasBackgroundPicture() const {

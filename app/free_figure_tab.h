@@ -209,12 +209,16 @@ signals:
     // The grid, the tile, a header field or the accuracy changed: the
     // pattern is another one now.
     void patternChanged();
+    // A new figure was made or a drawing imported: a new document, no file yet.
+    void newDocument();
 
 private:
     bool IsActivePage() const;
     void ShowCanvasCursor();
     void RunTypedLength(const QString& digit);
     void RemoveBackgroundPicture();
+    // A new tile (New, an imported drawing) fills a canvas larger than its start view.
+    void FitNewTile();
     // Runs a command on the document as one undo step.
     void Push(FigureCommand command);
     // The views follow the document.

@@ -185,6 +185,11 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
         documents_->Follow(*dialog, TabSheetVrijeLijn);
     for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur, &OpenDialogVrijFiguur})
         documents_->Follow(*dialog, VrijFiguurTabSheet);
+    connect(VrijFiguurTabSheet, &FreeFigureTab::newDocument, this, [this] {
+        documents_->StartNew(SessionTab::Figure);
+        for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur})
+            dialog->StartNewDocument();
+    });
 
     MakeKeyCommands();
     auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
