@@ -107,8 +107,9 @@ TEST(DecimalTiles, TheExactLevelClosesTheHexagonTile) {
         EXPECT_TRUE(exact.direction.exact) << row[0] << "," << row[1];
         EXPECT_EQ(exact.deviation, 0) << row[0] << "," << row[1];
         // A slanted edge is the lattice direction (1 W, 3 H): 4 lines a tile.
-        if (row[1] != row[3])
+        if (row[1] != row[3]) {
             EXPECT_EQ(exact.direction.runCount + exact.direction.riseCount, 4) << row[0] << "," << row[1];
+        }
     }
     // The tile rounded to whole inches leaves the slanted edges no exact family.
     EXPECT_FALSE(ConvertSegmentExact(kHexagonRows[0], 12, 7).direction.exact);
