@@ -228,8 +228,9 @@ void BrickTab::CreateHatchButtonClick() {
 }
 
 void BrickTab::SaveIntoLibraryButtonClick() {
-    // The pattern Create Hatch would write, from the fields as they stand.
-    const BrickResult pattern = Pattern();
+    // The pattern Create Hatch would write, from the fields as they stand,
+    // in the layout of Write for.
+    const BrickResult pattern = Pattern(WriteTargetOf(*WriteForBox));
     if (pattern.error) {
         context_.platform().ShowErrorBox(CoreMessage(*pattern.error),
                                          tr("Error"), context_.window());

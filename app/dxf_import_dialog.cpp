@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/window_appearance.h"
+#include "core/figure/tile_size.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
@@ -48,9 +49,9 @@ DxfImportDialog::DxfImportDialog(QWidget* owner)
         this);
     tileNote->setGeometry(6, 62, 338, 34);
     FieldLabel(this, tr("Width:"), 100);
-    TileWidthEdit = Field(this, "TileWidthEdit", 100, tr("whole units"));
+    TileWidthEdit = Field(this, "TileWidthEdit", 100, tr("up to 3 decimals"));
     FieldLabel(this, tr("Height:"), 126);
-    TileHeightEdit = Field(this, "TileHeightEdit", 126, tr("whole units"));
+    TileHeightEdit = Field(this, "TileHeightEdit", 126, tr("up to 3 decimals"));
 
     OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
@@ -82,9 +83,9 @@ std::optional<DrawingImportOptions> DxfImportDialog::Options() const {
     if (width.empty() != height.empty())
         return std::nullopt;
     if (!width.empty()) {
-        options.tileWidth = ParseWholeNumber(width);
-        options.tileHeight = ParseWholeNumber(height);
-        if (!options.tileWidth || !options.tileHeight || *options.tileWidth < 1 || *options.tileHeight < 1)
+        options.tileWidth = ReadTileSide(width);
+        options.tileHeight = ReadTileSide(height);
+        if (!options.tileWidth || !options.tileHeight)
             return std::nullopt;
     }
     return options;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolButton>
@@ -110,6 +111,8 @@ void FigureDrawingCommands::ImportDrawingExecute() {
         platform.ShowErrorBox(CoreMessage(import.error), tr("Error"), owner);
         return;
     }
+    // The pattern is named after the drawing.
+    import.figure.name = QFileInfo(path).completeBaseName().toStdString();
     tab_.LoadImportedFigure(import.figure);
     QStringList notes;
     for (const std::string& note : import.notes)

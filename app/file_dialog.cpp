@@ -27,6 +27,12 @@ bool FileDialog::Execute(Platform& platform, QWidget* owner, const QString& firs
     return true;
 }
 
+void FileDialog::StartNewDocument() {
+    savedPattern_.clear();
+    if (!request_.fileName.isEmpty())
+        request_.fileName = QFileInfo(request_.fileName).path() + QLatin1Char('/');
+}
+
 QString PatternFileName(const QString& patternName) {
     if (patternName.trimmed().isEmpty())
         return {};

@@ -51,8 +51,20 @@ public:
         documentDone_ = std::move(listener);
     }
 
+    // The file name proposed from the pattern's name (PatternFileName) when
+    // the file chosen last was written; empty before. A pattern whose
+    // proposal differs is another pattern: it is proposed its own file.
+    const QString& SavedPattern() const { return savedPattern_; }
+    void SetSavedPattern(const QString& proposal) { savedPattern_ = proposal; }
+
+    // The tab starts a new document (a new figure, an imported drawing): no
+    // file yet. The dialog keeps the folder of the file chosen last and
+    // proposes no file in it.
+    void StartNewDocument();
+
 private:
     QString name_;
+    QString savedPattern_;
     FileDialogRequest request_;
     std::function<void(const QString&)> documentDone_;
 };

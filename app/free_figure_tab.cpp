@@ -49,6 +49,7 @@
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
+#include "core/figure/tile_size.h"
 #include "core/file_io.h"
 #include "core/render/default_view.h"
 #include "core/numbers.h"
@@ -552,6 +553,14 @@ void FreeFigureTab::FitCanvas() {
     HatchImage->update();
 }
 
+void FreeFigureTab::FitNewTile() {
+    // At the start size the start view shows the whole tile as it is; a
+    // larger window has a larger canvas, which the tile is fitted to.
+    const QSize growth = context_.WindowGrowth();
+    if (growth.width() > 0 || growth.height() > 0)
+        FitCanvas();
+}
+
 void FreeFigureTab::ShowTile() {
     tool_.TileChanged();
     HatchImage->FollowTile();
@@ -623,11 +632,12 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
     // name lines only.
     if (accuracy != kExactAccuracy)
         offered.rows = GridLines{kFirstRowLine, figure.rows.size()};
-    offered.overlay = FigureOverlay{static_cast<double>(figure.tileWidth), static_cast<double>(figure.tileHeight),
-                                    {}, {}};
+    offered.overlay = FigureOverlay{figure.tileWidth, figure.tileHeight, {}, {}};
     offered.home = DefaultTileView(figure.tileWidth, figure.tileHeight);
     std::vector<SeamNote>& seams = offered.seams.emplace();
     const std::vector<FigureRowConversion>& converted = cache.Rows();
+    // Only the rows that need attention are named; the rest are counted.
+    std::size_t onTheEnd = 0;
     for (std::size_t r = 0; r < converted.size() && r < figure.rows.size(); ++r) {
         const FigureRow& row = figure.rows[r];
         const FigureRowConversion& conversion = converted[r];
@@ -642,7 +652,9 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
             seams.push_back({FreeFigureTab::tr("Line %1: a cell is no number, the row is left out").arg(number), true});
         } else if (family && IsCompleteRow(row)) {
             const std::optional<double> distance = DashEndDistance(row, conversion.line);
-            if (distance)
+            if (distance && *distance <= kListedSeam)
+                ++onTheEnd;
+            else if (distance)
                 seams.push_back({CoreMessage(DeviationLine(r + 1, *distance)), false});
             else
                 seams.push_back({FreeFigureTab::tr("Line %1: the dash end cannot be measured").arg(number), true});
@@ -654,6 +666,13 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
             seams.push_back({FreeFigureTab::tr("Line %1: a cell is empty, no line family").arg(number), true});
         }
     }
+    if (onTheEnd > 0)
+        seams.push_back({(onTheEnd == 1 ? FreeFigureTab::tr("1 more line ends on the drawn end (within %1)")
+                                              .arg(kListedSeam)
+                                        : FreeFigureTab::tr("%1 more lines end on the drawn end (within %2)")
+                                              .arg(onTheEnd)
+                                              .arg(kListedSeam)),
+                         false});
     return offered;
 }
 
@@ -678,7 +697,7 @@ OfferedPattern FreeFigureTab::OfferPattern() {
 
 // --- Commands ----------------------------------------------------------------
 
-bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
+bool FreeFigureTab::NewFigure(double width, double height) {
     std::optional<FigureCommand> command = NewFigureCommand(document_, width, height);
     if (!command)
         return false;
@@ -687,6 +706,8 @@ bool FreeFigureTab::NewFigure(std::int32_t width, std::int32_t height) {
     commands_.DeleteBackGroundImageAction->setEnabled(false);
     HatchImage->SetHighlight(false);
     Push(std::move(*command));
+    FitNewTile();
+    emit newDocument();
     return true;
 }
 
@@ -716,8 +737,8 @@ void FreeFigureTab::NieuwFiguurClick() {
     FigureSizeDialog* dialog = dialogs_.NewVrijHatch;
     if (context_.platform().ExecModal(*dialog) != QDialog::Accepted)
         return;
-    const auto height = ParseWholeNumber(dialog->HoogteEdit->text().toStdString());
-    const auto width = ParseWholeNumber(dialog->BreedteEdit->text().toStdString());
+    const auto height = ReadTileSide(dialog->HoogteEdit->text().toStdString());
+    const auto width = ReadTileSide(dialog->BreedteEdit->text().toStdString());
     if (!height || !width || !NewFigure(*width, *height))
         context_.platform().ShowErrorBox(CoreText(kWrongValueInput),
                                          tr("Error"), context_.window());
@@ -872,7 +893,7 @@ void FreeFigureTab::ButtonCreateHatchClick() {
 }
 
 void FreeFigureTab::SaveIntoLibraryClick() {
-    const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy());
+    const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy(), WriteTargetOf(*WriteForBox));
     if (hatch.refusal)
         context_.platform().ShowErrorBox(CoreMessage(*hatch.refusal),
                                          CoreText(kFigureRefusedCaption), context_.window());
@@ -952,16 +973,17 @@ void FreeFigureTab::RestoreFigure(const FigureModel& figure, int accuracy) {
 }
 
 void FreeFigureTab::LoadImportedFigure(const FigureModel& imported) {
-    // An imported drawing is one step to undo, as an opened list; the
-    // figure's name and type stay.
+    // An imported drawing is one step to undo, as an opened list, and a new
+    // document named as the import names it; the figure's type stays.
     FigureModel figure = imported;
-    figure.name = document_.Model().name;
     figure.type = document_.Model().type;
     tool_.Cancel();
     RemoveBackgroundPicture();
     commands_.DeleteBackGroundImageAction->setEnabled(false);
     HatchImage->SetHighlight(false);
     Push(ReplaceFigureCommand(document_, figure, "Import drawing"));
+    FitNewTile();
+    emit newDocument();
 }
 
 bool FreeFigureTab::HasBackgroundPicture() const {

@@ -163,7 +163,7 @@ public:
     void PasteBlock(const QString& text);
 
     // A new figure of width by height drawing units; false when refused.
-    bool NewFigure(std::int32_t width, std::int32_t height);
+    bool NewFigure(double width, double height);
 
     // The figure as the core holds it: tile, header texts and the grid's rows.
     FigureModel Figure() const;
@@ -209,12 +209,16 @@ signals:
     // The grid, the tile, a header field or the accuracy changed: the
     // pattern is another one now.
     void patternChanged();
+    // A new figure was made or a drawing imported: a new document, no file yet.
+    void newDocument();
 
 private:
     bool IsActivePage() const;
     void ShowCanvasCursor();
     void RunTypedLength(const QString& digit);
     void RemoveBackgroundPicture();
+    // A new tile (New, an imported drawing) fills a canvas larger than its start view.
+    void FitNewTile();
     // Runs a command on the document as one undo step.
     void Push(FigureCommand command);
     // The views follow the document.

@@ -276,7 +276,7 @@ void FreeLinesTab::VrijeLijnLibraryClick() {
 }
 
 void FreeLinesTab::VrijeLijnSaveIntoLibraryClick() {
-    SaveIntoLibrary(context_, PatternLines());
+    SaveIntoLibrary(context_, PatternLines(WriteTargetOf(*WriteForBox)));
 }
 
 void FreeLinesTab::LoadLibraryPattern(const std::string& bytes) {

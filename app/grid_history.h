@@ -22,8 +22,8 @@ class StringGrid;
 // What a tab's document holds besides its grid.
 struct DocumentState {
     QStringList fields;  // header texts: name, units, type
-    std::int32_t tileWidth = 0;
-    std::int32_t tileHeight = 0;
+    double tileWidth = 0;
+    double tileHeight = 0;
     friend bool operator==(const DocumentState&, const DocumentState&) = default;
 };
 

@@ -29,6 +29,7 @@
 #include "app/new_vrij_hatch.h"
 #include "app/platform.h"
 #include "app/preview_window.h"
+#include "app/program_settings.h"
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
 #include "app/tab_documents.h"
@@ -53,6 +54,9 @@ QString PictureFilter() {
            QStringLiteral("|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.svg") +
            MainWindow::tr("|PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg");
 }
+
+// The window's place, size and maximised state, kept between runs.
+const char* const kGeometryKey = "window/geometry";
 
 void SetHint(QAction* action, const QString& hint) {
     action->setToolTip(hint);
@@ -184,6 +188,11 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
         documents_->Follow(*dialog, TabSheetVrijeLijn);
     for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur, &OpenDialogVrijFiguur})
         documents_->Follow(*dialog, VrijFiguurTabSheet);
+    connect(VrijFiguurTabSheet, &FreeFigureTab::newDocument, this, [this] {
+        documents_->StartNew(SessionTab::Figure);
+        for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur})
+            dialog->StartNewDocument();
+    });
 
     MakeKeyCommands();
     auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
@@ -192,6 +201,10 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     anchors->Add(CloseButton, {1, 1, 0, 0});
     anchors->Add(BottomPanel, {0, 1, 1, 0});
     CentreOnScreen(*this);
+    // Where the window was at the end of the last run, maximised or not.
+    const QByteArray kept = ProgramSettings().value(QString::fromLatin1(kGeometryKey)).toByteArray();
+    if (!kept.isEmpty())
+        restoreGeometry(kept);
     qApp->installEventFilter(this);
 }
 
@@ -460,6 +473,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    ProgramSettings().setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     emit closed();
 }
 

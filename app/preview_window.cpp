@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -24,6 +23,7 @@
 #include "app/core_texts.h"
 #include "app/platform.h"
 #include "app/preview_view.h"
+#include "app/program_settings.h"
 #include "core/file_io.h"
 #include "core/numbers.h"
 #include "core/pattern_preview.h"
@@ -38,12 +38,6 @@ const QColor kWarningColour(190, 95, 0);
 
 // Where the window's size is kept between runs.
 const char* const kSizeKey = "preview/size";
-
-// ~/.config/quiltmark/quiltmark.conf
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quiltmark"),
-                     QStringLiteral("quiltmark"));
-}
 
 const char* const kExportFilter = QT_TRANSLATE_NOOP("quiltmark::PreviewWindow", "PNG image|*.png|SVG drawing|*.svg");
 
@@ -99,8 +93,8 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     SeamList = new QListWidget(this);
     SeamList->setObjectName(QStringLiteral("SeamList"));
     SeamList->setWordWrap(true);
-    SeamList->setToolTip(tr("How far each line family's dash ends from the drawn end, in "
-                                        "drawing units"));
+    SeamList->setToolTip(tr("The rows that need attention: no line family, or a dash that "
+                            "ends more than 0.0005 drawing units from the drawn end"));
     // Wrapped lines are measured one by one: thousands of them are laid out
     // a batch at a time between other events, so the window goes on answering.
     for (QListWidget* list : {FindingsList, SeamList})
@@ -129,7 +123,7 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     layout->addWidget(split, 1);
     // The size of the last time, within reason; the first time a size that
     // shows the picture and the findings.
-    QSize size = Settings().value(QString::fromLatin1(kSizeKey)).toSize();
+    QSize size = ProgramSettings().value(QString::fromLatin1(kSizeKey)).toSize();
     if (!size.isValid())
         size = QSize(560, 660);
     setMinimumSize(kNarrowestPreview, kNarrowestPreview);
@@ -211,7 +205,7 @@ PreviewWindow::~PreviewWindow() {
 }
 
 void PreviewWindow::SaveSize() const {
-    Settings().setValue(QString::fromLatin1(kSizeKey), size());
+    ProgramSettings().setValue(QString::fromLatin1(kSizeKey), size());
 }
 
 void PreviewWindow::showEvent(QShowEvent* event) {

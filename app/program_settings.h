@@ -1,7 +1,8 @@
 #pragma once
 
-// The program's remembered choices: one settings store per user
-// (~/.config/quiltmark/quiltmark.conf on Linux).
+// The few things the program keeps between runs (the window's place and
+// size, the preview's size, each tab's Write for), in one settings file:
+// ~/.config/quiltmark/quiltmark.conf.
 
 #include <QSettings>
 

@@ -1,7 +1,9 @@
 #include "app/save_flow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/file_io.h"
 #include "core/pat_layout.h"
@@ -77,8 +79,17 @@ SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* own
         [&] { platform.ShowErrorBox(messages.removalFailed, Text(QT_TRANSLATE_NOOP("SaveFlow", "Error")), owner); },
         [&](const QString& reason) { platform.ShowStandardError(reason, owner); },
     };
-    return SaveFile(platform, saveDialog, owner, PatFileBytes(lines), questions,
-                    PatternFileName(patternName));
+    // Another pattern than the one saved last gets a file of its own name in
+    // the same folder, so that saving never replaces another pattern's file
+    // unasked (and AutoCAD finds a pattern in a file named after it).
+    const QString proposal = PatternFileName(patternName);
+    if (!proposal.isEmpty() && !saveDialog.FileName().isEmpty() && proposal != saveDialog.SavedPattern())
+        saveDialog.SetFileName(QFileInfo(saveDialog.FileName()).dir().filePath(proposal));
+    const SaveOutcome outcome =
+        SaveFile(platform, saveDialog, owner, PatFileBytes(lines), questions, proposal);
+    if (outcome == SaveOutcome::Written)
+        saveDialog.SetSavedPattern(proposal);
+    return outcome;
 }
 
 }  // namespace quiltmark

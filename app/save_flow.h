@@ -71,6 +71,8 @@ SaveOutcome WriteChosenFile(Platform& platform, const QString& path, std::string
 // window. A write failure is shown by the standard error report. While
 // nothing was saved yet the dialog proposes the pattern's own name with
 // ".pat": some drawing programs find a pattern only in a file named after it.
+// So it does, in the folder of the file saved last, whenever the pattern's
+// name (as `patternName` gives it for the layout) is not the one saved last.
 SaveOutcome SavePattern(Platform& platform, FileDialog& saveDialog, QWidget* owner,
                         const std::vector<std::string>& lines, const SaveMessages& messages,
                         const QString& patternName = QString());

@@ -84,6 +84,13 @@ void TabDocuments::Restore(SessionTab tab, const TabDocument& document) {
     ShowTitle();
 }
 
+void TabDocuments::StartNew(SessionTab tab) {
+    Entry& entry = entries_[static_cast<std::size_t>(tab)];
+    entry = Entry{};
+    ShowTitle();
+    emit changed();
+}
+
 bool TabDocuments::Differs(SessionTab tab) const {
     const Entry& entry = entries_[static_cast<std::size_t>(tab)];
     switch (tab) {

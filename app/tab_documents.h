@@ -32,6 +32,9 @@ public:
     // Puts a document back (the journal). One that was not modified is the
     // tab as it stands now.
     void Restore(SessionTab tab, const TabDocument& document);
+    // The tab holds a new document without a file (a new figure, an imported
+    // drawing): the title names no file until it is saved.
+    void StartNew(SessionTab tab);
 
     // The title for the shown tab, set on the window.
     void ShowTitle();

@@ -3,18 +3,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QSettings>
+
+#include "app/program_settings.h"
 
 namespace quiltmark {
-namespace {
-
-// ~/.config/quiltmark/quiltmark.conf, beside the preview window's size.
-QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quiltmark"),
-                     QStringLiteral("quiltmark"));
-}
-
-}  // namespace
 
 QComboBox* MakeWriteTargetBox(QWidget* parent, const char* objectName, const char* settingsKey, int x,
                               int y, QLabel** label) {
@@ -30,10 +22,10 @@ QComboBox* MakeWriteTargetBox(QWidget* parent, const char* objectName, const cha
     box->setGeometry(x + 70, y, 110, 22);
     caption->setBuddy(box);
     const QString key = QString::fromLatin1(settingsKey);
-    const int kept = Settings().value(key, 0).toInt();
+    const int kept = ProgramSettings().value(key, 0).toInt();
     box->setCurrentIndex(kept >= 0 && kept < box->count() ? kept : 0);
     QObject::connect(box, &QComboBox::currentIndexChanged, box,
-                     [key](int index) { Settings().setValue(key, index); });
+                     [key](int index) { ProgramSettings().setValue(key, index); });
     if (label != nullptr)
         *label = caption;
     return box;

@@ -59,16 +59,18 @@ inline const std::string& PatternLibraryBytes() {
         const int figures = (kLibraryPatterns - count) / 2;
         for (int i = 0; i < figures; ++i) {
             FigureModel figure;
-            figure.tileWidth = 50 + static_cast<int>(random() % 20) * 10;
-            figure.tileHeight = 50 + static_cast<int>(random() % 20) * 10;
+            const unsigned width = 50 + static_cast<unsigned>(random() % 20) * 10;
+            const unsigned height = 50 + static_cast<unsigned>(random() % 20) * 10;
+            figure.tileWidth = width;
+            figure.tileHeight = height;
             figure.units = "MM";
             figure.type = "MODEL";
             figure.name = "FIG_" + std::to_string(i) + ", figure " + std::to_string(i);
             figure.rows.clear();
             const int segments = 2 + static_cast<int>(random() % 5);
             for (int s = 0; s < segments; ++s) {
-                auto x = [&] { return std::to_string(random() % (figure.tileWidth + 1)); };
-                auto y = [&] { return std::to_string(random() % (figure.tileHeight + 1)); };
+                auto x = [&] { return std::to_string(random() % (width + 1)); };
+                auto y = [&] { return std::to_string(random() % (height + 1)); };
                 figure.rows.push_back({x(), y(), x(), y()});
             }
             FigureHatch hatch = WriteFigureHatch(figure, 0);

@@ -41,12 +41,10 @@ bool WriteTargetFromText(const std::string& text, PatTarget& target);
 
 // Reads a whole file; "-" is standard input. Returns false with the reason
 // in `error` on failure (a file or input larger than kMaxInputBytes too).
-// `maxBytes` is the limit (kMaxInputBytes unless given).
-bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error,
-                    std::size_t maxBytes = 0);
+bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error);
 
 // The same, printing the reason on failure.
-bool ReadInput(const std::string& path, std::string& bytes, std::size_t maxBytes = 0);
+bool ReadInput(const std::string& path, std::string& bytes);
 
 // The pattern `--pattern NAME` chooses in a library: the one of that name
 // (letter case ignored), or the first when no name is given. Prints

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "cli/commands.h"
@@ -10,6 +11,7 @@
 #include "core/figure/figure_writer.h"
 #include "core/pat_layout.h"
 #include "core/pattern_name.h"
+#include "core/text/text_lines.h"
 
 namespace quiltmark::cli {
 namespace {
@@ -17,6 +19,8 @@ namespace {
 std::string FigureUsage() {
     return "Usage: quiltmark-cli figure LIST.txt|DRAWING.dxf [--accuracy 0|1|2|3|exact]\n"
            "                            [-o OUT.pat] [--dxf OUT.dxf] [--target any|autocad]\n"
+           "                            [--name NAME] [--units MM|INCH]\n"
+           "                            [--type MODEL|DRAFTING]\n"
            "                            [--chord T] [--tile-width W --tile-height H]\n"
            "Open a coordinate list as the Free figurepattern tab does and write the\n"
            "pattern its Create Hatch writes: one line family per segment.\n"
@@ -28,6 +32,11 @@ std::string FigureUsage() {
            std::to_string(kExactLineLimit) +
            " lines across a tile, else the\n"
            "                    closest direction that does\n"
+           "      --name NAME   the pattern's name, in place of the list's or the\n"
+           "                    start value (a drawing has none of its own)\n"
+           "      --units U     MM or INCH (any case), in place of the list's; for a\n"
+           "                    drawing the units of its lengths where it names none\n"
+           "      --type T      MODEL or DRAFTING (any case), in place of the list's\n"
            "  -o, --output FILE write to FILE instead of standard output\n"
            "      --target T    any (default: every reader) or autocad (lines of at\n"
            "                    most 80 characters with the most decimals that fit,\n"
@@ -60,10 +69,31 @@ std::string StartValuesNote() {
 
 constexpr int kExitSomeRowsFailed = 3;
 
+// The header values given on the command line, upper-cased and known.
+struct HeaderOptions {
+    std::optional<std::string> name, units, type;
+};
+
+std::optional<int> ReadHeaderOptions(const ParsedOptions& options, HeaderOptions& header) {
+    header.name = options.get("name");
+    if (auto text = options.get("units")) {
+        header.units = UpperAscii(*text);
+        if (!IsKnownUnits(*header.units))
+            return UsageError("bad units '" + *text + "' (MM or INCH)");
+    }
+    if (auto text = options.get("type")) {
+        header.type = UpperAscii(*text);
+        if (!IsKnownType(*header.type))
+            return UsageError("bad type '" + *text + "' (MODEL or DRAFTING)");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int RunFigure(const std::vector<std::string>& arguments) {
-    std::vector<OptionSpec> specs{{"accuracy"}, {"output", 'o'}, {"target"}, {"help", 'h', false}};
+    std::vector<OptionSpec> specs{{"accuracy"}, {"output", 'o'}, {"target"}, {"name"},
+                                  {"units"},    {"type"},        {"help", 'h', false}};
     for (const OptionSpec& option : DrawingOptionSpecs())
         specs.push_back(option);
     ParsedOptions options = ParseOptions(arguments, specs);
@@ -93,12 +123,17 @@ int RunFigure(const std::vector<std::string>& arguments) {
     const std::string& input = options.positional.front();
     if (auto status = CheckDrawingOptions(options, input))
         return *status;
+    HeaderOptions header;
+    if (auto status = ReadHeaderOptions(options, header))
+        return *status;
 
     std::string bytes;
-    if (!ReadInput(input, bytes, FigureInputLimit(input)))
+    if (!ReadInput(input, bytes))
         return kExitFailure;
 
     FigureModel figure = StartFigure();
+    if (header.units)
+        figure.units = *header.units;  // a drawing that names no units is in these
     if (IsDrawingPath(input)) {
         if (auto status = ReadDrawingFigure(options, input, bytes, figure))
             return *status;
@@ -111,6 +146,17 @@ int RunFigure(const std::vector<std::string>& arguments) {
     }
     if (read.message)
         std::cerr << read.message->text << '\n';
+    if (header.name)
+        figure.name = *header.name;
+    if (header.type)
+        figure.type = *header.type;
+    if (header.units && figure.units != *header.units) {
+        if (IsDrawingPath(input))
+            std::cerr << "The drawing's lengths are in " << figure.units << ": --units " << *header.units
+                      << " is for drawings that name no units.\n";
+        else
+            figure.units = *header.units;
+    }
     if (auto status = WriteFigureDrawing(options, figure); status && (*status != kExitOk || !options.has("output")))
         return *status;
 

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "core/dxf/drawing_import.h"
 #include "core/dxf/dxf_writer.h"
+#include "core/figure/tile_size.h"
 #include "core/file_io.h"
 #include "core/numbers.h"
 
@@ -24,7 +25,7 @@ std::string DrawingUsage() {
            "      --chord T       largest distance of a chord from its arc, in the\n"
            "                      figure's units (default: a thousandth of the\n"
            "                      tile's longer side)\n"
-           "      --tile-width W  the tile's width and height in whole units, for a\n"
+           "      --tile-width W  the tile's width and height (up to 3 decimals), for a\n"
            "      --tile-height H drawing without a rectangle on the layer TILE\n"
            "      --dxf OUT.dxf   write the figure as a DXF drawing (its segments on\n"
            "                      the layer FIGURE, the tile on TILE) instead of the\n"
@@ -39,10 +40,6 @@ bool IsDrawingPath(const std::string& path) {
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return end == ".dxf";
-}
-
-std::size_t FigureInputLimit(const std::string& path) {
-    return IsDrawingPath(path) ? kMaxDrawingFileBytes : kMaxInputBytes;
 }
 
 std::optional<int> CheckDrawingOptions(const ParsedOptions& options, const std::string& path) {
@@ -64,17 +61,18 @@ std::optional<int> ReadDrawingFigure(const ParsedOptions& options, const std::st
             return UsageError("bad chord tolerance '" + *text + "' (a number above 0)");
         import.chordTolerance = chord.value;
     }
-    const auto whole = [&](const char* name, std::optional<std::int32_t>& into) -> std::optional<int> {
+    const auto side = [&](const char* name, std::optional<double>& into) -> std::optional<int> {
         if (auto text = options.get(name)) {
-            into = ParseWholeNumber(*text);
-            if (!into || *into < 1)
-                return UsageError(std::string("bad --") + name + " '" + *text + "' (a whole number from 1)");
+            into = FitsNumberReader(*text) ? ReadTileSide(*text) : std::nullopt;
+            if (!into)
+                return UsageError(std::string("bad --") + name + " '" + *text +
+                                  "' (a number above 0 with at most 3 decimals)");
         }
         return std::nullopt;
     };
-    if (auto failed = whole("tile-width", import.tileWidth))
+    if (auto failed = side("tile-width", import.tileWidth))
         return failed;
-    if (auto failed = whole("tile-height", import.tileHeight))
+    if (auto failed = side("tile-height", import.tileHeight))
         return failed;
     if (import.tileWidth.has_value() != import.tileHeight.has_value())
         return UsageError("--tile-width and --tile-height go together");
@@ -94,7 +92,7 @@ std::optional<int> WriteFigureDrawing(const ParsedOptions& options, const Figure
     const std::optional<std::string> path = options.get("dxf");
     if (!path)
         return std::nullopt;
-    if (figure.tileWidth < 1 || figure.tileHeight < 1) {
+    if (!(figure.tileWidth > 0) || !(figure.tileHeight > 0)) {
         std::cerr << "The figure has no tile: no drawing is written.\n";
         return kExitFailure;
     }

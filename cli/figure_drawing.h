@@ -22,9 +22,6 @@ std::string DrawingUsage();
 // True when `path` names a DXF drawing (by its extension, in any case).
 bool IsDrawingPath(const std::string& path);
 
-// The largest input `figure` reads from `path`.
-std::size_t FigureInputLimit(const std::string& path);
-
 // Reads the figure out of a drawing's bytes with the options given, printing
 // the import's notes on standard error. Nothing on success, else the exit
 // status (after printing why). Also checks that the drawing options are

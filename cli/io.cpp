@@ -44,17 +44,13 @@ bool WriteTargetFromText(const std::string& text, PatTarget& target) {
     return true;
 }
 
-bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error,
-                    std::size_t maxBytes) {
-    if (maxBytes == 0)
-        maxBytes = kMaxInputBytes;
-    return path == "-" ? ReadStandardInput(bytes, error, maxBytes)
-                       : ReadFileBytes(path, bytes, error, maxBytes);
+bool ReadInputBytes(const std::string& path, std::string& bytes, std::string& error) {
+    return path == "-" ? ReadStandardInput(bytes, error) : ReadFileBytes(path, bytes, error);
 }
 
-bool ReadInput(const std::string& path, std::string& bytes, std::size_t maxBytes) {
+bool ReadInput(const std::string& path, std::string& bytes) {
     std::string error;
-    if (!ReadInputBytes(path, bytes, error, maxBytes)) {
+    if (!ReadInputBytes(path, bytes, error)) {
         PrintError(error);
         return false;
     }

@@ -10,18 +10,18 @@
 
 namespace quiltmark {
 
-// The largest input read. Pattern libraries in use hold tens of KB (the
-// largest collections about a MB) and a drawn figure's list a few hundred
-// rows, so this is far above any real file. It is not larger because the
-// readers keep a row or family for every line: a file of nothing but short
-// lines costs up to about 200 bytes of memory per byte read.
-inline constexpr std::size_t kMaxInputBytes = 4u << 20;  // 4 MiB
+// The largest input read, drawings included: an exact conversion of a drawing
+// of 50 000 segments writes 5.5 MB, and what the program writes, it must read.
+// The readers keep a row or family for every line, so time and memory grow in
+// step with the file (bench/large_input_benchmark, up to 60 MB): under a byte
+// of memory per byte read for written patterns, about 27 for a file of nothing
+// but the shortest lines (some 1.7 GB at the limit).
+inline constexpr std::size_t kMaxInputBytes = 64u << 20;  // 64 MiB
 
 // Reads the whole file into `bytes`. On failure returns false, leaves
 // `bytes` as it was and puts a readable reason into `error`: "Cannot read
 // file "PATH". REASON". A file (or a device such as /dev/zero) with more than
-// kMaxInputBytes is refused without reading it all. Drawings, whose text
-// is larger for the same figure, pass a larger `maxBytes`.
+// kMaxInputBytes is refused without reading it all.
 bool ReadFileBytes(const std::string& path, std::string& bytes, std::string& error,
                    std::size_t maxBytes = kMaxInputBytes);
 

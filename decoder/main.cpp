@@ -27,6 +27,7 @@
 #include <string>
 
 #include "core/dxf/drawing_import.h"
+#include "core/figure/tile_size.h"
 #include "core/file_io.h"
 #include "core/numbers.h"
 #include "decoder/metafile_svg.h"
@@ -123,11 +124,10 @@ int ReadDrawing(int argc, char* argv[]) {
                 return Fail("--chord takes a number above 0.");
             options.chordTolerance = chord.value;
         } else if (!optionsEnded && argument == "--tile" && i + 2 < argc) {
-            options.tileWidth = quiltmark::ParseWholeNumber(argv[++i]);
-            options.tileHeight = quiltmark::ParseWholeNumber(argv[++i]);
-            if (!options.tileWidth || !options.tileHeight || *options.tileWidth < 1 ||
-                *options.tileHeight < 1)
-                return Fail("--tile takes two whole numbers from 1.");
+            options.tileWidth = quiltmark::ReadTileSide(argv[++i]);
+            options.tileHeight = quiltmark::ReadTileSide(argv[++i]);
+            if (!options.tileWidth || !options.tileHeight)
+                return Fail("--tile takes two numbers above 0 with at most 3 decimals.");
         } else if (path.empty() && (optionsEnded || argument.empty() || argument[0] != '-')) {
             path = argument;
         } else {
@@ -138,7 +138,7 @@ int ReadDrawing(int argc, char* argv[]) {
         return Fail(usage);
     std::string bytes, error;
     quiltmark::DrawingImport import;
-    if (!quiltmark::ReadFileBytes(path, bytes, error, quiltmark::kMaxDrawingFileBytes))
+    if (!quiltmark::ReadFileBytes(path, bytes, error))
         import.error = error;
     else
         import = quiltmark::ImportDxf(bytes, path, options);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/figure/tile_size.h"
 #include "gui/helper_process.h"
 
 namespace quiltmark {
@@ -21,8 +22,8 @@ QStringList DrawingHelperArguments(const QString& path, const DrawingImportOptio
     if (options.chordTolerance)
         arguments << QStringLiteral("--chord") << QString::number(*options.chordTolerance, 'g', 17);
     if (options.tileWidth && options.tileHeight)
-        arguments << QStringLiteral("--tile") << QString::number(*options.tileWidth)
-                  << QString::number(*options.tileHeight);
+        arguments << QStringLiteral("--tile") << QString::fromStdString(TileSideText(*options.tileWidth))
+                  << QString::fromStdString(TileSideText(*options.tileHeight));
     // "--" ends the options: a file name may start with a dash.
     arguments << QStringLiteral("--") << path;
     return arguments;

@@ -55,6 +55,17 @@ struct DrawingRectangle {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// An entity the figure does not read (a SOLID, a TEXT, a LEADER, ...), kept
+// for the notes: its kind (the DXF name) and the box around the points it
+// gives, placed into the drawing. An entity without points (an XLINE runs
+// through the whole plane, a HATCH's boundary is not read) has no box and
+// counts wherever the tile lies.
+struct SkippedEntity {
+    const char* kind = "";
+    bool hasBox = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 struct Drawing {
     std::vector<DrawingLine> lines;
     std::vector<DrawingArc> arcs;
@@ -70,6 +81,7 @@ struct Drawing {
     std::size_t missingBlocks = 0;    // inserts of a block the file does not define
     std::size_t tooDeepInserts = 0;   // inserts nested deeper than kMaxInsertDepth, or in a loop
     std::size_t notFlat = 0;          // entities not lying in the drawing plane
+    std::vector<SkippedEntity> skipped;  // at most kMaxDrawingParts
     bool tooLarge = false;            // expanding stopped at kMaxDrawingParts
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <tuple>
 #include <unordered_set>
@@ -10,6 +11,8 @@
 #include "core/dxf/dxf_reader.h"
 #include "core/figure/coordinate_list.h"
 #include "core/figure/tile_clip.h"
+#include "core/figure/tile_size.h"
+#include "core/file_io.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
@@ -197,22 +200,21 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
                         Shown(width) + " by " + Shown(height) + " " + units +
                         ", lower left corner at (" + Shown(originX) + ", " + Shown(originY) + ").");
     }
-    // The figure's tile is whole units, rounded as a coordinate list's size is.
-    const std::int64_t tileWidth = RoundHalfUp(width);
-    const std::int64_t tileHeight = RoundHalfUp(height);
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max();
-    if (tileWidth < 1 || tileHeight < 1 || tileWidth > kLargest || tileHeight > kLargest)
+    // The figure's tile has at most three decimals, as its coordinates have.
+    const double tileWidth = RoundedTileSide(width);
+    const double tileHeight = RoundedTileSide(height);
+    if (!(tileWidth > 0) || !(tileHeight > 0) || tileWidth > kLargestTileSide || tileHeight > kLargestTileSide)
         return Failure("the tile would be " + Shown(width) + " by " + Shown(height) + " " + units +
-                       ": a tile is from 1 to " + std::to_string(kLargest) +
-                       " whole units wide and high (draw a rectangle on layer TILE, or give its "
+                       ": a tile is from 0.001 to " + TileSideText(kLargestTileSide) +
+                       " units wide and high (draw a rectangle on layer TILE, or give its "
                        "width and height)");
-    if (static_cast<double>(tileWidth) != width || static_cast<double>(tileHeight) != height)
-        notes.push_back("The tile was rounded to whole " + units + ": " +
-                        std::to_string(tileWidth) + " by " + std::to_string(tileHeight) + ".");
+    if (tileWidth != width || tileHeight != height)
+        notes.push_back("The tile was rounded to thousandths of " + units + ": " + TileSideText(tileWidth) +
+                        " by " + TileSideText(tileHeight) + ".");
 
     // Arcs as chords.
     const double tolerance = options.chordTolerance.value_or(
-        0.001 * static_cast<double>(std::max(tileWidth, tileHeight)));
+        0.001 * std::max(tileWidth, tileHeight));
     if (!(tolerance > 0) || !std::isfinite(tolerance))
         return Failure("the chord tolerance must be a number above 0");
     double chords = 0;
@@ -262,8 +264,8 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
     // Cut back to the tile; each segment once.
     FigureModel figure = StartFigure();
     figure.units = units;
-    figure.tileWidth = static_cast<std::int32_t>(tileWidth);
-    figure.tileHeight = static_cast<std::int32_t>(tileHeight);
+    figure.tileWidth = tileWidth;
+    figure.tileHeight = tileHeight;
     figure.rows.clear();
     std::unordered_set<std::string> seen;
     seen.reserve(segments.size());
@@ -299,7 +301,7 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
     }
     if (figure.rows.empty())
         return Failure("none of the drawing's segments lies in the tile (" +
-                       std::to_string(tileWidth) + " by " + std::to_string(tileHeight) + " " +
+                       TileSideText(tileWidth) + " by " + TileSideText(tileHeight) + " " +
                        units + ")");
 
     if (!drawing.arcs.empty())
@@ -313,6 +315,18 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
         if (drawing.splines > 0)
             skipped += (skipped.empty() ? "" : " and ") + Counted(drawing.splines, "spline", "splines");
         notes.push_back(skipped + " left out: they are not read.");
+    }
+    // Every other kind the figure cannot hold, counted where it lies in the tile.
+    std::map<std::string, std::size_t> skippedInTile;
+    for (const SkippedEntity& entity : drawing.skipped)
+        if (!entity.hasBox || (entity.x1 * factor >= originX && entity.x0 * factor <= originX + width &&
+                               entity.y1 * factor >= originY && entity.y0 * factor <= originY + height))
+            ++skippedInTile[entity.kind];
+    if (!skippedInTile.empty()) {
+        std::string kinds;
+        for (const auto& [kind, count] : skippedInTile)
+            kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " " + kind;
+        notes.push_back("Left out in the tile, as a figure holds lines only: " + kinds + ".");
     }
     if (drawing.missingBlocks > 0)
         notes.push_back(Counted(drawing.missingBlocks, "insert", "inserts") +
@@ -342,9 +356,9 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
 
 DrawingImport ImportDxf(std::string_view bytes, std::string_view fileName,
                         const DrawingImportOptions& options) {
-    if (bytes.size() > kMaxDrawingFileBytes)
+    if (bytes.size() > kMaxInputBytes)
         return Failure(std::string(fileName) + ": the file is larger than " +
-                       std::to_string(kMaxDrawingFileBytes >> 20) + " MiB");
+                       std::to_string(kMaxInputBytes >> 20) + " MiB");
     DxfRead read = ReadDxfDrawing(bytes, fileName);
     if (!read.ok)
         return Failure(read.error);

@@ -26,8 +26,8 @@ struct DrawingImportOptions {
     // The tile's size when the drawing has no rectangle on its TILE layer,
     // in the figure's units; both or neither. Its lower left corner is then
     // the lower left corner of the drawing's extents.
-    std::optional<std::int32_t> tileWidth;
-    std::optional<std::int32_t> tileHeight;
+    std::optional<double> tileWidth;
+    std::optional<double> tileHeight;
     // The figure's units when the drawing does not name its own.
     std::string currentUnits = kStartFigureUnits;
 };
@@ -41,9 +41,6 @@ struct DrawingImport {
 
 // A figure holds at most this many segments from a drawing.
 inline constexpr std::size_t kMaxImportedSegments = 100'000;
-
-// The drawing's file may be this large.
-inline constexpr std::size_t kMaxDrawingFileBytes = 64u << 20;  // 64 MiB
 
 // The figure of a drawing read already.
 DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& options);

@@ -45,8 +45,37 @@ struct Content {
     std::vector<DrawingLine> lines;
     std::vector<DrawingArc> arcs;
     std::vector<Insert> inserts;
+    std::vector<SkippedEntity> skipped;
     std::size_t ellipses = 0, splines = 0, notFlat = 0;
 };
+
+// The box of a few points; none when a point is not finite.
+SkippedEntity Skipped(const char* kind, std::initializer_list<std::array<double, 2>> points) {
+    SkippedEntity entity;
+    entity.kind = kind;
+    for (const auto& [x, y] : points) {
+        if (!Finite({x, y}))
+            return SkippedEntity{kind};
+        entity.x0 = entity.hasBox ? std::min(entity.x0, x) : x;
+        entity.y0 = entity.hasBox ? std::min(entity.y0, y) : y;
+        entity.x1 = entity.hasBox ? std::max(entity.x1, x) : x;
+        entity.y1 = entity.hasBox ? std::max(entity.y1, y) : y;
+        entity.hasBox = true;
+    }
+    return entity;
+}
+
+// The box placed: the box around its four corners placed.
+SkippedEntity Placed(const SkippedEntity& entity, const Placement& place) {
+    if (!entity.hasBox)
+        return entity;
+    double x[4], y[4];
+    place.Apply(entity.x0, entity.y0, x[0], y[0]);
+    place.Apply(entity.x1, entity.y0, x[1], y[1]);
+    place.Apply(entity.x0, entity.y1, x[2], y[2]);
+    place.Apply(entity.x1, entity.y1, x[3], y[3]);
+    return Skipped(entity.kind, {{x[0], y[0]}, {x[1], y[1]}, {x[2], y[2]}, {x[3], y[3]}});
+}
 
 class DrawingCollector : public DL_CreationAdapter {
 public:
@@ -173,18 +202,40 @@ public:
         current_->inserts.push_back(std::move(insert));
     }
 
-    // Every other entity ends a polyline that is still open.
-    void addPoint(const DL_PointData&) override { EndPolyline(); }
-    void addText(const DL_TextData&) override { EndPolyline(); }
-    void addMText(const DL_MTextData&) override { EndPolyline(); }
-    void addHatch(const DL_HatchData&) override { EndPolyline(); }
-    void addSolid(const DL_SolidData&) override { EndPolyline(); }
-    void addTrace(const DL_TraceData&) override { EndPolyline(); }
-    void add3dFace(const DL_3dFaceData&) override { EndPolyline(); }
-    void addXLine(const DL_XLineData&) override { EndPolyline(); }
-    void addRay(const DL_RayData&) override { EndPolyline(); }
-    void addLeader(const DL_LeaderData&) override { EndPolyline(); }
-    void addImage(const DL_ImageData&) override { EndPolyline(); }
+    // Every other entity ends a polyline that is still open, and is kept
+    // for the notes with the points it gives.
+    void addPoint(const DL_PointData& d) override { Skip(Skipped("POINT", {{d.x, d.y}})); }
+    void addText(const DL_TextData& d) override { Skip(Skipped("TEXT", {{d.ipx, d.ipy}})); }
+    void addMText(const DL_MTextData& d) override { Skip(Skipped("MTEXT", {{d.ipx, d.ipy}})); }
+    void addArcAlignedText(const DL_ArcAlignedTextData& d) override {
+        Skip(Skipped("ARCALIGNEDTEXT", {{d.cx, d.cy}}));
+    }
+    void addAttribute(const DL_AttributeData& d) override { Skip(Skipped("ATTRIB", {{d.ipx, d.ipy}})); }
+    void addHatch(const DL_HatchData&) override { Skip(SkippedEntity{"HATCH"}); }
+    void addSolid(const DL_SolidData& d) override { Skip(Corners("SOLID", d)); }
+    void addTrace(const DL_TraceData& d) override { Skip(Corners("TRACE", d)); }
+    void add3dFace(const DL_3dFaceData& d) override { Skip(Corners("3DFACE", d)); }
+    void addXLine(const DL_XLineData&) override { Skip(SkippedEntity{"XLINE"}); }
+    void addRay(const DL_RayData&) override { Skip(SkippedEntity{"RAY"}); }
+    void addLeader(const DL_LeaderData&) override { Skip(SkippedEntity{"LEADER"}); }
+    void addLeaderVertex(const DL_LeaderVertexData& d) override {
+        // The leader's box grows with each of its vertices.
+        if (current_->skipped.empty() || std::string_view(current_->skipped.back().kind) != "LEADER")
+            return;
+        SkippedEntity& leader = current_->skipped.back();
+        if (!Finite({d.x, d.y}))
+            return;
+        leader = leader.hasBox ? Skipped("LEADER", {{leader.x0, leader.y0}, {leader.x1, leader.y1}, {d.x, d.y}})
+                               : Skipped("LEADER", {{d.x, d.y}});
+    }
+    void addImage(const DL_ImageData& d) override { Skip(Skipped("IMAGE", {{d.ipx, d.ipy}})); }
+    void addDimAlign(const DL_DimensionData& d, const DL_DimAlignedData&) override { Dimension(d); }
+    void addDimLinear(const DL_DimensionData& d, const DL_DimLinearData&) override { Dimension(d); }
+    void addDimRadial(const DL_DimensionData& d, const DL_DimRadialData&) override { Dimension(d); }
+    void addDimDiametric(const DL_DimensionData& d, const DL_DimDiametricData&) override { Dimension(d); }
+    void addDimAngular(const DL_DimensionData& d, const DL_DimAngular2LData&) override { Dimension(d); }
+    void addDimAngular3P(const DL_DimensionData& d, const DL_DimAngular3PData&) override { Dimension(d); }
+    void addDimOrdinate(const DL_DimensionData& d, const DL_DimOrdinateData&) override { Dimension(d); }
     // dxflib calls endSection() for every entity of a section, the
     // vertices of a POLYLINE included: it ends no polyline.
 
@@ -195,6 +246,15 @@ private:
         Placement plane;
         std::vector<std::array<double, 3>> vertices;  // x, y, bulge to the next vertex
     };
+
+    void Skip(const SkippedEntity& entity) {
+        EndPolyline();
+        current_->skipped.push_back(entity);
+    }
+    void Dimension(const DL_DimensionData& d) { Skip(Skipped("DIMENSION", {{d.dpx, d.dpy}, {d.mpx, d.mpy}})); }
+    static SkippedEntity Corners(const char* kind, const DL_TraceData& d) {
+        return Skipped(kind, {{d.x[0], d.y[0]}, {d.x[1], d.y[1]}, {d.x[2], d.y[2]}, {d.x[3], d.y[3]}});
+    }
 
     // The entity's plane: the drawing plane, or its mirror image for an
     // extrusion straight down (as CAD programs write mirrored arcs); nothing
@@ -328,6 +388,9 @@ public:
         drawing_.ellipses += content.ellipses;
         drawing_.splines += content.splines;
         drawing_.notFlat += content.notFlat;
+        for (const SkippedEntity& entity : content.skipped)
+            if (drawing_.skipped.size() < kMaxDrawingParts)
+                drawing_.skipped.push_back(Placed(entity, place));
         for (const DrawingLine& line : content.lines) {
             if (!Spend())
                 return;

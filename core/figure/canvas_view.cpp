@@ -17,7 +17,7 @@ int ClampPixel(double value) {
 
 }  // namespace
 
-CanvasView::CanvasView(std::int32_t tileWidth, std::int32_t tileHeight)
+CanvasView::CanvasView(double tileWidth, double tileHeight)
     : tileWidth_(tileWidth), tileHeight_(tileHeight) {
     const TileViewport start(tileWidth, tileHeight);
     startScale_ = start.scale();

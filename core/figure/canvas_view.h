@@ -18,7 +18,7 @@ class CanvasView {
 public:
     CanvasView() = default;
     // The start view of a tile; width and height must be above 0.
-    CanvasView(std::int32_t tileWidth, std::int32_t tileHeight);
+    CanvasView(double tileWidth, double tileHeight);
 
     bool HasTile() const { return tileWidth_ > 0 && tileHeight_ > 0; }
     double scale() const { return scale_; }  // drawing units per pixel
@@ -50,7 +50,7 @@ public:
 private:
     void SetZoom(double zoom);
 
-    std::int32_t tileWidth_ = 0, tileHeight_ = 0;
+    double tileWidth_ = 0, tileHeight_ = 0;
     double startScale_ = 0;
     double zoom_ = 1;
     double scale_ = 0;

@@ -1,10 +1,7 @@
 #include "core/figure/coordinate_list.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
 #include "core/figure/tile_clip.h"
+#include "core/figure/tile_size.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 #include "core/text/text_lines.h"
@@ -42,20 +39,6 @@ std::string_view CommaItem(std::string_view text, std::size_t index) {
     return text.substr(0, text.find(','));
 }
 
-// One size of a size line as a tile side: a whole number from 1 up that fits
-// the tile's 32-bit sides. A size with a fraction is refused rather than
-// rounded: the figure's rows were drawn in a tile of that size, and a tile
-// of other size would repeat them elsewhere without a word.
-std::optional<std::int32_t> ReadTileSide(std::string_view item) {
-    ParsedNumber number = ParseNumber(Trim(item, TrimSet::Spaces));
-    if (!number.ok || number.value != std::floor(number.value))
-        return std::nullopt;
-    std::int64_t side = RoundHalfUp(number.value);
-    if (side < 1 || side > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(side);
-}
-
 FigureMessage Warning(std::string text) {
     return FigureMessage{FigureMessage::Box::Warning, "", std::move(text)};
 }
@@ -65,8 +48,7 @@ FigureMessage Warning(std::string text) {
 std::vector<std::string> CoordinateListLines(const FigureModel& figure) {
     std::vector<std::string> lines;
     lines.reserve(figure.rows.size() + 4);
-    lines.push_back(";%SIZE=" + std::to_string(figure.tileWidth) + "," +
-                    std::to_string(figure.tileHeight));
+    lines.push_back(";%SIZE=" + TileSideText(figure.tileWidth) + "," + TileSideText(figure.tileHeight));
     lines.push_back(";%UNITS=" + figure.units);
     lines.push_back("*" + figure.name);
     lines.push_back(";%TYPE=" + figure.type);

@@ -96,8 +96,8 @@ struct CoordinateListRead {
 // keep them (a known value upper-cased, any other as the file has it). A data line fills the grid's last row
 // with up to four trimmed items and appends a fresh row. A file without a
 // size line keeps the current grid: its first data line overwrites the last
-// row. A size whose width or height is not a whole number from 1 up to the
-// 32-bit limit (12.5, say) is refused like one that is not a number.
+// row. A size whose width or height is not a tile side (ReadTileSide: above 0,
+// at most three decimals) is refused like one that is not a number.
 CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figure);
 
 // The texts of the reader's messages.

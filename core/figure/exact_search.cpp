@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "core/figure/tile_size.h"
 #include "core/numbers.h"
 
 namespace quiltmark {
@@ -25,6 +26,10 @@ constexpr std::size_t kMaxSignificantDigits = 36;
 // times a tile side (below 2^31), and the sum of two such products, still
 // fit in ExactInteger.
 constexpr ExactInteger kLargestScaled = static_cast<ExactInteger>(1000000000000000000LL) * 1000000000LL;
+
+// A run or rise times a tile side in thousandths (below 2^42) stays below
+// this, and so does the sum of two such products.
+constexpr ExactInteger kLargestProduct = static_cast<ExactInteger>(1) << 125;
 
 ExactInteger Abs(ExactInteger v) { return v < 0 ? -v : v; }
 
@@ -100,7 +105,7 @@ std::pair<std::int64_t, std::int64_t> Bezout(std::int64_t a, std::int64_t b) {
     return {oldS, oldT};
 }
 
-SearchReal DirectionAngle(std::int64_t k, std::int64_t i, std::int32_t w, std::int32_t h) {
+SearchReal DirectionAngle(std::int64_t k, std::int64_t i, double w, double h) {
     return std::atan2(static_cast<SearchReal>(i) * h, static_cast<SearchReal>(k) * w);
 }
 
@@ -108,7 +113,7 @@ SearchReal DirectionAngle(std::int64_t k, std::int64_t i, std::int32_t w, std::i
 // as p / q = i / (i + k) (the Farey neighbours of its own i / (i + k)), the
 // one whose angle lies closer to the segment's. On a tie the shorter repeat.
 LatticeDirection Closer(std::int64_t p1, std::int64_t q1, std::int64_t p2, std::int64_t q2,
-                        SearchReal run, SearchReal rise, std::int32_t w, std::int32_t h) {
+                        SearchReal run, SearchReal rise, double w, double h) {
     const SearchReal own = std::atan2(rise, run);
     const LatticeDirection a{q1 - p1, p1, false}, b{q2 - p2, p2, false};
     const SearchReal missA = std::fabs(DirectionAngle(a.runCount, a.riseCount, w, h) - own);
@@ -121,8 +126,8 @@ LatticeDirection Closer(std::int64_t p1, std::int64_t q1, std::int64_t p2, std::
 // The same search on a ratio held in floating point, for coordinates too far
 // apart in size for the whole-number scale. Directions found this way are
 // never taken as exact.
-LatticeDirection NearestLatticeDirectionReal(SearchReal run, SearchReal rise, std::int32_t w,
-                                             std::int32_t h, std::int64_t limit) {
+LatticeDirection NearestLatticeDirectionReal(SearchReal run, SearchReal rise, double w,
+                                             double h, std::int64_t limit) {
     const SearchReal up = rise * w, across = run * h;
     if (!(up > 0))
         return {1, 0, false};
@@ -146,6 +151,14 @@ LatticeDirection NearestLatticeDirectionReal(SearchReal run, SearchReal rise, st
     }
     const std::int64_t n = (limit - q0) / q1;
     return Closer(p0 + n * p1, q0 + n * q1, p1, q1, run, rise, w, h);
+}
+
+// 10^n as the search's real, for the tile's decimals.
+SearchReal PowerOfTen(int n) {
+    SearchReal p = 1;
+    for (; n > 0; --n)
+        p *= 10;
+    return p;
 }
 
 bool IsFinite(const SegmentFamily& f) {
@@ -199,17 +212,24 @@ std::optional<ExactDecimal> ReadExactDecimal(std::string_view text) {
     return ShortestDecimal(parsed.value);
 }
 
-LatticeDirection NearestLatticeDirection(ExactInteger run, ExactInteger rise, std::int32_t tileWidth,
-                                         std::int32_t tileHeight, std::int64_t lineLimit) {
+LatticeDirection NearestLatticeDirection(ExactInteger run, ExactInteger rise, double tileWidth,
+                                         double tileHeight, std::int64_t lineLimit) {
     if (run < 0 || rise < 0 || (run == 0 && rise == 0) || tileWidth <= 0 || tileHeight <= 0 ||
         lineLimit < 1)
         return {};
-    if (run > kLargestScaled || rise > kLargestScaled)
+    // The ratio is the same in the tile's smallest unit: a tile of decimals
+    // is taken in whole thousandths (or hundredths, tenths).
+    const WholeTile whole = TileInWholeUnits(tileWidth, tileHeight);
+    const ExactInteger w = whole.width, h = whole.height;
+    if (w <= 0 || h <= 0)
+        return {};
+    const ExactInteger largest = kLargestProduct / std::max(w, h);
+    if (run > kLargestScaled || rise > kLargestScaled || run > largest || rise > largest)
         return NearestLatticeDirectionReal(ToReal(run), ToReal(rise), tileWidth, tileHeight, lineLimit);
     // i / k = rise W / (run H); in the form i / (i + k) the limit k + i <= N
     // is a bound on the denominator, and the convergents of the continued
     // fraction, with the last semiconvergent, are the closest fractions.
-    ExactInteger n = rise * tileWidth, d = rise * tileWidth + run * tileHeight;
+    ExactInteger n = rise * w, d = rise * w + run * h;
     std::int64_t p0 = 0, q0 = 1, p1 = 1, q1 = 0;
     while (true) {
         const ExactInteger whole = n / d;
@@ -228,16 +248,19 @@ LatticeDirection NearestLatticeDirection(ExactInteger run, ExactInteger rise, st
     return Closer(p0 + m * p1, q0 + m * q1, p1, q1, ToReal(run), ToReal(rise), tileWidth, tileHeight);
 }
 
-SearchReal RepeatDistance(std::int64_t k, std::int64_t i, std::int32_t tileWidth,
-                          std::int32_t tileHeight) {
-    const ExactInteger w = tileWidth, h = tileHeight;
-    return std::sqrt(ToReal(k * k * w * w + i * i * h * h));
+SearchReal RepeatDistance(std::int64_t k, std::int64_t i, double tileWidth,
+                          double tileHeight) {
+    const WholeTile whole = TileInWholeUnits(tileWidth, tileHeight);
+    const ExactInteger w = whole.width, h = whole.height;
+    return std::sqrt(ToReal(k * k * w * w + i * i * h * h)) / PowerOfTen(whole.decimals);
 }
 
 SegmentFamily LatticeFamily(LatticeDirection direction, double x, double y, SearchReal dash,
-                            std::int32_t tileWidth, std::int32_t tileHeight) {
+                            double tileWidth, double tileHeight) {
     const std::int64_t k = direction.runCount, i = direction.riseCount;
-    const ExactInteger w = tileWidth, h = tileHeight;
+    // In the tile's smallest unit, so that the shift is exact up to its division.
+    const WholeTile whole = TileInWholeUnits(tileWidth, tileHeight);
+    const ExactInteger w = whole.width, h = whole.height;
     const ExactInteger repeatSquared = k * k * w * w + i * i * h * h;
     const SearchReal repeat = RepeatDistance(k, i, tileWidth, tileHeight);
 
@@ -259,15 +282,15 @@ SegmentFamily LatticeFamily(LatticeDirection direction, double x, double y, Sear
     f.angle = i == 0 ? 0 : k == 0 ? 90 : DirectionAngle(k, i, tileWidth, tileHeight) * 180 / kPi;
     f.x = x;
     f.y = y;
-    f.shift = ToReal(along) / repeat;
+    f.shift = ToReal(along) / PowerOfTen(2 * whole.decimals) / repeat;
     f.offset = static_cast<SearchReal>(tileWidth) * tileHeight / repeat;
     f.dash = dash;
     f.gap = dash - repeat;
     return f;
 }
 
-ExactConversion ConvertSegmentExact(const FigureRow& row, std::int32_t tileWidth,
-                                    std::int32_t tileHeight) {
+ExactConversion ConvertSegmentExact(const FigureRow& row, double tileWidth,
+                                    double tileHeight) {
     ExactConversion result;
     if (!IsConvertibleTile(tileWidth, tileHeight))
         return result;

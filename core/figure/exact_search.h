@@ -63,20 +63,20 @@ struct LatticeDirection {
 // >= 0 and not both 0, given as exact whole numbers in drawing units times a
 // common scale: the exact one when its k + i is within `lineLimit`, else the
 // closer (by angle) of the two directions within the limit that enclose it.
-LatticeDirection NearestLatticeDirection(ExactInteger run, ExactInteger rise, std::int32_t tileWidth,
-                                         std::int32_t tileHeight, std::int64_t lineLimit);
+LatticeDirection NearestLatticeDirection(ExactInteger run, ExactInteger rise, double tileWidth,
+                                         double tileHeight, std::int64_t lineLimit);
 
 // D = |(k W, i H)|, the distance after which a family in the direction
 // (k W, i H) repeats along its lines.
-SearchReal RepeatDistance(std::int64_t runCount, std::int64_t riseCount, std::int32_t tileWidth,
-                          std::int32_t tileHeight);
+SearchReal RepeatDistance(std::int64_t runCount, std::int64_t riseCount, double tileWidth,
+                          double tileHeight);
 
 // The family of a lattice direction through the origin (x, y), with the
 // given dash length, for a rising segment (falling: mirror it with
 // MirrorFamily). Offset W H / D, shift from whole numbers a, b with
 // a i - b k = 1, both in closed form; D = |(k W, i H)| is the repeat distance.
 SegmentFamily LatticeFamily(LatticeDirection direction, double x, double y, SearchReal dash,
-                            std::int32_t tileWidth, std::int32_t tileHeight);
+                            double tileWidth, double tileHeight);
 
 // The conversion of one grid row at the exact level.
 struct ExactConversion {
@@ -95,7 +95,7 @@ struct ExactConversion {
     SearchReal deviation = 0;
 };
 
-ExactConversion ConvertSegmentExact(const FigureRow& row, std::int32_t tileWidth,
-                                    std::int32_t tileHeight);
+ExactConversion ConvertSegmentExact(const FigureRow& row, double tileWidth,
+                                    double tileHeight);
 
 }  // namespace quiltmark

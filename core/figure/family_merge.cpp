@@ -43,7 +43,7 @@ struct Move {
 // The segments of one lattice direction and the geometry of its lines.
 class Direction {
 public:
-    Direction(LatticeDirection direction, bool falling, std::int32_t w, std::int32_t h)
+    Direction(LatticeDirection direction, bool falling, double w, double h)
         : direction_(direction) {
         const SegmentFamily own = LatticeFamily(direction, 0, 0, 0, w, h);
         angle_ = falling ? -own.angle : own.angle;
@@ -391,7 +391,7 @@ bool IsFinite(const LatticeSegment& s) {
 }  // namespace
 
 std::vector<MergedFamily> MergeLatticeSegments(const std::vector<LatticeSegment>& segments,
-                                               std::int32_t tileWidth, std::int32_t tileHeight) {
+                                               double tileWidth, double tileHeight) {
     std::vector<MergedFamily> families;
     if (!IsConvertibleTile(tileWidth, tileHeight))
         return families;

@@ -62,7 +62,7 @@ struct MergedFamily {
 // Segments whose direction is not a lattice direction (k, i both 0) or
 // whose values are not finite are each left in a family of their own.
 std::vector<MergedFamily> MergeLatticeSegments(const std::vector<LatticeSegment>& segments,
-                                               std::int32_t tileWidth, std::int32_t tileHeight);
+                                               double tileWidth, double tileHeight);
 
 // The family as one pattern line: angle, origin, shift, offset and the dash
 // list, each with ten decimals, joined by ", ".

@@ -172,8 +172,8 @@ FigureCommand DrawSegmentCommand(const FigureDocument& document, PlanePoint star
     return command;
 }
 
-std::optional<FigureCommand> NewFigureCommand(const FigureDocument& document, std::int32_t width,
-                                              std::int32_t height) {
+std::optional<FigureCommand> NewFigureCommand(const FigureDocument& document, double width,
+                                              double height) {
     if (width <= 0 || height <= 0)
         return std::nullopt;
     FigureCommand command;

@@ -31,7 +31,7 @@ struct FigureCommand {
     std::string text;  // what the user did, for the undo list
     std::vector<RowSplice> splices;
     struct Tile {
-        std::int32_t width = 0, height = 0;
+        double width = 0, height = 0;
     };
     std::optional<Tile> tileBefore, tileAfter;
     std::optional<FigureHeader> headerBefore, headerAfter;
@@ -69,8 +69,8 @@ FigureCommand DrawSegmentCommand(const FigureDocument& document, PlanePoint star
 
 // A new figure of width by height drawing units with one empty row; nothing
 // (no command) for a tile without area.
-std::optional<FigureCommand> NewFigureCommand(const FigureDocument& document, std::int32_t width,
-                                              std::int32_t height);
+std::optional<FigureCommand> NewFigureCommand(const FigureDocument& document, double width,
+                                              double height);
 
 // The figure becomes `figure` (an opened coordinate list): tile, header and rows.
 FigureCommand ReplaceFigureCommand(const FigureDocument& document, const FigureModel& figure,

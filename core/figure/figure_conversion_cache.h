@@ -33,8 +33,8 @@ public:
     std::size_t ConversionsRun() const { return conversions_; }
 
 private:
-    std::int32_t tileWidth_ = 0;
-    std::int32_t tileHeight_ = 0;
+    double tileWidth_ = 0;
+    double tileHeight_ = 0;
     int accuracy_ = 0;
     std::map<FigureRow, FigureRowConversion> kept_;
     std::vector<FigureRowConversion> rows_;

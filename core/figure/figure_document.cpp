@@ -80,7 +80,7 @@ void FigureDocument::SpliceRows(int at, int removeCount, const std::vector<Figur
     Tell({DocumentChange::Kind::Rows, at, removeCount, inserted});
 }
 
-void FigureDocument::SetTile(std::int32_t width, std::int32_t height) {
+void FigureDocument::SetTile(double width, double height) {
     if (width == model_.tileWidth && height == model_.tileHeight)
         return;
     model_.tileWidth = width;

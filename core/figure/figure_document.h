@@ -68,8 +68,8 @@ public:
 
     const FigureModel& Model() const { return model_; }
     bool HasTile() const { return model_.tileWidth > 0 && model_.tileHeight > 0; }
-    std::int32_t TileWidth() const { return model_.tileWidth; }
-    std::int32_t TileHeight() const { return model_.tileHeight; }
+    double TileWidth() const { return model_.tileWidth; }
+    double TileHeight() const { return model_.tileHeight; }
     FigureHeader Header() const { return {model_.name, model_.units, model_.type}; }
 
     // Rows are numbered 1..RowCount(); there is always at least one.
@@ -92,7 +92,7 @@ public:
     // The edits commands are made of. Rows [at, at + removeCount) become
     // `rows`; at least one row always stays.
     void SpliceRows(int at, int removeCount, const std::vector<FigureRow>& rows);
-    void SetTile(std::int32_t width, std::int32_t height);
+    void SetTile(double width, double height);
 
 private:
     void Tell(const DocumentChange& change);

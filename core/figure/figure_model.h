@@ -19,10 +19,10 @@ namespace quiltmark {
 using FigureRow = std::array<std::string, 4>;
 
 struct FigureModel {
-    // The repeat rectangle in whole drawing units, origin at its lower left
-    // corner, y upwards. Both are 0 until a figure is created.
-    std::int32_t tileWidth = 0;
-    std::int32_t tileHeight = 0;
+    // The repeat rectangle in drawing units, up to three decimals (tile_size.h),
+    // origin at its lower left corner, y upwards; 0 until a figure is created.
+    double tileWidth = 0;
+    double tileHeight = 0;
 
     std::string units;  // "MM" or "INCH", written as it stands
     std::string name;   // as typed

@@ -5,17 +5,18 @@
 
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_document.h"
-#include "core/grid/unreadable_cells.h"
 #include "core/figure/segment_search.h"
+#include "core/figure/tile_size.h"
 #include "core/figure/written_family.h"
+#include "core/grid/unreadable_cells.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 #include "core/text/message_template.h"
 
 namespace quiltmark {
 
-std::string FigureTileRefusal(std::int32_t tileWidth, std::int32_t tileHeight) {
-    return FillTemplate(kFigureTileRefusalText, {std::to_string(tileWidth), std::to_string(tileHeight)});
+std::string FigureTileRefusal(double tileWidth, double tileHeight) {
+    return FillTemplate(kFigureTileRefusalText, {TileSideText(tileWidth), TileSideText(tileHeight)});
 }
 
 std::string NoSolutionLine(std::size_t rowNumber) {
@@ -67,8 +68,8 @@ struct MergedRow {
     std::optional<std::string> line;
     std::vector<std::size_t> rows;  // numbered from 1
 };
-std::vector<MergedRow> MergeRows(const std::vector<FigureRowConversion>& rows, std::int32_t tileWidth,
-                                 std::int32_t tileHeight) {
+std::vector<MergedRow> MergeRows(const std::vector<FigureRowConversion>& rows, double tileWidth,
+                                 double tileHeight) {
     std::vector<LatticeSegment> segments;
     std::vector<std::size_t> rowOf;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -112,8 +113,8 @@ std::vector<std::vector<std::size_t>> LineRows(const std::vector<std::string>& l
 
 }  // namespace
 
-FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidth,
-                                     std::int32_t tileHeight, int accuracy) {
+FigureRowConversion ConvertFigureRow(const FigureRow& row, double tileWidth,
+                                     double tileHeight, int accuracy) {
     FigureRowConversion result;
     if (accuracy == kExactAccuracy) {
         const ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);

@@ -52,10 +52,15 @@ struct FigureHatch {
 // The share of the longer tile side from which a row's deviation is listed.
 inline constexpr double kNotableDeviation = 0.001;
 
+// The preview's seam list names a row only when its pattern ends further
+// than this from the drawn end (in drawing units): closer, it is the
+// rounding of the three-decimal coordinates, and such rows are counted.
+inline constexpr double kListedSeam = 0.0005;
+
 inline constexpr const char* kFigureRefusedCaption = QT_TRANSLATE_NOOP("Core", "Error");
 
 // The text of a refusal: the tile must be at least 1 by 1 drawing unit.
-std::string FigureTileRefusal(std::int32_t tileWidth, std::int32_t tileHeight);
+std::string FigureTileRefusal(double tileWidth, double tileHeight);
 inline constexpr const char* kFigureTileRefusalText = QT_TRANSLATE_NOOP(
     "Core", "The figure cannot be converted: its tile is %1 by %2, and both width and height must be "
             "greater than 0. Create a new figure first.");
@@ -110,8 +115,8 @@ struct FigureRowConversion {
 std::optional<std::string> RowErrorLine(const FigureRowConversion& row, std::size_t rowNumber);
 
 // The tile must be convertible (IsConvertibleTile).
-FigureRowConversion ConvertFigureRow(const FigureRow& row, std::int32_t tileWidth,
-                                     std::int32_t tileHeight, int accuracy);
+FigureRowConversion ConvertFigureRow(const FigureRow& row, double tileWidth,
+                                     double tileHeight, int accuracy);
 
 // The figure's pattern from its rows' conversions, one per row in row order:
 // what WriteFigureHatch gives for a convertible tile. At the exact level

@@ -60,8 +60,8 @@ struct SlopedLine {
 
 // A rising line, 0 < theta < pi/2: find the lattice point its line nearly
 // meets and aim the line exactly at it. The shift is still to be found.
-std::optional<SlopedLine> AimSloped(SearchReal theta, SearchReal length, std::int32_t tileWidth,
-                                    std::int32_t tileHeight, int accuracy) {
+std::optional<SlopedLine> AimSloped(SearchReal theta, SearchReal length, double tileWidth,
+                                    double tileHeight, int accuracy) {
     const RepeatHit hit = FindRepeatOnLadder(theta, ToleranceLadder(accuracy), 0, tileWidth, tileHeight,
                                              AccuracyLimit(accuracy));
     if (hit.rise <= 0)
@@ -70,7 +70,7 @@ std::optional<SlopedLine> AimSloped(SearchReal theta, SearchReal length, std::in
     const SearchReal run = static_cast<SearchReal>(tileWidth) * static_cast<SearchReal>(hit.runCount);
     if (run == 0)
         return std::nullopt;
-    const SearchReal rise = static_cast<SearchReal>(hit.rise);
+    const SearchReal rise = hit.rise;
     SlopedLine line;
     line.corrected = std::atan(rise / run);
     line.angle = Degrees(line.corrected);
@@ -82,14 +82,14 @@ std::optional<SlopedLine> AimSloped(SearchReal theta, SearchReal length, std::in
 
 // The shift from the lattice point on the neighbouring line, the line
 // through (0, H / m); false when the search finds none.
-bool FindShift(SlopedLine& line, std::int32_t tileWidth, std::int32_t tileHeight, int accuracy,
+bool FindShift(SlopedLine& line, double tileWidth, double tileHeight, int accuracy,
                RepeatStart start) {
     const RepeatHit next = FindRepeat(line.corrected, kShiftTolerance, tileHeight / line.m, tileWidth,
                                       tileHeight, AccuracyLimit(accuracy), start);
     if (next.rise <= 0)
         return false;
     const SearchReal across = static_cast<SearchReal>(tileWidth) * static_cast<SearchReal>(next.runCount);
-    const SearchReal up = static_cast<SearchReal>(next.rise);
+    const SearchReal up = next.rise;
     line.shift = std::sqrt(across * across + up * up - line.offset * line.offset);
     return true;
 }
@@ -129,7 +129,7 @@ SearchReal NearestWhole(SearchReal value) {
 // of the values that produced it (for the rounding they carry). False when
 // the family has no positive offset or repeat distance.
 template <typename Visit>
-bool ForEachTranslate(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+bool ForEachTranslate(const SegmentFamily& family, double tileWidth, double tileHeight,
                       std::optional<SearchReal> repeat, Visit visit) {
     const SearchReal period = repeat.value_or(family.dash - family.gap);
     if (!(std::fabs(family.offset) > 0) || !(period > 0) || !std::isfinite(period) ||
@@ -169,7 +169,7 @@ bool ForEachTranslate(const SegmentFamily& family, std::int32_t tileWidth, std::
 
 }  // namespace
 
-SearchReal LatticeMiss(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+SearchReal LatticeMiss(const SegmentFamily& family, double tileWidth, double tileHeight,
                        std::optional<SearchReal> repeat) {
     SearchReal largest = 0;
     if (!ForEachTranslate(family, tileWidth, tileHeight, repeat,
@@ -178,7 +178,7 @@ SearchReal LatticeMiss(const SegmentFamily& family, std::int32_t tileWidth, std:
     return largest;
 }
 
-bool RepeatsInEveryTile(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+bool RepeatsInEveryTile(const SegmentFamily& family, double tileWidth, double tileHeight,
                         std::optional<SearchReal> repeat) {
     const SearchReal allowed = 1e-9L * std::max(tileWidth, tileHeight);
     bool repeats = true;
@@ -217,8 +217,8 @@ namespace {
 
 // The rise of the line over one tile width, held as a double; 0 when the
 // line does not rise or the arguments cannot be searched.
-SearchReal RisePerTile(SearchReal theta, SearchReal baseOffset, std::int32_t tileWidth,
-                       std::int32_t tileHeight) {
+SearchReal RisePerTile(SearchReal theta, SearchReal baseOffset, double tileWidth,
+                       double tileHeight) {
     if (!IsConvertibleTile(tileWidth, tileHeight) || !std::isfinite(baseOffset))
         return 0;
     const double t = static_cast<double>(TanOrZero(theta) * tileWidth);
@@ -273,13 +273,13 @@ bool FirstRunCount(SearchReal e, SearchReal rise, SearchReal baseOffset, RepeatS
 }  // namespace
 
 RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
-                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit) {
+                     double tileWidth, double tileHeight, int accuracyLimit) {
     return FindRepeat(theta, tolerance, baseOffset, tileWidth, tileHeight, accuracyLimit,
                       RepeatStart::AtHeight);
 }
 
 RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
-                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit,
+                     double tileWidth, double tileHeight, int accuracyLimit,
                      RepeatStart start) {
     const SearchReal rise = RisePerTile(theta, baseOffset, tileWidth, tileHeight);
     if (!(rise > 0) || !std::isfinite(tolerance))
@@ -291,13 +291,13 @@ RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffs
             break;
         const std::int64_t j = ScanHeight(e, rise, tolerance, baseOffset, first);
         if (j >= 0)
-            return {static_cast<std::int64_t>(e), j};
+            return {e, j};
     }
     return {};
 }
 
 RepeatHit FindRepeatOnLadder(SearchReal theta, std::span<const SearchReal> ladder,
-                             SearchReal baseOffset, std::int32_t tileWidth, std::int32_t tileHeight,
+                             SearchReal baseOffset, double tileWidth, double tileHeight,
                              int accuracyLimit) {
     // A height met at some tolerance is met at every larger one (its window
     // only widens), so each height needs only the smallest tolerance of the
@@ -338,12 +338,12 @@ RepeatHit FindRepeatOnLadder(SearchReal theta, std::span<const SearchReal> ladde
                 low = middle + 1;
         }
         best = high;
-        hit = {static_cast<std::int64_t>(e), ScanHeight(e, rise, ladder[best], baseOffset, first)};
+        hit = {e, ScanHeight(e, rise, ladder[best], baseOffset, first)};
     }
     return hit;
 }
 
-bool IsConvertibleTile(std::int32_t tileWidth, std::int32_t tileHeight) {
+bool IsConvertibleTile(double tileWidth, double tileHeight) {
     return tileWidth > 0 && tileHeight > 0;
 }
 
@@ -358,7 +358,7 @@ namespace {
 // the truncated height finds no point, or one whose family does not repeat,
 // the run counts below it are searched too.
 std::optional<SegmentFamily> SolveSearched(SegmentFamily family, SearchReal theta,
-                                           std::int32_t tileWidth, std::int32_t tileHeight,
+                                           double tileWidth, double tileHeight,
                                            int accuracy) {
     std::optional<SlopedLine> line = AimSloped(theta, family.dash, tileWidth, tileHeight, accuracy);
     if (!line)
@@ -380,7 +380,7 @@ std::optional<SegmentFamily> SolveSearched(SegmentFamily family, SearchReal thet
 }  // namespace
 
 std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, double y2,
-                                          std::int32_t tileWidth, std::int32_t tileHeight,
+                                          double tileWidth, double tileHeight,
                                           int accuracy) {
     if (!IsConvertibleTile(tileWidth, tileHeight))
         return std::nullopt;
@@ -484,8 +484,8 @@ std::string FormatFamily(const SegmentFamily& family) {
     return text;
 }
 
-std::optional<std::string> ConvertSegment(const FigureRow& row, std::int32_t tileWidth,
-                                          std::int32_t tileHeight, int accuracy) {
+std::optional<std::string> ConvertSegment(const FigureRow& row, double tileWidth,
+                                          double tileHeight, int accuracy) {
     if (accuracy == kExactAccuracy) {
         ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
         if (exact.outcome != ExactConversion::Outcome::Family)

@@ -57,7 +57,7 @@ std::span<const SearchReal> ToleranceLadder(int accuracy);
 // A lattice point found by FindRepeat: rise R = i x tile height, reached after
 // k tile widths. rise 0 means nothing was found.
 struct RepeatHit {
-    std::int64_t rise = 0;
+    SearchReal rise = 0;  // a whole number of tile heights, the tile's decimals kept
     std::int64_t runCount = 0;
 };
 
@@ -67,7 +67,7 @@ struct RepeatHit {
 // counts above it are tried, where t is the line's rise over one tile width.
 // A line that does not rise (or a tile that is not positive) finds nothing.
 RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
-                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit);
+                     double tileWidth, double tileHeight, int accuracyLimit);
 
 // Where the run counts of each height start. From the truncated e / t a
 // line through (0, b), b > 0, never meets a point one run count lower,
@@ -76,14 +76,14 @@ RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffs
 // from the truncated (e - b) / t instead, which includes every candidate.
 enum class RepeatStart { AtHeight, BelowBase };
 RepeatHit FindRepeat(SearchReal theta, SearchReal tolerance, SearchReal baseOffset,
-                     std::int32_t tileWidth, std::int32_t tileHeight, int accuracyLimit,
+                     double tileWidth, double tileHeight, int accuracyLimit,
                      RepeatStart start);
 
 // What FindRepeat(theta, tolerance, baseOffset, ...) gives for the first
 // tolerance of `ladder`, in order, that finds a lattice point: the same hit,
 // found without scanning the heights once for every tolerance.
 RepeatHit FindRepeatOnLadder(SearchReal theta, std::span<const SearchReal> ladder,
-                             SearchReal baseOffset, std::int32_t tileWidth, std::int32_t tileHeight,
+                             SearchReal baseOffset, double tileWidth, double tileHeight,
                              int accuracyLimit);
 
 // How far a family misses the tile lattice: for every translate of its origin
@@ -95,18 +95,18 @@ RepeatHit FindRepeatOnLadder(SearchReal theta, std::span<const SearchReal> ladde
 // repeat that difference keeps none of the repeat's digits). A family whose
 // offset or repeat distance is not positive misses by infinity.
 inline constexpr int kRepeatCheckTiles = 3;
-SearchReal LatticeMiss(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+SearchReal LatticeMiss(const SegmentFamily& family, double tileWidth, double tileHeight,
                        std::optional<SearchReal> repeat = std::nullopt);
 
 // A family repeats its segment when, at every translate LatticeMiss looks at,
 // it misses by at most 1e-9 of the longer tile side plus 1e-12 of the size of
 // the values that give the miss (the rounding they carry). A shift taken from
 // a lattice point on the wrong line misses by a good part of a repeat.
-bool RepeatsInEveryTile(const SegmentFamily& family, std::int32_t tileWidth, std::int32_t tileHeight,
+bool RepeatsInEveryTile(const SegmentFamily& family, double tileWidth, double tileHeight,
                         std::optional<SearchReal> repeat = std::nullopt);
 
 // A tile can be converted only when its width and height are both above 0.
-bool IsConvertibleTile(std::int32_t tileWidth, std::int32_t tileHeight);
+bool IsConvertibleTile(double tileWidth, double tileHeight);
 
 // The line family of the segment (x1, y1) - (x2, y2), or nothing when its
 // two ends are the same point (no direction, so no family: not even a row
@@ -116,7 +116,7 @@ bool IsConvertibleTile(std::int32_t tileWidth, std::int32_t tileHeight);
 // too large for the arithmetic). At the exact level each value is read as
 // the shortest decimal that reads back as it.
 std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, double y2,
-                                          std::int32_t tileWidth, std::int32_t tileHeight,
+                                          double tileWidth, double tileHeight,
                                           int accuracy);
 
 // The family as one pattern line: the seven values with ten decimals, joined
@@ -127,8 +127,8 @@ std::string FormatFamily(const SegmentFamily& family);
 // are read with ParseNumber; a cell that is not a number counts as 0, so an
 // empty row has no length and no family (at the exact level a row with an
 // empty cell has no family either).
-std::optional<std::string> ConvertSegment(const FigureRow& row, std::int32_t tileWidth,
-                                          std::int32_t tileHeight, int accuracy);
+std::optional<std::string> ConvertSegment(const FigureRow& row, double tileWidth,
+                                          double tileHeight, int accuracy);
 
 // True when the row's two ends are the same point as the written levels
 // read them (ParseNumber, a cell that is not a number counting as 0).

@@ -8,7 +8,7 @@
 #include "core/numbers.h"
 
 namespace quiltmark {
-bool IsInsideTile(double x, double y, std::int32_t tileWidth, std::int32_t tileHeight) {
+bool IsInsideTile(double x, double y, double tileWidth, double tileHeight) {
     return 0 <= x && x <= tileWidth && 0 <= y && y <= tileHeight;
 }
 
@@ -17,7 +17,7 @@ namespace {
 // The border rules: each end that lies outside is moved onto the edge it
 // crosses, where it crosses strictly between the corners. They leave out
 // segments that run along an edge from outside or cross exactly at a corner.
-bool ClipByBorderRules(ClipSegment& s, std::int32_t tileWidth, std::int32_t tileHeight) {
+bool ClipByBorderRules(ClipSegment& s, double tileWidth, double tileHeight) {
     const double width = tileWidth;
     const double height = tileHeight;
     if (s.x1 > s.x2) {
@@ -135,8 +135,8 @@ bool ClipByBorderRules(ClipSegment& s, std::int32_t tileWidth, std::int32_t tile
 // (up to the rounding of the moves).
 // Worked in the wide type, so that a segment across the whole double range
 // keeps the short piece that lies in the tile.
-std::optional<ClipSegment> InsidePart(const ClipSegment& s, std::int32_t tileWidth,
-                                      std::int32_t tileHeight) {
+std::optional<ClipSegment> InsidePart(const ClipSegment& s, double tileWidth,
+                                      double tileHeight) {
     for (double v : {s.x1, s.y1, s.x2, s.y2})
         if (!std::isfinite(v))
             return std::nullopt;
@@ -191,7 +191,7 @@ std::optional<ClipSegment> InsidePart(const ClipSegment& s, std::int32_t tileWid
 
 }  // namespace
 
-bool ClipToTile(ClipSegment& s, std::int32_t tileWidth, std::int32_t tileHeight) {
+bool ClipToTile(ClipSegment& s, double tileWidth, double tileHeight) {
     if (s.x1 > s.x2) {
         std::swap(s.x1, s.x2);
         std::swap(s.y1, s.y2);
@@ -210,7 +210,7 @@ bool ClipToTile(ClipSegment& s, std::int32_t tileWidth, std::int32_t tileHeight)
     return true;
 }
 
-RowClip ClipFigureRow(FigureRow& row, std::int32_t tileWidth, std::int32_t tileHeight) {
+RowClip ClipFigureRow(FigureRow& row, double tileWidth, double tileHeight) {
     if (!IsCompleteRow(row))
         return RowClip::Untouched;
     ClipSegment s{ParseNumber(row[0]).value, ParseNumber(row[1]).value, ParseNumber(row[2]).value,

@@ -18,7 +18,7 @@ struct ClipSegment {
 };
 
 // A point is inside the tile when 0 <= x <= width and 0 <= y <= height.
-bool IsInsideTile(double x, double y, std::int32_t tileWidth, std::int32_t tileHeight);
+bool IsInsideTile(double x, double y, double tileWidth, double tileHeight);
 
 // Puts the left point first, then cuts the segment back to its part inside
 // the tile, borders included: each end that lies outside is moved onto the
@@ -28,7 +28,7 @@ bool IsInsideTile(double x, double y, std::int32_t tileWidth, std::int32_t tileH
 // part is empty or a single point (the segment lies beside the tile or only
 // touches it). A segment with both ends inside is only reordered and gives
 // true.
-bool ClipToTile(ClipSegment& segment, std::int32_t tileWidth, std::int32_t tileHeight);
+bool ClipToTile(ClipSegment& segment, double tileWidth, double tileHeight);
 
 enum class RowClip {
     Untouched,  // a cell is empty, or both ends lie inside: the row is left as it is
@@ -42,7 +42,7 @@ enum class RowClip {
 // back with ClipToTile and the four cells are rewritten as FormatNumber texts,
 // the left point first, or emptied when that fails or when the texts would
 // make the start and the end the same point.
-RowClip ClipFigureRow(FigureRow& row, std::int32_t tileWidth, std::int32_t tileHeight);
+RowClip ClipFigureRow(FigureRow& row, double tileWidth, double tileHeight);
 
 // The clipping of a whole redraw: every row from the last one up to the first
 // is clipped; a row that lies outside is removed, unless it is the only row,

@@ -6,6 +6,7 @@
 
 #include "core/figure/exact_search.h"
 #include "core/figure/segment_search.h"
+#include "core/figure/tile_size.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 #include "core/text/message_template.h"
@@ -15,8 +16,8 @@ namespace quiltmark {
 std::string FigureDescription(const FigureModel& figure, std::size_t segments, int accuracy) {
     static const char* const kLevels[] = {"accurate", "medium", "low", kExactAccuracyItem};
     const char* level = accuracy >= 0 && accuracy <= kExactAccuracy ? kLevels[accuracy] : kLevels[0];
-    return PatternDescription("Figure tile " + std::to_string(figure.tileWidth) + " x " +
-                              std::to_string(figure.tileHeight) + " with " +
+    return PatternDescription("Figure tile " + TileSideText(figure.tileWidth) + " x " +
+                              TileSideText(figure.tileHeight) + " with " +
                               std::to_string(segments) + (segments == 1 ? " segment" : " segments") +
                               " at accuracy " + level);
 }
@@ -30,8 +31,8 @@ std::string WrittenMissLine(std::size_t rowNumber, double miss) {
                         {std::to_string(rowNumber), std::to_string(kAutoCadLineLength), FormatNumber(miss, 10)});
 }
 
-std::optional<double> WrittenLatticeMiss(const std::string& line, std::int32_t tileWidth,
-                                         std::int32_t tileHeight) {
+std::optional<double> WrittenLatticeMiss(const std::string& line, double tileWidth,
+                                         double tileHeight) {
     if (line.empty() || line.front() == ';')
         return std::nullopt;
     double values[7];

@@ -46,7 +46,7 @@ void NoteWrittenMisses(const std::vector<std::string>& lines, const FigureModel&
 // LatticeMiss measures it with the dash period a reader takes (the sum of
 // the dash list's lengths); nothing when the line is no family of seven
 // numbers.
-std::optional<double> WrittenLatticeMiss(const std::string& line, std::int32_t tileWidth,
-                                         std::int32_t tileHeight);
+std::optional<double> WrittenLatticeMiss(const std::string& line, double tileWidth,
+                                         double tileHeight);
 
 }  // namespace quiltmark

@@ -30,7 +30,7 @@ Rect Viewport::Visible() const {
     return Rect{left_, bottom_, left_ + width_ / scale_, bottom_ + height_ / scale_};
 }
 
-TileViewport::TileViewport(std::int32_t tileWidth, std::int32_t tileHeight)
+TileViewport::TileViewport(double tileWidth, double tileHeight)
     : scale_(std::max(tileWidth / 300.0, tileHeight / 300.0)), tileHeight_(tileHeight) {
     // Nearest whole pixel, ties to even, plus the 2 spare pixels.
     canvasWidth_ = static_cast<int>(std::nearbyint(tileWidth / scale_)) + 2;

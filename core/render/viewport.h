@@ -50,7 +50,7 @@ class TileViewport {
 public:
     TileViewport() = default;
     // Width and height must be above 0.
-    TileViewport(std::int32_t tileWidth, std::int32_t tileHeight);
+    TileViewport(double tileWidth, double tileHeight);
 
     double scale() const { return scale_; }  // drawing units per pixel
     int canvasWidth() const { return canvasWidth_; }

@@ -5,6 +5,7 @@
 #include <map>
 #include <system_error>
 
+#include "core/figure/tile_size.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -110,7 +111,7 @@ std::string WriteSessionText(const Session& session) {
     out.Put("tab", kTabKeys[static_cast<std::size_t>(session.shown)]);
 
     const FigureModel& figure = session.figure.figure;
-    out.Put("figure.tile", std::to_string(figure.tileWidth) + " " + std::to_string(figure.tileHeight));
+    out.Put("figure.tile", TileSideText(figure.tileWidth) + " " + TileSideText(figure.tileHeight));
     out.Text("figure.units", figure.units);
     out.Text("figure.name", figure.name);
     out.Text("figure.type", figure.type);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,7 +17,9 @@
 #include "app/main_form.h"
 #include "app/new_vrij_hatch.h"
 #include "app/string_grid.h"
+#include "app/tab_context.h"
 #include "figure_steps.h"
+#include "fresh_home.h"
 #include "scripted_platform.h"
 #include "test_files.h"
 
@@ -59,6 +62,9 @@ private slots:
     void exportedDrawingImportsToTheSameRows();
     void exportNeedsAFigure();
     void aFailingHelperLeavesTheFigure();
+    void aTileOfDecimalsIsTakenAsGiven();
+    void anImportStartsANewDocumentNamedAfterTheDrawing();
+    void anImportFillsALargerWindow();
 
 private:
     void NewFigure(const QString& width, const QString& height);
@@ -126,7 +132,7 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     QCOMPARE(tab_->Figure().tileWidth, 200);
     QCOMPARE(tab_->Figure().tileHeight, 200);
     QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("MM"));
-    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("parquet"));
+    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("herringbone"));
     QCOMPARE(grid_->RowCount(), 1 + 40);  // the header row and 40 data rows
     QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "50.000", "0.000"}));
     QCOMPARE(Row(grid_, 40), QStringList({"150.000", "200.000", "200.000", "200.000"}));
@@ -142,6 +148,7 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     QCOMPARE(tab_->Figure().tileWidth, 100);
     QCOMPARE(tab_->Figure().tileHeight, 50);
     QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("parquet"));
     QCOMPARE(Rows(grid_), before);
     tab_->Redo();
     QCOMPARE(tab_->Figure().tileWidth, 200);
@@ -199,7 +206,7 @@ void TestDrawingImport::badDialogValuesAreRefused_data() {
     QTest::newRow("chord 0") << "0" << "" << "";
     QTest::newRow("chord letters") << "abc" << "" << "";
     QTest::newRow("width only") << "" << "100" << "";
-    QTest::newRow("fraction") << "" << "12.5" << "10";
+    QTest::newRow("four decimals") << "" << "12.5001" << "10";
     QTest::newRow("height 0") << "" << "100" << "0";
 }
 
@@ -256,5 +263,51 @@ void TestDrawingImport::aFailingHelperLeavesTheFigure() {
     QCOMPARE(tab_->Figure().tileWidth, 30);
 }
 
-QTEST_MAIN(TestDrawingImport)
+void TestDrawingImport::aTileOfDecimalsIsTakenAsGiven() {
+    Import(DrawingFile("no_tile.dxf"), QString(), QStringLiteral("141.42"), QStringLiteral("989,95"));
+    QCOMPARE(tab_->Figure().tileWidth, 141.42);
+    QCOMPARE(tab_->Figure().tileHeight, 989.95);
+    QVERIFY2(platform_->boxes.back().text.contains(QStringLiteral("The tile is 141.42 by 989.95 MM as given")),
+             qPrintable(platform_->boxes.back().text));
+}
+
+void TestDrawingImport::anImportStartsANewDocumentNamedAfterTheDrawing() {
+    NewFigure(QStringLiteral("100"), QStringLiteral("50"));
+    grid_->SetCell(1, 1, QStringLiteral("1"));
+    grid_->SetCell(2, 1, QStringLiteral("2"));
+    grid_->SetCell(3, 1, QStringLiteral("30"));
+    grid_->SetCell(4, 1, QStringLiteral("40"));
+    tab_->NaamEditVrij->setText(QStringLiteral("parquet"));
+    const QString parquet = folder_->filePath(QStringLiteral("parquet.pat"));
+    platform_->fileNames.push_back(parquet);
+    tab_->ButtonCreateHatch->click();
+    QVERIFY(QFileInfo::exists(parquet));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("parquet.pat[*] - Quiltmark"));
+
+    Import(DrawingFile("herringbone.dxf"));
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
+    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("herringbone"));
+    // Create Hatch proposes the drawing's pattern its own file beside the last.
+    platform_->fileNames.push_back(QString());
+    tab_->ButtonCreateHatch->click();
+    QCOMPARE(platform_->fileDialogs.back().request.fileName, folder_->filePath(QStringLiteral("herringbone.pat")));
+}
+
+void TestDrawingImport::anImportFillsALargerWindow() {
+    // At the start size the start view stays: the whole tile at scale 1.
+    Import(DrawingFile("herringbone.dxf"));
+    QVERIFY(tab_->Tool().Viewport().AtStart());
+    // A larger window has a larger canvas: the new tile is fitted to it.
+    form_->resize(kWindowStartWidth + 400, kWindowStartHeight + 300);
+    QCoreApplication::processEvents();
+    Import(DrawingFile("grid_circles.dxf"));
+    const CanvasView& view = tab_->Tool().Viewport();
+    QVERIFY(!view.AtStart());
+    const IntPixel low = view.WorldToPixel(0, 0), high = view.WorldToPixel(200, 100);
+    const int canvasWidth = tab_->HatchImage->width();
+    QVERIFY2(low.x >= 0 && high.x <= canvasWidth && high.x - low.x > canvasWidth * 7 / 10,
+             qPrintable(QStringLiteral("%1 to %2 of %3").arg(low.x).arg(high.x).arg(canvasWidth)));
+}
+
+QUILTMARK_TEST_MAIN(TestDrawingImport)
 #include "test_drawing_import.moc"

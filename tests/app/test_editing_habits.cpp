@@ -41,7 +41,7 @@ namespace {
 struct Snapshot {
     QList<QStringList> rows;
     QStringList header;
-    int tileWidth = 0, tileHeight = 0;
+    double tileWidth = 0, tileHeight = 0;
     QImage canvas;
     bool operator==(const Snapshot&) const = default;
 };

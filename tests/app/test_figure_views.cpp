@@ -21,6 +21,7 @@
 #include "app/main_form.h"
 #include "app/new_vrij_hatch.h"
 #include "app/string_grid.h"
+#include "app/tab_context.h"
 #include "fresh_home.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
@@ -57,6 +58,7 @@ private slots:
     void theSelectionFollowsItsRow();
     void theReadoutIsClearedByNewAndFollowsUndo();
     void homeFitsTheTileAndTheWheelZoomsAboutTheMouse();
+    void aNewTileFillsALargerWindow();
 
 private:
     void NewFigure(int width, int height);
@@ -246,6 +248,28 @@ void TestFigureViews::homeFitsTheTileAndTheWheelZoomsAboutTheMouse() {
     const PlanePoint after = view.MouseToPlane(120, 30);
     QVERIFY(qAbs(after.x - before.x) < 1e-9 && qAbs(after.y - before.y) < 1e-9);
     QVERIFY(view.Zoom() > 1.2);
+}
+
+void TestFigureViews::aNewTileFillsALargerWindow() {
+    // At the start size New keeps the start view: the tile at scale 1.
+    NewFigure(600, 150);
+    QVERIFY(tab_->Tool().Viewport().AtStart());
+    const int startWidth = canvas_->width();
+    // In a larger window the canvas grows, and a new tile is fitted to it.
+    form_->resize(kWindowStartWidth + 400, kWindowStartHeight + 300);
+    QCoreApplication::processEvents();
+    QVERIFY(canvas_->width() > startWidth + 200);
+    AnswerFigureSize(*platform_, QStringLiteral("12"), QStringLiteral("6.928"));
+    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
+    const CanvasView& view = tab_->Tool().Viewport();
+    QVERIFY(!view.AtStart());
+    const IntPixel low = view.WorldToPixel(0, 0), high = view.WorldToPixel(12, 6.928);
+    QVERIFY2(low.x >= 0 && high.x <= canvas_->width() && high.x - low.x > canvas_->width() * 7 / 10,
+             qPrintable(QStringLiteral("%1 to %2 of %3").arg(low.x).arg(high.x).arg(canvas_->width())));
+    QVERIFY(high.y >= 0 && low.y <= canvas_->height());
+    // Drawn segments land where the fitted view shows them.
+    const PlanePoint middle = view.MouseToPlane((low.x + high.x) / 2, (low.y + high.y) / 2);
+    QVERIFY(qAbs(middle.x - 6) < 0.1 && qAbs(middle.y - 3.464) < 0.1);
 }
 
 QUILTMARK_TEST_MAIN(TestFigureViews)

@@ -61,6 +61,7 @@ private slots:
 
     void newFigureSizesTheCanvas_data();
     void newFigureSizesTheCanvas();
+    void newFigureTakesUpToThreeDecimals();
     void newFigureRefusesBadSizes_data();
     void newFigureRefusesBadSizes();
     void cancelledNewLeavesTheFigureAsItWas();
@@ -187,13 +188,25 @@ void TestFreeFigureTab::newFigureSizesTheCanvas() {
 void TestFreeFigureTab::newFigureRefusesBadSizes_data() {
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
-    QTest::newRow("fraction") << "12.5" << "10";
+    QTest::newRow("four decimals") << "12.5001" << "10";
+    QTest::newRow("below a thousandth") << "100" << "0.0004";
     QTest::newRow("letters") << "abc" << "10";
     QTest::newRow("empty") << "" << "10";
     QTest::newRow("0 by 0") << "0" << "0";
     QTest::newRow("no height") << "100" << "0";
     QTest::newRow("negative") << "-5" << "10";
     QTest::newRow("beyond 32 bits") << "2147483648" << "10";
+}
+
+void TestFreeFigureTab::newFigureTakesUpToThreeDecimals() {
+    // A regular hexagon's tile, typed with a decimal comma as any field takes it.
+    NewFigure(QStringLiteral(" 12 "), QStringLiteral("6,928"));
+    QVERIFY(platform_->boxes.empty());
+    QCOMPARE(tab_->Document().TileWidth(), 12);
+    QCOMPARE(tab_->Document().TileHeight(), 6.928);
+    NewFigure(QStringLiteral("141.42"), QStringLiteral("989.950"));
+    QCOMPARE(tab_->Document().TileWidth(), 141.42);
+    QCOMPARE(tab_->Document().TileHeight(), 989.95);
 }
 
 void TestFreeFigureTab::newFigureRefusesBadSizes() {

@@ -67,6 +67,7 @@ private slots:
     void newNameIsAppendedWithoutAQuestion();
     void namelessPatternIsRefusedBeforeAnyDialog();
     void brickAndFigureTabsSaveTheirPattern();
+    void eachTabSavesTheLayoutOfWriteFor();
 
 private:
     QString Folder();
@@ -394,6 +395,49 @@ void TestLibraryBrowser::brickAndFigureTabsSaveTheirPattern() {
     QCOMPARE(QString::fromStdString(library.patterns[6].headers.type), QStringLiteral("MODEL"));
     // The office library's own patterns are as they were.
     QVERIFY(Contents(path).startsWith(Office()));
+}
+
+// With Write for: AutoCAD the library gets AutoCAD's layout, as Create
+// Hatch writes it: names without blanks, no line over 80 characters.
+void TestLibraryBrowser::eachTabSavesTheLayoutOfWriteFor() {
+    const QString path = QDir(Folder()).filePath(QStringLiteral("autocad.pat"));
+    BrickTab* brick = form_->MetselverbandenTab;
+    FreeFigureTab* figure = form_->VrijFiguurTabSheet;
+    platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
+    form_->OpenVrijfiguurList->trigger();
+    figure->NaamEditVrij->setText(QStringLiteral("Two segments"));
+    lines_->NaamVrijeLijnArcering->setText(QStringLiteral("Dash dot"));
+    const QStringList family = {"33.6900675260", "10.1234567890", "20.1234567890", "-27.7350098113",
+                                "5.5470019623",  "36.0555127546", "-36.0555127546"};
+    for (int c = 0; c < family.size(); ++c)
+        lines_->LijnGrid->SetCell(c + 1, 1, family[c]);
+    // For any reader the lines tab's family is longer than 80 characters.
+    std::size_t longest = 0;
+    for (const std::string& line : lines_->PatternLines())
+        longest = std::max(longest, line.size());
+    QVERIFY(longest > 80);
+
+    for (QComboBox* box : {brick->WriteForBox, lines_->WriteForBox, figure->WriteForBox})
+        box->setCurrentIndex(1);  // AutoCAD
+    for (QPushButton* button : {brick->SaveIntoLibraryButton, lines_->VrijeLijnSaveIntoLibrary,
+                                figure->SaveIntoLibraryButton}) {
+        platform_->fileNames.push_back(path);
+        button->click();
+    }
+    for (QComboBox* box : {brick->WriteForBox, lines_->WriteForBox, figure->WriteForBox})
+        box->setCurrentIndex(0);  // kept between runs: put back
+
+    const QByteArray written = Contents(path);
+    const PatLibrary library = ReadPatLibrary(written.toStdString());
+    QCOMPARE(library.patterns.size(), std::size_t{3});
+    QCOMPARE(QString::fromStdString(library.patterns[0].name), QStringLiteral("Halfstone_pattern"));
+    QCOMPARE(QString::fromStdString(library.patterns[1].name), QStringLiteral("Dash_dot"));
+    QCOMPARE(QString::fromStdString(library.patterns[2].name), QStringLiteral("Two_segments"));
+    for (const QByteArray& line : written.split('\n'))
+        QVERIFY2(line.size() <= 80 + 1, line.constData());  // with its CR
+    // The lines tab's family is AutoCAD's, as Create Hatch writes it.
+    const std::vector<std::string> autocad = lines_->PatternLines(PatTarget::AutoCad);
+    QVERIFY(written.contains(QByteArray::fromStdString(autocad[4])));
 }
 
 QUILTMARK_TEST_MAIN(TestLibraryBrowser)

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include "app/input_rubber_form.h"
 #include "app/main_form.h"
 #include "app/new_vrij_hatch.h"
+#include "app/program_settings.h"
 #include "app/qt_platform.h"
 #include "app/string_grid.h"
 #include "app/window_appearance.h"
@@ -39,6 +41,7 @@
 using namespace quiltmark;
 using quiltmark::testing::BoxKind;
 using quiltmark::testing::ScriptedPlatform;
+using quiltmark::testing::FreshHome;
 
 namespace {
 
@@ -106,6 +109,7 @@ private slots:
     void minimiseAndRestoreActOnTheMainWindow();
     void closingEndsAtOnceWithoutQuestion();
     void closeButtonClosesTheWindow();
+    void theWindowComesBackAsItWasClosed();
     void failureEscapingACommandGoesToTheStandardReport();
     void destroyingTheWindowReachesNoHandler();
 
@@ -132,6 +136,8 @@ void TestMainForm::init() {
 void TestMainForm::cleanup() {
     form_.reset();
     platform_.reset();
+    // Each test starts as the program does on a new machine.
+    ProgramSettings().remove(QStringLiteral("window"));
 }
 
 void TestMainForm::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
@@ -705,6 +711,35 @@ void TestMainForm::closeButtonClosesTheWindow() {
     QTest::mouseClick(form_->CloseButton, Qt::LeftButton);
     QVERIFY(!form_->isVisible());
     QCOMPARE(closed.count(), 1);
+}
+
+// The window's place, size and maximised state are kept at closing and
+// restored at the next start (in the settings file of the test's own home).
+void TestMainForm::theWindowComesBackAsItWasClosed() {
+    form_->setGeometry(QRect(QPoint(40, 30), QSize(900, 700)));
+    QCoreApplication::processEvents();
+    QVERIFY(form_->close());
+    QVERIFY(QFileInfo::exists(FreshHome::Home() + QStringLiteral("/.config/quiltmark/quiltmark.conf")));
+    form_ = std::make_unique<MainWindow>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QCOMPARE(form_->size(), QSize(900, 700));
+    QVERIFY(!form_->isMaximized());
+    // The room goes to the canvas, as when the user made it larger.
+    QVERIFY(form_->VrijFiguurTabSheet->HatchImage->width() > 300 + 100);
+
+    form_->showMaximized();
+    QTRY_VERIFY(form_->isMaximized());
+    QVERIFY(form_->close());
+    form_ = std::make_unique<MainWindow>(*platform_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(form_->isMaximized());
+
+    // Without kept settings the window starts at its written size.
+    ProgramSettings().remove(QStringLiteral("window"));
+    form_ = std::make_unique<MainWindow>(*platform_);
+    QCOMPARE(form_->size(), QSize(652, 552));
 }
 
 void TestMainForm::failureEscapingACommandGoesToTheStandardReport() {

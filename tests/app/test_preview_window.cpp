@@ -355,7 +355,8 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     PreviewView* view = preview->View;
     QVERIFY(view->ShowsPicture());
     ExpectRect(view->View(), DefaultTileView(100, 100));
-    QCOMPARE(Texts(preview->SeamList), QStringList({"Line 1: the pattern ends 0.000 from the drawn end"}));
+    // Only rows that need attention are named; the rest are counted.
+    QCOMPARE(Texts(preview->SeamList), QStringList({"1 more line ends on the drawn end (within 0.0005)"}));
 
     // A row pasted from a spreadsheet that falls too steeply for any family.
     QTest::mouseClick(figure->AddFiguurLijnSpeedButton, Qt::LeftButton);
@@ -363,9 +364,8 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     QVERIFY(grid->PasteBlock(QStringLiteral("30\t20\t30.01\t10")));
     Settle();
     QCOMPARE(Texts(preview->SeamList),
-             QStringList({"Line 1: the pattern ends 0.000 from the drawn end",
-                          "No solutions found for line: 2"}));
-    QCOMPARE(preview->SeamList->item(1)->foreground().color(), QColor(190, 95, 0));
+             QStringList({"No solutions found for line: 2", "1 more line ends on the drawn end (within 0.0005)"}));
+    QCOMPARE(preview->SeamList->item(0)->foreground().color(), QColor(190, 95, 0));
     // The drawn segment in the second colour over its hatch, in every tile.
     for (const auto& [x, y] : {std::pair{35.0, 20.0}, std::pair{135.0, 120.0}, std::pair{235.0, 220.0}}) {
         const QColor drawn = ColourAt(view, x, y);
@@ -386,7 +386,17 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     QCOMPARE(grid->Cell(4, 3), QStringLiteral("70.000"));
     Settle();
     QCOMPARE(form_->VrijFiguurTabSheet->FigureConversionsRun(), converted + 1);
-    QCOMPARE(preview->SeamList->count(), 3);
+    QCOMPARE(Texts(preview->SeamList),
+             QStringList({"No solutions found for line: 2", "2 more lines end on the drawn end (within 0.0005)"}));
+    // At the exact level the steep row has the closest family, which ends
+    // 0.01 from the drawn end: it is named, the other two still counted.
+    figure->ComboBoxNaukeurigheid->setCurrentIndex(3);
+    Settle();
+    QCOMPARE(Texts(preview->SeamList),
+             QStringList({"Line 2: the pattern ends 0.010 from the drawn end",
+                          "2 more lines end on the drawn end (within 0.0005)"}));
+    figure->ComboBoxNaukeurigheid->setCurrentIndex(0);
+    Settle();
     QVERIFY(Dark(view, 140, 60));
 }
 

@@ -22,7 +22,9 @@
 #include "app/free_lines_tab.h"
 #include "app/main_form.h"
 #include "app/preview_window.h"
+#include "app/string_grid.h"
 #include "core/pattern_name.h"
+#include "figure_steps.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "test_files.h"
@@ -86,6 +88,9 @@ private slots:
     void aBlankNameIsRefusedOnEveryTab_data();
     void aBlankNameIsRefusedOnEveryTab();
     void eachTabProposesItsOwnFile();
+    void anotherPatternIsProposedItsOwnFile_data();
+    void anotherPatternIsProposedItsOwnFile();
+    void aNewFigureStartsANewDocument();
     void aListsOtherUnitsAndTypeAreKept();
 
 private:
@@ -393,6 +398,84 @@ void TestSavePolicy::eachTabProposesItsOwnFile() {
     QCOMPARE(form_->SaveDialogVrijFiguurHatch.FileName(), figureFile);
     QVERIFY(form_->SaveDialogVrijeLijn.FileName().isEmpty());
     QVERIFY(form_->SaveDialog.FileName().isEmpty());
+}
+
+void TestSavePolicy::anotherPatternIsProposedItsOwnFile_data() {
+    QTest::addColumn<int>("writer");
+    QTest::newRow("brick") << int(Brick);
+    QTest::newRow("lines") << int(Lines);
+    QTest::newRow("figure") << int(FigurePattern);
+}
+
+// Saving never proposes to replace another pattern's file: a pattern whose
+// name is not the one saved last is proposed a file of its own name in the
+// folder saved to last (its blanks "_" for AutoCAD, whose own rule names it).
+void TestSavePolicy::anotherPatternIsProposedItsOwnFile() {
+    QFETCH(int, writer);
+    QLineEdit* name = nullptr;
+    QComboBox* writeFor = nullptr;
+    switch (writer) {
+    case Brick:
+        name = form_->MetselverbandenTab->NaamEdit;
+        writeFor = form_->MetselverbandenTab->WriteForBox;
+        break;
+    case Lines:
+        name = form_->TabSheetVrijeLijn->NaamVrijeLijnArcering;
+        writeFor = form_->TabSheetVrijeLijn->WriteForBox;
+        form_->TabSheetVrijeLijn->LijnGrid->SetCell(5, 1, QStringLiteral("10"));
+        break;
+    default:
+        name = form_->VrijFiguurTabSheet->NaamEditVrij;
+        writeFor = form_->VrijFiguurTabSheet->WriteForBox;
+        break;
+    }
+    const QString folder = NewFolder();
+    name->setText(QStringLiteral("Oak"));
+    const QString oak = QDir(folder).filePath(QStringLiteral("my oak.pat"));
+    Write(Writer(writer), oak);
+    QVERIFY(QFileInfo::exists(oak));
+    // The same pattern again: the file chosen for it.
+    Write(Writer(writer), QString());
+    QCOMPARE(platform_->fileDialogs.back().request.fileName, oak);
+    // Renamed: its own name, in the same folder.
+    name->setText(QStringLiteral("Oak planks"));
+    Write(Writer(writer), QString());
+    QCOMPARE(platform_->fileDialogs.back().request.fileName, QDir(folder).filePath(QStringLiteral("Oak planks.pat")));
+    writeFor->setCurrentIndex(1);  // AutoCAD
+    Write(Writer(writer), QString());
+    QCOMPARE(platform_->fileDialogs.back().request.fileName, QDir(folder).filePath(QStringLiteral("Oak_planks.pat")));
+    // Saved under that name, it is the one proposed from then on.
+    const QString planks = QDir(folder).filePath(QStringLiteral("Oak_planks.pat"));
+    Write(Writer(writer), planks);
+    QVERIFY(Contents(planks).contains("*Oak_planks,"));
+    Write(Writer(writer), QString());
+    QCOMPARE(platform_->fileDialogs.back().request.fileName, planks);
+    // The old pattern's file was never touched.
+    QVERIFY(Contents(oak).contains("*Oak,"));
+    writeFor->setCurrentIndex(0);  // kept between runs: put back
+}
+
+// New starts a new document: no file yet, the title names none, and the
+// save dialogs propose no file of the old figure.
+void TestSavePolicy::aNewFigureStartsANewDocument() {
+    const QString folder = NewFolder();
+    const QString pattern = QDir(folder).filePath(QStringLiteral("tiles.pat"));
+    const QString list = QDir(folder).filePath(QStringLiteral("tiles.txt"));
+    Write(FigurePattern, pattern);
+    Write(FigureList, list);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("tiles.txt[*] - Quiltmark"));
+    AnswerFigureSize(*platform_, QStringLiteral("12"), QStringLiteral("6.928"));
+    QTest::mouseClick(form_->VrijFiguurTabSheet->NieuwFiguur, Qt::LeftButton);
+    QCOMPARE(form_->VrijFiguurTabSheet->Figure().tileHeight, 6.928);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
+    QVERIFY(!form_->isWindowModified());
+    form_->VrijFiguurTabSheet->NaamEditVrij->setText(QStringLiteral("hexagon"));
+    Write(FigurePattern, QString());
+    QCOMPARE(platform_->fileDialogs.back().request.fileName, QDir(folder).filePath(QStringLiteral("hexagon.pat")));
+    Write(FigureList, QString());
+    QCOMPARE(platform_->fileDialogs.back().request.fileName, folder + QLatin1Char('/'));
+    // Nothing was written over the old figure's files.
+    QVERIFY(Contents(list).startsWith(";%SIZE=100,50\r\n"));
 }
 
 // A list with units and a type the boxes do not offer keeps them: shown as

@@ -115,9 +115,9 @@ TEST(FigureCommand, AListWithoutUsableSizeWritesNothing) {
     const RefusedList cases[] = {
         {";%SIZE=abc,100\n10,20,60,20\n", "Incorrect X-SIZE in file\n"},
         {";%SIZE=100,\n10,20,60,20\n", "Incorrect Y-SIZE in file\n"},
-        // A size with a fraction is refused, not rounded.
-        {";%SIZE=12.5,7.25\n1,2,3,4\n", "Incorrect X-SIZE in file\n"},
-        {";%SIZE=12,7.25\n1,2,3,4\n", "Incorrect Y-SIZE in file\n"},
+        // A size of more than three decimals is refused, not rounded.
+        {";%SIZE=12.5001,7.25\n1,2,3,4\n", "Incorrect X-SIZE in file\n"},
+        {";%SIZE=12,6.9282\n1,2,3,4\n", "Incorrect Y-SIZE in file\n"},
         {"10,20,60,20\n", nullptr},
         {"", nullptr},
     };
@@ -219,9 +219,42 @@ TEST(FigureCommand, TheExactLevelMergesWhatOneFamilyCanDraw) {
                   "50.0000000000, -50.0000000000"}));
 }
 
+TEST(FigureCommand, NameUnitsAndTypeSetTheHeader) {
+    // In place of the list's own header lines.
+    auto run =
+        RunCli({"figure", "-", "--name", "Oak planks", "--units", "inch", "--type", "Drafting"}, kBricksList);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(";%UNITS=INCH\r\n;\r\n*Oak planks, Figure tile 100 x 100 with 2 segments at "
+                            "accuracy accurate\r\n;%TYPE=DRAFTING\r\n",
+                            0),
+              0u)
+        << run.out;
+    // For AutoCAD the name's blanks become "_", as for every writer.
+    run = RunCli({"figure", "-", "--name", "Oak planks", "--target", "autocad"}, kBricksList);
+    EXPECT_NE(run.out.find("\r\n*Oak_planks,"), std::string::npos) << run.out;
+    // Without them the list's header stays.
+    run = RunCli({"figure", "-"}, kBricksList);
+    EXPECT_EQ(run.out.rfind(";%UNITS=MM\r\n;\r\n*bricks,", 0), 0u) << run.out;
+    // A blank name is refused, as everywhere.
+    EXPECT_EQ(RunCli({"figure", "-", "--name", " "}, kBricksList).status, 2);
+    // A drawing's pattern gets its name, and its units where it names none.
+    const std::string drawings = std::string(QUILTMARK_TEST_DATA) + "/dxf/";
+    run = RunCli({"figure", drawings + "polylines.dxf", "--name", "Polylines", "--units", "MM"});
+    EXPECT_EQ(run.out.rfind(";%UNITS=MM\r\n;\r\n*Polylines,", 0), 0u) << run.out;
+    // A drawing that names its units keeps them, and says so.
+    run = RunCli({"figure", drawings + "inches.dxf", "--units", "MM"});
+    EXPECT_EQ(run.out.rfind(";%UNITS=INCH\r\n", 0), 0u) << run.out;
+    EXPECT_NE(run.err.find("The drawing's lengths are in INCH: --units MM is for drawings that name no units."),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(FigureCommand, UsageErrorsExitWithTwo) {
     const std::initializer_list<std::string> cases[] = {
         {"figure"},
+        {"figure", "a.txt", "--units", "feet"},
+        {"figure", "a.txt", "--type", "sketch"},
+        {"figure", "a.txt", "--name"},
         {"figure", "a.txt", "--accuracy", "4"},
         {"figure", "a.txt", "--accuracy", "precise"},
         {"figure", "a.txt", "--accuracy"},

@@ -61,6 +61,13 @@ TEST(FigureDrawing, TileSizeAndChordOptions) {
     auto back = RunCli({"figure", out});
     EXPECT_NE(back.err.find("rectangle on layer TILE: 100 by 50 MM"), std::string::npos) << back.err;
 
+    // A tile of decimals is taken as given, and written so.
+    auto hexagon = RunCli({"figure", Data("no_tile.dxf"), "--tile-width", "12", "--tile-height", "6.928",
+                           "--dxf", out});
+    EXPECT_EQ(hexagon.status, 0) << hexagon.err;
+    EXPECT_NE(hexagon.err.find("The tile is 12 by 6.928 MM as given"), std::string::npos) << hexagon.err;
+    EXPECT_NE(RunCli({"figure", out}).err.find("rectangle on layer TILE: 12 by 6.928 MM"), std::string::npos);
+
     auto coarse = RunCli({"figure", Data("grid_circles.dxf"), "--chord", "2"});
     EXPECT_NE(coarse.err.find("8 arcs and circles became 56 chords, each at most 2 MM"), std::string::npos)
         << coarse.err;
@@ -75,8 +82,10 @@ TEST(FigureDrawing, DrawingOptionsAreChecked) {
         {{"figure", Data("grid_circles.dxf"), "--chord", "0"}, "bad chord tolerance '0'"},
         {{"figure", Data("grid_circles.dxf"), "--chord", "x"}, "bad chord tolerance 'x'"},
         {{"figure", Data("grid_circles.dxf"), "--tile-width", "10"}, "--tile-width and --tile-height go together"},
-        {{"figure", Data("grid_circles.dxf"), "--tile-width", "1.5", "--tile-height", "2"},
-         "bad --tile-width '1.5'"},
+        {{"figure", Data("grid_circles.dxf"), "--tile-width", "1.5001", "--tile-height", "2"},
+         "bad --tile-width '1.5001' (a number above 0 with at most 3 decimals)"},
+        {{"figure", Data("grid_circles.dxf"), "--tile-width", "10", "--tile-height", "0"},
+         "bad --tile-height '0'"},
         {{"figure", Data("herringbone.txt"), "--chord", "1"}, "--chord is for drawings (.dxf) only"},
     };
     for (const Case& c : cases) {

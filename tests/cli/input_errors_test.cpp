@@ -30,7 +30,7 @@ TEST(InputErrors, InputsLargerThanTheLimitAreRefused) {
     TempFolder folder;
     const std::string huge = SparseFile(folder).string();
     const std::string out = (folder / "out.pat").string();
-    const std::string tooLarge = "File too large (more than 4 MiB)";
+    const std::string tooLarge = "File too large (more than 64 MiB)";
     const struct {
         std::initializer_list<std::string> arguments;
         std::string input;  // the shell's redirection of standard input

@@ -74,7 +74,7 @@ std::string DxfTile(double x0, double y0, double x1, double y1, const std::strin
 struct FixtureCase {
     const char* file;
     const char* currentUnits;
-    std::int32_t width, height;
+    double width, height;
     const char* units;
     std::size_t rows;
     std::vector<const char*> someRows;  // rows that must be there, as written
@@ -293,13 +293,57 @@ TEST(DrawingImport, TileTakenOnlyFromAClosedAxisParallelRectangle) {
     EXPECT_EQ(import.figure.tileHeight, 70);
 }
 
-TEST(DrawingImport, TileRoundedToWholeUnits) {
-    const DrawingImport import =
-        ImportDxf(MinimalDxf(DxfTile(0, 0, 12.5, 10) + DxfLine(0, 1, 12.5, 1)), "x.dxf", {});
+TEST(DrawingImport, TileKeepsUpToThreeDecimals) {
+    // A herringbone's tile of 141.42 by 989.95 mm is taken as it is drawn.
+    DrawingImport import =
+        ImportDxf(MinimalDxf(DxfTile(0, 0, 141.42, 989.95) + DxfLine(0, 1, 141.42, 1)), "x.dxf", {});
     ASSERT_TRUE(import.ok) << import.error;
-    EXPECT_EQ(import.figure.tileWidth, 13);
-    EXPECT_EQ(import.figure.tileHeight, 10);
-    EXPECT_TRUE(HasNote(import, "rounded to whole")) << AllNotes(import);
+    EXPECT_EQ(import.figure.tileWidth, 141.42);
+    EXPECT_EQ(import.figure.tileHeight, 989.95);
+    EXPECT_FALSE(HasNote(import, "rounded")) << AllNotes(import);
+    EXPECT_EQ(CoordinateListLines(import.figure).front(), ";%SIZE=141.42,989.95");
+    // Extents of more decimals are rounded to three, with a note.
+    import = ImportDxf(MinimalDxf(DxfLine(0, 0, 141.4213562, 989.9494937)), "x.dxf", {});
+    ASSERT_TRUE(import.ok) << import.error;
+    EXPECT_EQ(import.figure.tileWidth, 141.421);
+    EXPECT_EQ(import.figure.tileHeight, 989.949);
+    EXPECT_TRUE(HasNote(import, "The tile was rounded to thousandths of INCH: 141.421 by 989.949."))
+        << AllNotes(import);
+    // A given size with decimals is the tile.
+    DrawingImportOptions options;
+    options.tileWidth = 12;
+    options.tileHeight = 6.928;
+    import = ImportDxf(MinimalDxf(DxfLine(0, 0, 12, 3.464)), "x.dxf", options);
+    ASSERT_TRUE(import.ok) << import.error;
+    EXPECT_EQ(import.figure.tileHeight, 6.928);
+    EXPECT_TRUE(HasNote(import, "The tile is 12 by 6.928 INCH as given")) << AllNotes(import);
+}
+
+TEST(DrawingImport, CountsEveryKindLeftOutInTheTile) {
+    const auto corners = [](const char* kind, double x, double y) {
+        std::string text = std::string("0\n") + kind + "\n8\n0\n";
+        const double xs[] = {x, x + 2, x, x + 2}, ys[] = {y, y, y + 2, y + 2};
+        for (int i = 0; i < 4; ++i)
+            text += std::to_string(10 + i) + "\n" + FormatNumber(xs[i], 3) + "\n" + std::to_string(20 + i) +
+                    "\n" + FormatNumber(ys[i], 3) + "\n" + std::to_string(30 + i) + "\n0\n";
+        return text;
+    };
+    const std::string leader = "0\nLEADER\n8\n0\n76\n2\n10\n5\n20\n5\n30\n0\n10\n8\n20\n9\n30\n0\n";
+    const std::string xline = "0\nXLINE\n8\n0\n10\n500\n20\n500\n30\n0\n11\n1\n21\n0\n31\n0\n";
+    const std::string text = "0\nTEXT\n8\n0\n10\n3\n20\n3\n30\n0\n40\n1\n1\nnote\n";
+    // Two solids in the tile, one far outside it; a 3DFACE, a LEADER and a
+    // TEXT in it; an XLINE runs through the whole plane.
+    const std::string entities = DxfTile(0, 0, 40, 30) + DxfLine(0, 10, 40, 10) + corners("SOLID", 1, 1) +
+                                 corners("SOLID", 30, 20) + corners("SOLID", 400, 400) +
+                                 corners("3DFACE", 10, 12) + leader + xline + text;
+    const DrawingImport import = ImportDxf(MinimalDxf(entities), "x.dxf", {});
+    ASSERT_TRUE(import.ok) << import.error;
+    EXPECT_TRUE(HasNote(import, "Left out in the tile, as a figure holds lines only: 1 3DFACE, 1 LEADER, "
+                                "2 SOLID, 1 TEXT, 1 XLINE."))
+        << AllNotes(import);
+    // A drawing of lines only has no such note.
+    const DrawingImport lines = ImportDxf(MinimalDxf(DxfTile(0, 0, 40, 30) + DxfLine(0, 10, 40, 10)), "x.dxf", {});
+    EXPECT_FALSE(HasNote(lines, "Left out in the tile")) << AllNotes(lines);
 }
 
 TEST(DrawingImport, RefusesWhatGivesNoFigure) {

@@ -82,6 +82,21 @@ TEST(CoordinateListReading, RoundTripKeepsEmptyAndOddCells) {
     EXPECT_EQ(CoordinateListBytes(opened), CoordinateListBytes(saved));
 }
 
+TEST(CoordinateListReading, ADecimalSizeComesBackByteForByte) {
+    // A regular hexagon's tile: written with its three decimals, read exactly.
+    const std::string list =
+        ";%SIZE=12,6.928\r\n;%UNITS=INCH\r\n*hexagon\r\n;%TYPE=MODEL\r\n0,3.464,2,0\r\n2,0,6,0\r\n";
+    FigureModel figure = StartFigure();
+    EXPECT_EQ(ReadCoordinateList(list, figure).outcome, CoordinateListRead::Outcome::Completed);
+    EXPECT_EQ(figure.tileWidth, 12);
+    EXPECT_EQ(figure.tileHeight, 6.928);
+    EXPECT_EQ(CoordinateListBytes(figure), list);
+    // A side with trailing zeros is written as the number it is.
+    figure.tileWidth = 141.42;
+    figure.tileHeight = 989.95;
+    EXPECT_EQ(CoordinateListLines(figure).front(), ";%SIZE=141.42,989.95");
+}
+
 TEST(CoordinateListReading, AcceptsHandWrittenLists) {
     FigureModel figure = StartFigure();
     figure.units = "MM";
@@ -116,8 +131,8 @@ TEST(CoordinateListReading, ASecondPatternStopsWithTheDutchWarning) {
 struct SizeCase {
     const char* name;
     const char* line;
-    std::int32_t width;   // 0: refused
-    std::int32_t height;
+    double width;  // 0: refused
+    double height;
     const char* message;  // for a refused size
 };
 
@@ -160,12 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, SizeLines,
     ::testing::Values(SizeCase{"Plain", ";%SIZE=150,75", 150, 75, ""},
                       SizeCase{"LowerCaseWithBlanks", ";%size= 150 , 75", 150, 75, ""},
-                      // A fraction is refused, not rounded; a whole number
-                      // written with decimals is that number.
-                      SizeCase{"WidthWithAFraction", ";%SIZE=12.5,10", 0, 0, "Incorrect X-SIZE in file"},
-                      SizeCase{"HeightWithAFraction", ";%SIZE=12,7.25", 0, 0, "Incorrect Y-SIZE in file"},
-                      SizeCase{"BothWithFractionsReportsWidth", ";%SIZE=12.5,7.25", 0, 0,
-                               "Incorrect X-SIZE in file"},
+                      // Up to three decimals, as the coordinates have, are
+                      // read exactly; more are refused, not rounded.
+                      SizeCase{"HexagonTile", ";%SIZE=12,6.928", 12, 6.928, ""},
+                      SizeCase{"HerringboneTile", ";%SIZE=141.42,989.95", 141.42, 989.95, ""},
+                      SizeCase{"Thousandths", ";%SIZE=2.001,7.5", 2.001, 7.5, ""},
+                      SizeCase{"TrailingZerosDoNotCount", ";%SIZE=12.50000,7.2500", 12.5, 7.25, ""},
+                      SizeCase{"WidthWithFourDecimals", ";%SIZE=12.5001,10", 0, 0, "Incorrect X-SIZE in file"},
+                      SizeCase{"HeightWithFourDecimals", ";%SIZE=12,6.9282", 0, 0, "Incorrect Y-SIZE in file"},
+                      SizeCase{"BelowAThousandth", ";%SIZE=40,0.0004", 0, 0, "Incorrect Y-SIZE in file"},
                       SizeCase{"TinyFraction", ";%SIZE=40,30.000001", 0, 0, "Incorrect Y-SIZE in file"},
                       SizeCase{"WholeWithDecimals", ";%SIZE=12.000,7", 12, 7, ""},
                       SizeCase{"CommaOnlySeparates", ";%SIZE=12,5,10", 12, 5, ""},

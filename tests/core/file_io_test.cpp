@@ -151,11 +151,11 @@ TEST_F(FileIoTest, InputsLargerThanTheLimitAreRefusedUnread) {
     fs::resize_file(huge, kMaxInputBytes + 1);
     std::string bytes = "kept", error;
     EXPECT_FALSE(ReadFileBytes(huge, bytes, error));
-    EXPECT_EQ(error, "Cannot read file \"" + huge + "\". File too large (more than 4 MiB)");
+    EXPECT_EQ(error, "Cannot read file \"" + huge + "\". File too large (more than 64 MiB)");
     EXPECT_EQ(bytes, "kept");
     // A device without end is read up to the limit only.
     EXPECT_FALSE(ReadFileBytes("/dev/zero", bytes, error));
-    EXPECT_EQ(error, "Cannot read file \"/dev/zero\". File too large (more than 4 MiB)");
+    EXPECT_EQ(error, "Cannot read file \"/dev/zero\". File too large (more than 64 MiB)");
     // The limit itself is read.
     fs::resize_file(huge, kMaxInputBytes);
     ASSERT_TRUE(ReadFileBytes(huge, bytes, error)) << error;
