@@ -21,6 +21,8 @@
 #include "app/main_form.h"
 #include "app/new_vrij_hatch.h"
 #include "app/string_grid.h"
+#include "core/figure/draw_tool.h"
+#include "core/numbers.h"
 #include "fresh_home.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
@@ -57,6 +59,7 @@ private slots:
     void theSelectionFollowsItsRow();
     void theReadoutIsClearedByNewAndFollowsUndo();
     void homeFitsTheTileAndTheWheelZoomsAboutTheMouse();
+    void zoomAndPanBetweenTheClicksKeepTheBandOnTheFirstPoint();
 
 private:
     void NewFigure(int width, int height);
@@ -246,6 +249,45 @@ void TestFigureViews::homeFitsTheTileAndTheWheelZoomsAboutTheMouse() {
     const PlanePoint after = view.MouseToPlane(120, 30);
     QVERIFY(qAbs(after.x - before.x) < 1e-9 && qAbs(after.y - before.y) < 1e-9);
     QVERIFY(view.Zoom() > 1.2);
+}
+
+void TestFigureViews::zoomAndPanBetweenTheClicksKeepTheBandOnTheFirstPoint() {
+    NewFigure(600, 150);
+    Click(50, 20);
+    const DrawTool& tool = tab_->Tool();
+    const PlanePoint start = tool.StartPoint();
+    // The wheel zooms in about a point beside the first one, then a middle
+    // drag moves the view right and down.
+    QWheelEvent wheel(QPointF(60, 25), canvas_->mapToGlobal(QPointF(60, 25)), QPoint(), QPoint(0, 240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas_, &wheel);
+    const QPoint grab(150, 50), drop(180, 62);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, canvas_->mapToGlobal(grab), Qt::MiddleButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &press);
+    QMouseEvent drag(QEvent::MouseMove, drop, canvas_->mapToGlobal(drop), Qt::NoButton, Qt::MiddleButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &drag);
+    QMouseEvent release(QEvent::MouseButtonRelease, drop, canvas_->mapToGlobal(drop), Qt::MiddleButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &release);
+    QVERIFY(tool.Viewport().Zoom() > 1.5);
+    QVERIFY(tool.Drawing());
+    QCOMPARE(tool.StartPoint().x, start.x);
+    QCOMPARE(tool.StartPoint().y, start.y);
+    // The band starts where the first point is now; 3 pixels below it the
+    // band locks horizontal, judged from there.
+    const IntPixel from = tool.Viewport().WorldToPixel(start.x, start.y);
+    QVERIFY(from.x != 50 && from.y != 20);
+    QVERIFY(canvas_->rect().contains(from.x + 60, from.y + 3));
+    MoveOnCanvas(canvas_, QPoint(from.x + 60, from.y + 3));
+    QVERIFY(tool.BandFrom() == from);
+    QVERIFY((tool.BandTo() == IntPixel{from.x + 60, from.y}));
+    Click(from.x + 60, from.y + 3);
+    const FigureRow row = tab_->Figure().rows.back();
+    QCOMPARE(QString::fromStdString(row[1]), QString::fromStdString(FormatNumber(start.y)));
+    QCOMPARE(QString::fromStdString(row[3]), QString::fromStdString(row[1]));
+    QVERIFY(row[2] != row[0]);
 }
 
 QUILTMARK_TEST_MAIN(TestFigureViews)
