@@ -261,6 +261,10 @@ void TestFigureViews::zoomAndPanBetweenTheClicksKeepTheBandOnTheFirstPoint() {
     QWheelEvent wheel(QPointF(60, 25), canvas_->mapToGlobal(QPointF(60, 25)), QPoint(), QPoint(0, 240),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas_, &wheel);
+    QVERIFY(tool.Viewport().Zoom() > 1.5);
+    const IntPixel zoomed = tool.Viewport().WorldToPixel(start.x, start.y);
+    MoveOnCanvas(canvas_, QPoint(zoomed.x + 40, zoomed.y + 30));
+    QVERIFY(tool.BandFrom() == zoomed);
     const QPoint grab(150, 50), drop(180, 62);
     QMouseEvent press(QEvent::MouseButtonPress, grab, canvas_->mapToGlobal(grab), Qt::MiddleButton,
                       Qt::MiddleButton, Qt::NoModifier);
@@ -271,14 +275,13 @@ void TestFigureViews::zoomAndPanBetweenTheClicksKeepTheBandOnTheFirstPoint() {
     QMouseEvent release(QEvent::MouseButtonRelease, drop, canvas_->mapToGlobal(drop), Qt::MiddleButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(canvas_, &release);
-    QVERIFY(tool.Viewport().Zoom() > 1.5);
     QVERIFY(tool.Drawing());
     QCOMPARE(tool.StartPoint().x, start.x);
     QCOMPARE(tool.StartPoint().y, start.y);
     // The band starts where the first point is now; 3 pixels below it the
     // band locks horizontal, judged from there.
     const IntPixel from = tool.Viewport().WorldToPixel(start.x, start.y);
-    QVERIFY(from.x != 50 && from.y != 20);
+    QVERIFY(from.x != zoomed.x && from.y != zoomed.y);
     QVERIFY(canvas_->rect().contains(from.x + 60, from.y + 3));
     MoveOnCanvas(canvas_, QPoint(from.x + 60, from.y + 3));
     QVERIFY(tool.BandFrom() == from);
