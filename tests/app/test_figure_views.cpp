@@ -22,6 +22,8 @@
 #include "app/new_vrij_hatch.h"
 #include "app/string_grid.h"
 #include "app/tab_context.h"
+#include "core/figure/draw_tool.h"
+#include "core/numbers.h"
 #include "fresh_home.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
@@ -59,6 +61,7 @@ private slots:
     void theReadoutIsClearedByNewAndFollowsUndo();
     void homeFitsTheTileAndTheWheelZoomsAboutTheMouse();
     void aNewTileFillsALargerWindow();
+    void zoomAndPanBetweenTheClicksKeepTheBandOnTheFirstPoint();
 
 private:
     void NewFigure(int width, int height);
@@ -270,6 +273,48 @@ void TestFigureViews::aNewTileFillsALargerWindow() {
     // Drawn segments land where the fitted view shows them.
     const PlanePoint middle = view.MouseToPlane((low.x + high.x) / 2, (low.y + high.y) / 2);
     QVERIFY(qAbs(middle.x - 6) < 0.1 && qAbs(middle.y - 3.464) < 0.1);
+}
+
+void TestFigureViews::zoomAndPanBetweenTheClicksKeepTheBandOnTheFirstPoint() {
+    NewFigure(600, 150);
+    Click(50, 20);
+    const DrawTool& tool = tab_->Tool();
+    const PlanePoint start = tool.StartPoint();
+    // The wheel zooms in about a point beside the first one, then a middle
+    // drag moves the view right and down.
+    QWheelEvent wheel(QPointF(60, 25), canvas_->mapToGlobal(QPointF(60, 25)), QPoint(), QPoint(0, 240),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas_, &wheel);
+    QVERIFY(tool.Viewport().Zoom() > 1.5);
+    const IntPixel zoomed = tool.Viewport().WorldToPixel(start.x, start.y);
+    MoveOnCanvas(canvas_, QPoint(zoomed.x + 40, zoomed.y + 30));
+    QVERIFY(tool.BandFrom() == zoomed);
+    const QPoint grab(150, 50), drop(180, 62);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, canvas_->mapToGlobal(grab), Qt::MiddleButton,
+                      Qt::MiddleButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &press);
+    QMouseEvent drag(QEvent::MouseMove, drop, canvas_->mapToGlobal(drop), Qt::NoButton, Qt::MiddleButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &drag);
+    QMouseEvent release(QEvent::MouseButtonRelease, drop, canvas_->mapToGlobal(drop), Qt::MiddleButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &release);
+    QVERIFY(tool.Drawing());
+    QCOMPARE(tool.StartPoint().x, start.x);
+    QCOMPARE(tool.StartPoint().y, start.y);
+    // The band starts where the first point is now; 3 pixels below it the
+    // band locks horizontal, judged from there.
+    const IntPixel from = tool.Viewport().WorldToPixel(start.x, start.y);
+    QVERIFY(from.x != zoomed.x && from.y != zoomed.y);
+    QVERIFY(canvas_->rect().contains(from.x + 60, from.y + 3));
+    MoveOnCanvas(canvas_, QPoint(from.x + 60, from.y + 3));
+    QVERIFY(tool.BandFrom() == from);
+    QVERIFY((tool.BandTo() == IntPixel{from.x + 60, from.y}));
+    Click(from.x + 60, from.y + 3);
+    const FigureRow row = tab_->Figure().rows.back();
+    QCOMPARE(QString::fromStdString(row[1]), QString::fromStdString(FormatNumber(start.y)));
+    QCOMPARE(QString::fromStdString(row[3]), QString::fromStdString(row[1]));
+    QVERIFY(row[2] != row[0]);
 }
 
 QUILTMARK_TEST_MAIN(TestFigureViews)

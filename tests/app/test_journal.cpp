@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -71,6 +72,7 @@ private slots:
     void everyTabComesBackAfterAClose();
     void anEditIsWrittenWithinASecond();
     void aRunOfEditsDoesNotPutTheWriteOff();
+    void typingWithoutAPauseIsWrittenWhileItGoesOn();
     void anUnreadableJournalIsSetAsideWithOneMessage();
     void anUnwritableJournalIsSaidOnce();
     void theTitleNamesTheShownTabsDocument();
@@ -118,7 +120,8 @@ void TestJournal::everyTabComesBackAfterAClose() {
         brick.ComboBoxMetselverbanden->setCurrentIndex(8);
         brick.SteenlengteEdit->setText(QStringLiteral("200.5"));
         brick.HoekverdraaiingEdit->setText(QStringLiteral("30"));
-        brick.NaamEdit->setText(QStringLiteral("Gevel \xc3\xa9\xc3\xa9n"));
+        // Pasted with a Windows line end: it comes back, not set aside.
+        brick.NaamEdit->setText(QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
         FreeLinesTab& lines = *form.TabSheetVrijeLijn;
         lines.LijnGrid->SetDataRows({{"45", "0", "0", "0", "5", "2", "-1"}, {"0", "1", "2", "3", "4"}});
         lines.NaamVrijeLijnArcering->setText(QStringLiteral("Lijnen\tmet tab"));
@@ -134,6 +137,7 @@ void TestJournal::everyTabComesBackAfterAClose() {
         QVERIFY(form.VrijFiguurTabSheet->OpenPictureFile(picture));
         form.PageControl1->setCurrentWidget(&lines);
         written = JournalText(first);
+        QVERIFY(written.contains(QStringLiteral("brick.name Gevel \xc3\xa9\xc3\xa9n\\r\\nmuur\n")));
         form.close();  // written at once, without waiting for the timer
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(Contents(path), written.toUtf8());
@@ -145,7 +149,7 @@ void TestJournal::everyTabComesBackAfterAClose() {
     QCOMPARE(form.PageControl1->currentWidget(), form.TabSheetVrijeLijn);
     QCOMPARE(form.MetselverbandenTab->BondIndex(), 8);
     QVERIFY(form.MetselverbandenTab->UitlegImages[8]->isVisibleTo(form.MetselverbandenTab));
-    QCOMPARE(form.MetselverbandenTab->NaamEdit->text(), QStringLiteral("Gevel \xc3\xa9\xc3\xa9n"));
+    QCOMPARE(form.MetselverbandenTab->NaamEdit->text(), QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
     QCOMPARE(form.TabSheetVrijeLijn->VrijeLijnUnits->currentText(), QStringLiteral("cm"));
     QCOMPARE(form.TabSheetVrijeLijn->LijnGrid->Cell(5, 2), QStringLiteral("4"));
     QCOMPARE(form.VrijFiguurTabSheet->Figure().rows.size(), std::size_t(2));
@@ -189,6 +193,31 @@ void TestJournal::aRunOfEditsDoesNotPutTheWriteOff() {
     QVERIFY(run.journal->Pending());
     name->setText(QStringLiteral("ab"));
     QTRY_VERIFY_WITH_TIMEOUT(Contents(run.journal->Path()).contains("brick.name ab\n"), 5000);
+}
+
+void TestJournal::typingWithoutAPauseIsWrittenWhileItGoesOn() {
+    // A key every 100 ms, far less than the write delay, for twice the
+    // delay and more: the journal holds a name typed so far before the
+    // typing stops, and the first write comes within a second of the first
+    // key. (A busy machine can only make the pauses longer, which lets a
+    // write in earlier, never later.)
+    Run run(NewPath());
+    QLineEdit* name = run.form->MetselverbandenTab->NaamEdit;
+    QElapsedTimer clock;
+    clock.start();
+    QString typed;
+    qint64 firstWrite = -1;
+    while (clock.elapsed() < 2 * Journal::kDelayMs + 400) {
+        typed += QLatin1Char('a' + typed.size() % 26);
+        name->setText(typed);
+        QTest::qWait(100);
+        if (firstWrite < 0 && Contents(run.journal->Path()).contains("brick.name a"))
+            firstWrite = clock.elapsed();
+    }
+    const QByteArray during = Contents(run.journal->Path());
+    QVERIFY2(during.contains("brick.name a"), "nothing written while the typing went on");
+    QVERIFY2(!during.contains("brick.name " + typed.toUtf8() + "\n"), "the last key came after the write");
+    QVERIFY2(firstWrite <= 1000, qPrintable(QStringLiteral("first write after %1 ms").arg(firstWrite)));
 }
 
 void TestJournal::anUnreadableJournalIsSetAsideWithOneMessage() {

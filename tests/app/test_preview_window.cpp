@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/brick_tab.h"
+#include "app/control_factory.h"
 #include "app/free_figure_tab.h"
 #include "app/free_lines_tab.h"
 #include "app/grid_history.h"
@@ -101,6 +102,8 @@ private slots:
     void followsTheTabAndItsEditsOncePerBurst();
     void aFieldThatIsNoNumberShowsItsMessage_data();
     void aFieldThatIsNoNumberShowsItsMessage();
+    void checkForShowsThatReadersNotes_data();
+    void checkForShowsThatReadersNotes();
     void figureShowsTilesDrawnSegmentsAndSeams();
     void defaultViewPanZoomAndFit();
     void picturesArePaintedOffTheWindowsThread();
@@ -336,6 +339,41 @@ void TestPreviewWindow::aFieldThatIsNoNumberShowsItsMessage() {
     // Nothing was saved, no box shown.
     QVERIFY(platform_->fileDialogs.empty());
     QVERIFY(platform_->boxes.empty());
+}
+
+// The notes of each reader, as the lines below give them.
+const char* const kAutoCadNote = "Rename it (and its file) before loading it into AutoCAD";
+const char* const kRevitNote = "Revit: dots (dash length 0) are left out";
+const char* const kFreeCadNote = "FreeCAD: a negative delta-y draws stray strokes";
+const char* const kEzdxfNote = "ezdxf: lines less than 0.0001 apart are refused";
+
+void TestPreviewWindow::checkForShowsThatReadersNotes_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("any program") << "any program" << QStringList{};
+    QTest::newRow("AutoCAD") << "AutoCAD" << QStringList{kAutoCadNote};
+    QTest::newRow("Revit") << "Revit" << QStringList{kRevitNote};
+    QTest::newRow("FreeCAD") << "FreeCAD" << QStringList{kFreeCadNote};
+    QTest::newRow("ezdxf") << "ezdxf" << QStringList{kEzdxfNote};
+}
+
+void TestPreviewWindow::checkForShowsThatReadersNotes() {
+    QFETCH(QString, choice);
+    QFETCH(QStringList, notes);
+    // A name with a blank (AutoCAD), a family of lines 0.00005 apart
+    // (ezdxf), and one with a dot and a negative delta-y (Revit, FreeCAD).
+    FreeLinesTab* lines = form_->TabSheetVrijeLijn;
+    form_->PageControl1->setCurrentWidget(lines);
+    lines->NaamVrijeLijnArcering->setText(QStringLiteral("Two words"));
+    lines->LijnGrid->SetDataRows({{"0", "0", "0", "0", "0.00005"}, {"45", "0", "0", "3", "-5", "0", "-2"}});
+    PreviewWindow* preview = OpenWithF5();
+    SelectItemByText(*preview->CheckTargetBox, choice);
+    QCOMPARE(preview->CheckTargetBox->currentText(), choice);
+    Settle();
+    const QString shown = Texts(preview->FindingsList).join(QLatin1Char('\n'));
+    for (const char* note : {kAutoCadNote, kRevitNote, kFreeCadNote, kEzdxfNote})
+        QVERIFY2(shown.contains(QLatin1String(note)) == notes.contains(QLatin1String(note)),
+                 qPrintable(choice + QStringLiteral(": ") + QLatin1String(note) + QStringLiteral("\nin:\n") + shown));
 }
 
 void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {

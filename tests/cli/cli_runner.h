@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quiltmark::testing {
@@ -45,12 +46,12 @@ inline std::string ShellQuote(const std::string& text) {
 // Standard input given as the shell's redirection of it: "<&-" closes it,
 // "<" + ShellQuote(path) reads a file, a folder or a device.
 inline CliRun RunCliWithInputFrom(const std::vector<std::string>& arguments,
-                                  const std::string& redirection) {
+                                  const std::string& redirection, const std::string& program = QUILTMARK_CLI) {
     static int counter = 0;
     const auto folder = std::filesystem::temp_directory_path() /
                         ("quiltmark-cli-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(folder);
-    std::string command = ShellQuote(QUILTMARK_CLI);
+    std::string command = ShellQuote(program);
     for (const std::string& argument : arguments)
         command += " " + ShellQuote(argument);
     command += " " + redirection + " >" + ShellQuote((folder / "out").string()) + " 2>" +
@@ -64,13 +65,14 @@ inline CliRun RunCliWithInputFrom(const std::vector<std::string>& arguments,
     return run;
 }
 
-// `input` goes to standard input when given.
-inline CliRun RunCliArguments(const std::vector<std::string>& arguments, const std::string& input = {}) {
+// `input` goes to standard input when given; `program` is the tool or a copy of it.
+inline CliRun RunCliArguments(const std::vector<std::string>& arguments, const std::string& input = {},
+                              const std::string& program = QUILTMARK_CLI) {
     static int counter = 0;
     const auto file = std::filesystem::temp_directory_path() /
                       ("quiltmark-cli-in-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     WriteWholeFile(file, input);
-    CliRun run = RunCliWithInputFrom(arguments, "<" + ShellQuote(file.string()));
+    CliRun run = RunCliWithInputFrom(arguments, "<" + ShellQuote(file.string()), program);
     std::filesystem::remove(file);
     return run;
 }
@@ -100,6 +102,46 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A copy of the tool in a folder of its own under the temporary folder,
+// open to every user: a test that runs the tool as another user runs this
+// copy, since the build folder may lie where only its owner can reach (a
+// clone in a folder of mode 700, or in /root). Empty when it could not be
+// made; removed when the object goes.
+class ProgramCopyForEveryone {
+public:
+    ProgramCopyForEveryone() {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        std::string pattern = (fs::temp_directory_path(error) / "quiltmark-cli-copy-XXXXXX").string();
+        if (error || ::mkdtemp(pattern.data()) == nullptr)
+            return;
+        folder_ = pattern;
+        const fs::path program = folder_ / fs::path(QUILTMARK_CLI).filename();
+        fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec, error);
+        if (!error)
+            fs::copy_file(QUILTMARK_CLI, program, error);
+        if (!error)
+            fs::permissions(program, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec, error);
+        if (!error)
+            path_ = program.string();
+    }
+    ~ProgramCopyForEveryone() {
+        std::error_code ignored;
+        if (!folder_.empty())
+            std::filesystem::remove_all(folder_, ignored);
+    }
+    ProgramCopyForEveryone(const ProgramCopyForEveryone&) = delete;
+    ProgramCopyForEveryone& operator=(const ProgramCopyForEveryone&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
 };
 
 }  // namespace quiltmark::testing

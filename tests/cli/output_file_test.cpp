@@ -145,6 +145,11 @@ private:
 };
 
 TEST(OutputFile, AReadOnlyFolderIsNamed) {
+    // As the superuser the tool runs as "nobody": from a copy it can reach.
+    testing::ProgramCopyForEveryone copy;
+    if (::geteuid() == 0 && copy.path().empty())
+        GTEST_SKIP() << "no copy of the tool in the temporary folder for \"nobody\" to run";
+    const std::string program = ::geteuid() == 0 ? copy.path() : std::string(QUILTMARK_CLI);
     TempFolder folder;
     const auto path = folder / "kept.pat";
     WriteWholeFile(path, "old\n");
@@ -153,7 +158,9 @@ TEST(OutputFile, AReadOnlyFolderIsNamed) {
     testing::CliRun run;
     {
         AsNobody nobody;
-        run = RunCli({"brick", "-o", path.string()});
+        if (::access(program.c_str(), X_OK) != 0)
+            GTEST_SKIP() << "\"nobody\" cannot run " << program << " (the temporary folder is closed to it)";
+        run = testing::RunCliArguments({"brick", "-o", path.string()}, {}, program);
     }
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "quiltmark-cli: Cannot create file \"" + path.string() +

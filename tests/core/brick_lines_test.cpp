@@ -1,5 +1,6 @@
 #include "core/bricks/brick_lines.h"
 
+#include <ostream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ struct ExpressionCase {
     const char* text;
     double value;
 };
+
+// The expression as typed, blanks and all, so that each case is named after it.
+void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class BrickExpressionTest : public ::testing::TestWithParam<ExpressionCase> {};
 

@@ -255,3 +255,31 @@ TEST(DrawTool, SnappedPointsAreTheSameAtEveryZoom) {
         EXPECT_EQ(s.Last(), R("100.000", "20.000", "300.000", "70.000")) << v.zoom << " " << v.panX;
     }
 }
+
+TEST(DrawTool, ZoomingBetweenTheClicksKeepsTheBandOnTheFirstPoint) {
+    struct View {
+        double zoom;
+        int panX, panY;
+    };
+    for (const View& v : {View{2.5, 0, 0}, View{0.4, 30, -20}, View{1, -120, 25}, View{3, 60, 40}}) {
+        Session s;
+        s.ClickAt(100, 30);  // the point (200, 90)
+        ASSERT_EQ(s.tool.StartPoint(), (PlanePoint{200, 90}));
+        s.tool.View().ZoomAbout({250, 10}, v.zoom);
+        s.tool.View().Pan(v.panX, v.panY);
+        s.tool.ViewChanged();
+        const IntPixel from = s.tool.Viewport().WorldToPixel(200, 90);
+        EXPECT_EQ(s.tool.BandFrom(), from) << v.zoom << " " << v.panX;
+        // 3 pixels below the first point where it is now: the band locks
+        // horizontal; where it was before the zoom, it would not.
+        s.Move(from.x + 60, from.y + 3);
+        EXPECT_EQ(s.tool.BandFrom(), from);
+        EXPECT_EQ(s.tool.BandTo(), (IntPixel{from.x + 60, from.y})) << v.zoom << " " << v.panX;
+        s.ClickAt(from.x + 60, from.y + 3);
+        const FigureRow row = s.Last();
+        EXPECT_EQ(row[0], "200.000");
+        EXPECT_EQ(row[1], "90.000");
+        EXPECT_EQ(row[3], "90.000") << v.zoom << " " << v.panX;
+        EXPECT_NE(row[2], "200.000");
+    }
+}

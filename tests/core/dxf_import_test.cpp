@@ -1,6 +1,7 @@
 #include "core/dxf/drawing_import.h"
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ struct FixtureCase {
     std::vector<const char*> notes;     // parts of notes that must be there
 };
 
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.file; }
+
 class DrawingFixtures : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(DrawingFixtures, ReadAsTheDrawingShows) {
@@ -146,6 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "no rectangle on layer TILE: the tile is its extents, 300 by 200 MM, lower left "
                      "corner at (10, 20)",
                      "1 ellipse and 1 spline left out"}},
+        // Centimetres with a tile rectangle: the tile is converted as the
+        // rows are, 300 by 200 from its corner at (10, 20) mm.
+        FixtureCase{"centimetres.dxf", "INCH", 300, 200, "MM", 3,
+                    {"0.000,200.000,300.000,0.000", "30.000,50.000,240.000,75.000",
+                     "200.000,0.000,300.000,50.000"},
+                    {"in centimetres: its lengths were converted to millimetres (times 10)",
+                     "rectangle on layer TILE: 300 by 200 MM, its lower left corner at (10, 20)",
+                     "1 cut back at its border"}},
         // No units: the figure's own stay. The bulge (-1) is a half circle
         // bulging left of (30,10)->(30,30); the closed POLYLINE has its closing
         // side; the arc mirrored by its extrusion lies at (50, 60).
@@ -169,6 +180,8 @@ struct BadFile {
     const char* file;
     const char* message;
 };
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.file; }
 
 class BadDrawings : public ::testing::TestWithParam<BadFile> {};
 
@@ -449,6 +462,44 @@ TEST(DrawingImport, InsertsArePlacedAndNestedOnes) {
         rows.push_back(Row(row));
     EXPECT_EQ(rows, (std::vector<std::string>{"20.000,30.000,20.000,40.000", "15.000,30.000,15.000,40.000",
                                               "50.000,70.000,60.000,70.000", "90.000,70.000,100.000,70.000"}));
+}
+
+TEST(DrawingImport, InsertArraysRepeatInRowsAndColumns) {
+    // B: a 10 long line. An array of 3 columns 30 apart and 2 rows 25 apart
+    // at (5, 10); the same array turned 90 degrees at (90, 20), 2 by 2: its
+    // columns run up, its rows to the left.
+    const std::string blocks = Block("B", DxfLine(0, 0, 10, 0));
+    const std::string entities = DxfTile(0, 0, 100, 100) +
+                                 DxfInsert("B", 5, 10, "70\n3\n71\n2\n44\n30\n45\n25\n") +
+                                 DxfInsert("B", 90, 20, "50\n90\n70\n2\n71\n2\n44\n30\n45\n25\n");
+    const DrawingImport import = ImportDxf(WithBlocks(blocks, entities), "x.dxf", {});
+    ASSERT_TRUE(import.ok) << import.error;
+    std::vector<std::string> rows;
+    for (const FigureRow& row : import.figure.rows)
+        rows.push_back(Row(row));
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "5.000,10.000,15.000,10.000", "35.000,10.000,45.000,10.000", "65.000,10.000,75.000,10.000",
+                        "5.000,35.000,15.000,35.000", "35.000,35.000,45.000,35.000", "65.000,35.000,75.000,35.000",
+                        "90.000,20.000,90.000,30.000", "90.000,50.000,90.000,60.000",
+                        "65.000,20.000,65.000,30.000", "65.000,50.000,65.000,60.000"}));
+}
+
+TEST(DrawingImport, ATileRectangleInABlockSetsNoTile) {
+    // TILE's rectangle in a block that is never inserted: the drawing's
+    // extents are the tile; with one in the drawing too, that one is the
+    // tile and no other is said to be left out.
+    const std::string blocks = Block("UNUSED", DxfTile(0, 0, 20, 10));
+    DrawingImport import = ImportDxf(WithBlocks(blocks, DxfLine(0, 0, 80, 70)), "x.dxf", {});
+    ASSERT_TRUE(import.ok) << import.error;
+    EXPECT_EQ(import.figure.tileWidth, 80);
+    EXPECT_EQ(import.figure.tileHeight, 70);
+    EXPECT_TRUE(HasNote(import, "no rectangle on layer TILE")) << AllNotes(import);
+
+    import = ImportDxf(WithBlocks(blocks, DxfTile(0, 0, 60, 40) + DxfLine(0, 0, 80, 70)), "x.dxf", {});
+    ASSERT_TRUE(import.ok) << import.error;
+    EXPECT_EQ(import.figure.tileWidth, 60);
+    EXPECT_EQ(import.figure.tileHeight, 40);
+    EXPECT_FALSE(HasNote(import, "left out: the first one is the tile")) << AllNotes(import);
 }
 
 TEST(DrawingImport, InsertsOfMissingOrLoopingBlocksAreLeftOut) {

@@ -148,7 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Up and down along one line are one direction.
         MergeCase{"VerticalUpAndDown", 80, 60,
                   {{"10", "0", "10", "20"}, {"10", "40", "10", "20"}, {"50", "0", "50", "10"}},
-                  2}),
+                  2},
+        // Three courses 10 high in a 90 by 30 tile, each moved a third of the
+        // tile further: one family whose lines are 10 apart with a shift of
+        // +30. With only two lines a family's shift is half the repeat, the
+        // same either way; three show a shift of the wrong sign.
+        MergeCase{"CoursesMovedAThirdFurther", 90, 30,
+                  {{"0", "0", "30", "0"}, {"30", "10", "60", "10"}, {"60", "20", "90", "20"}},
+                  1},
+        MergeCase{"CoursesMovedAThirdBack", 90, 30,
+                  {{"60", "0", "90", "0"}, {"30", "10", "60", "10"}, {"0", "20", "30", "20"}},
+                  1},
+        // The same standing: 30 wide columns in a 30 by 90 tile, each moved
+        // up by a third; and four courses each moved a quarter to the left.
+        MergeCase{"ColumnsMovedAThirdUp", 30, 90,
+                  {{"0", "0", "0", "30"}, {"10", "30", "10", "60"}, {"20", "60", "20", "90"}},
+                  1},
+        MergeCase{"FourCoursesMovedAQuarterBack", 120, 40,
+                  {{"0", "0", "20", "0"}, {"90", "10", "110", "10"}, {"60", "20", "80", "20"},
+                   {"30", "30", "50", "30"}},
+                  1}),
     [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
 
 TEST(MergedFamilies, AreWrittenByteForByte) {
@@ -179,6 +198,15 @@ TEST(MergedFamilies, AreWrittenByteForByte) {
               (std::vector<std::string>{"0.0000000000, 0.0000000000, 10.0000000000, 0.0000000000, "
                                         "50.0000000000, 60.0000000000, -20.0000000000, "
                                         "10.0000000000, -10.0000000000"}));
+}
+
+TEST(MergedFamilies, CoursesMovedAThirdFurtherShiftByPlusAThird) {
+    const FigureHatch courses = WriteFigureHatch(
+        Figure(90, 30, {{"0", "0", "30", "0"}, {"30", "10", "60", "10"}, {"60", "20", "90", "20"}}),
+        kExactAccuracy);
+    EXPECT_EQ(FamilyLines(courses),
+              (std::vector<std::string>{"0.0000000000, 0.0000000000, 0.0000000000, 30.0000000000, "
+                                        "10.0000000000, 30.0000000000, -60.0000000000"}));
 }
 
 TEST(MergedFamilies, RowsThatStandAloneKeepTheirOwnLine) {

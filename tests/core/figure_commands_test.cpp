@@ -61,6 +61,7 @@ TEST(FigureCommands, EachCommandIsUndoneExactlyAndRedoneAgain) {
         std::function<FigureCommand(const FigureDocument&)> make;
         std::vector<FigureRow> rowsAfter;
         int selectedAfter;
+        std::vector<FigureRow> rowsBefore = {};  // empty: the start document's, row 2 selected
     };
     const Case cases[] = {
         {"add row at the selected row", AddRowCommand,
@@ -82,6 +83,11 @@ TEST(FigureCommands, EachCommandIsUndoneExactlyAndRedoneAgain) {
         {"a row wholly outside goes",
          [](const FigureDocument& d) { return EditCellCommand(d, 3, 2, "10"); },
          {R("10.000", "20.000", "300.000", "20.000"), R("50", "140", "70", "5")}, 2},
+        // In the middle: the row after it takes its place and the selection.
+        {"a row in the middle wholly outside goes",
+         [](const FigureDocument& d) { return EditCellCommand(d, 2, 4, "2"); },
+         {R("10.000", "20.000", "300.000", "20.000"), R("50", "140", "70", "5")}, 2,
+         {R("10.000", "20.000", "300.000", "20.000"), R("500", "1", "600", ""), R("50", "140", "70", "5")}},
         {"a paste fills cells and adds rows",
          [](const FigureDocument& d) { return PasteBlockCommand(d, 3, 2, "7\t8\r\n9\tx\t10\t11\r\n"); },
          {R("10.000", "20.000", "300.000", "20.000"), R("50", "140", "70", "5"), R("8.000", "4.000", "400.000", "6.390"),
@@ -99,6 +105,12 @@ TEST(FigureCommands, EachCommandIsUndoneExactlyAndRedoneAgain) {
     };
     for (const Case& c : cases) {
         FigureDocument document = StartDocument();
+        if (!c.rowsBefore.empty()) {
+            FigureModel figure = document.Model();
+            figure.rows = c.rowsBefore;
+            ReplaceFigureCommand(document, figure, "setup").Redo(document);
+            document.Select(2);
+        }
         const Snapshot start = Take(document);
         const FigureCommand command = c.make(document);
         ASSERT_FALSE(command.ChangesNothing()) << c.what;

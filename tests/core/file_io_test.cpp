@@ -105,6 +105,40 @@ TEST_F(FileIoTest, PendingFileKeepsTheModeOfTheFileItReplaces) {
     EXPECT_EQ(info.st_mode & 07777, mode_t(0644));
 }
 
+// The owner and the group another user gave the file; the superuser can
+// give it any, a user only a group of their own. Through a link too.
+TEST_F(FileIoTest, AReplacedFileKeepsItsOwnerAndGroup) {
+    uid_t owner = ::geteuid();
+    gid_t group = ::getegid();
+    if (::geteuid() == 0) {
+        owner = 65534;  // nobody
+        group = 65533;  // a group that is neither nobody's nor the superuser's
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count && group == ::getegid(); ++i)
+            group = groups[i];
+        if (group == ::getegid())
+            GTEST_SKIP() << "needs the superuser, or a user in a second group, to give a file away";
+    }
+    const std::string path = Path("shared.pat");
+    Put(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    fs::create_symlink("shared.pat", Path("link.pat"));
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "new", error)) << error;
+    FileReplacement replacement;
+    ASSERT_TRUE(replacement.Prepare(Path("link.pat"), "newer", error)) << error;
+    ASSERT_TRUE(replacement.Commit(error)) << error;
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(Contents(path), "newer");
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, group);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0664));
+}
+
 TEST_F(FileIoTest, AFailedWriteNamesTheFileAndLeavesNothing) {
     const std::string path = Path("no-such-folder/x.pat");
     std::string error;

@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <ostream>
 
@@ -57,7 +58,10 @@ struct FormatCase {
     const char* text;
 };
 
-void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.text; }
+// Value and decimals: several values give the same text.
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << std::setprecision(15) << c.value << " to " << c.decimals << " decimals is " << c.text;
+}
 
 class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
@@ -104,7 +108,10 @@ struct RoundCase {
     std::int64_t rounded;
 };
 
-void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.value << " -> " << c.rounded; }
+// With every digit that tells the values next to a half apart.
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << std::setprecision(15) << c.value << " -> " << c.rounded;
+}
 
 class RoundHalfUpTest : public ::testing::TestWithParam<RoundCase> {};
 

@@ -1,5 +1,6 @@
 #include "core/pat_library_put.h"
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -114,6 +115,8 @@ struct PutCase {
     std::string expected;
     bool replaced;
 };
+
+void PrintTo(const PutCase& c, std::ostream* os) { *os << c.what; }
 
 class PutPatternTest : public ::testing::TestWithParam<PutCase> {};
 

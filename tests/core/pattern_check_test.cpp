@@ -50,6 +50,10 @@ const std::string kFigureFile =
     "45.0000000000, 0.0000000000, 0.0000000000, 70.7106781187, 70.7106781187, 141.4213562373, "
     "0.0000000000\r\n;\r\n";
 
+// A brick file whose name holds a blank.
+const std::string kBrickFileForNames = ";%UNITS=MM\r\n;\r\n*Halfstone pattern, d\r\n;%TYPE=MODEL\r\n"
+                                       "0.000, 0, 0, 0, 125.000, 210.000, -10.000\r\n;\r\n";
+
 // ", 1, -1" n times.
 std::string Dashes(int n) {
     std::string text;
@@ -72,11 +76,15 @@ const CheckCase kCases[] = {
                    "0.000, 0, 0, 0, 125.000, 210.000, -10.000\r\n"
                    "0.000, 0.000, 50.000 , 0, 125.000, 210.000, -10.000\r\n;\r\n",
      kAny, {}},
-    {"brick name for AutoCAD", ";%UNITS=MM\r\n;\r\n*Halfstone pattern, d\r\n;%TYPE=MODEL\r\n"
-                               "0.000, 0, 0, 0, 125.000, 210.000, -10.000\r\n;\r\n",
-     kAutoCad, {{3, N, 0, "\"Halfstone pattern\" holds blanks. Rename it (and its file) before "
-                            "loading it into AutoCAD. The brick tab names its patterns after the "
-                            "bonds, with blanks: this layout is the program's own."}}},
+    {"brick name for AutoCAD", kBrickFileForNames, kAutoCad,
+     {{3, N, 0, "\"Halfstone pattern\" holds blanks. Rename it (and its file) before "
+                "loading it into AutoCAD. The brick tab names its patterns after the "
+                "bonds, with blanks: this layout is the program's own."}}},
+    // The advice to rename is AutoCAD's alone: no other reader minds blanks.
+    {"brick name for any reader", kBrickFileForNames, kAny, {}},
+    {"brick name for Revit", kBrickFileForNames, kRevit, {}},
+    {"brick name for FreeCAD", kBrickFileForNames, kFreeCad, {}},
+    {"brick name for ezdxf", kBrickFileForNames, kEzdxf, {}},
     {"figure file", kFigureFile, kAny, {}},
     {"figure file for FreeCAD", kFigureFile, kFreeCad,
      {{7, N, 2, "FreeCAD: on some sloped and vertical dashed families FreeCAD applies delta-x with "

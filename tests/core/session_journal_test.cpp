@@ -23,7 +23,7 @@ Session Example() {
     session.lines.rows = {{"45", "0", "0", "0", "5", "2", "-1"}};
     session.brick.bond = "Flemish pattern";
     session.brick.length = "200,5";
-    session.brick.name = "";
+    session.brick.name = "Tiles\r\nwall";  // pasted with a Windows line end
     session.documents[0] = {"/w/figure.txt", true};
     session.documents[2] = {"/w/bond.pat", false};
     session.patternFiles[2] = "/w/bond.pat";
@@ -52,7 +52,7 @@ const char* const kExampleText =
     "brick.height 50\n"
     "brick.height-joint 62.5\n"
     "brick.angle 0\n"
-    "brick.name \n"
+    "brick.name Tiles\\r\\nwall\n"
     "figure.document /w/figure.txt\n"
     "figure.modified 1\n"
     "figure.pattern-file \n"
@@ -97,6 +97,26 @@ TEST(SessionJournal, ReadsBackWhatItWrote) {
     const auto again = ReadSessionText(crlf, error);
     ASSERT_TRUE(again) << error;
     ExpectSame(*again, Example());
+}
+
+TEST(SessionJournal, NoAccuracyReadsBack) {
+    Session session = Example();
+    session.figure.accuracy = -1;  // no accuracy item shown
+    const std::string text = WriteSessionText(session);
+    EXPECT_NE(text.find("\nfigure.accuracy -1\n"), std::string::npos) << text;
+    std::string error;
+    const auto read = ReadSessionText(text, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->figure.accuracy, -1);
+    // The exact level is the highest, and nothing lies below "none".
+    for (const char* value : {"3", "-1"}) {
+        const auto level =
+            ReadSessionText(std::string("quiltmark journal 1\nfigure.accuracy ") + value + "\nend\n", error);
+        ASSERT_TRUE(level) << value << ": " << error;
+        EXPECT_EQ(std::to_string(level->figure.accuracy), value);
+    }
+    EXPECT_FALSE(ReadSessionText("quiltmark journal 1\nfigure.accuracy -2\nend\n", error));
+    EXPECT_NE(error.find("line 2 (figure.accuracy)"), std::string::npos) << error;
 }
 
 TEST(SessionJournal, EveryGridKeepsARow) {

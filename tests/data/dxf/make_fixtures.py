@@ -109,6 +109,19 @@ def no_tile():
     save(doc, "no_tile.dxf")
 
 
+def centimetres():
+    """A drawing in centimetres with its tile on the layer TILE: 30 by 20 cm
+    with its lower left corner at (1, 2), a diagonal, a line with x != y at
+    both ends and one that leaves the tile on the right."""
+    doc = new(5)
+    msp = doc.modelspace()
+    tile(msp, 1, 2, 31, 22)
+    msp.add_line((1, 22), (31, 2))
+    msp.add_line((4, 7), (25, 9.5))
+    msp.add_line((21, 2), (41, 12))
+    save(doc, "centimetres.dxf")
+
+
 def polylines():
     """Polylines of every kind in a 100 by 80 tile, without units: an open
     LWPOLYLINE with a bulge (a half circle), a closed 2D POLYLINE (a
@@ -145,6 +158,7 @@ if __name__ == "__main__":
     block_rotated()
     inches()
     no_tile()
+    centimetres()
     polylines()
     truncated()
     binary()
