@@ -14,6 +14,10 @@
 
 namespace quiltmark::testing {
 
+// A run that takes longer is killed, so one hang fails its test instead of
+// stalling the whole suite; coreutils' timeout then exits with 124.
+inline constexpr int kCliTimeoutSeconds = 100;
+
 struct CliRun {
     int status = -1;
     std::string out;
@@ -51,7 +55,8 @@ inline CliRun RunCliWithInputFrom(const std::vector<std::string>& arguments,
     const auto folder = std::filesystem::temp_directory_path() /
                         ("quiltmark-cli-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::create_directories(folder);
-    std::string command = ShellQuote(program);
+    std::string command = "timeout -k 5 " + std::to_string(kCliTimeoutSeconds) + " " +
+                          ShellQuote(program);
     for (const std::string& argument : arguments)
         command += " " + ShellQuote(argument);
     command += " " + redirection + " >" + ShellQuote((folder / "out").string()) + " 2>" +
@@ -61,6 +66,8 @@ inline CliRun RunCliWithInputFrom(const std::vector<std::string>& arguments,
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = ReadWholeFile(folder / "out");
     run.err = ReadWholeFile(folder / "err");
+    if (run.status == 124)
+        run.err += "\n(killed after " + std::to_string(kCliTimeoutSeconds) + " s)";
     std::filesystem::remove_all(folder);
     return run;
 }
