@@ -12,6 +12,7 @@
 #include "app/bond_pictures.h"
 #include "app/control_factory.h"
 #include "app/library_flow.h"
+#include "app/reader_warnings.h"
 #include "app/tab_context.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
@@ -222,6 +223,7 @@ void BrickTab::CreateHatchButtonClick() {
                                          QStringLiteral("Error"), context_.window());
         return;
     }
+    ShowReaderWarnings(context_, pattern.lines, target);
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
                 BrickSaveMessages(), ProposedPatternName(NaamEdit->text(), target));
 }
@@ -234,6 +236,7 @@ void BrickTab::SaveIntoLibraryButtonClick() {
                                          QStringLiteral("Error"), context_.window());
         return;
     }
+    ShowReaderWarnings(context_, pattern.lines, WriteTargetOf(*WriteForBox));
     SaveIntoLibrary(context_, pattern.lines);
 }
 

@@ -18,6 +18,7 @@
 #include "app/icons.h"
 #include "app/library_flow.h"
 #include "app/platform.h"
+#include "app/reader_warnings.h"
 #include "app/save_flow.h"
 #include "app/write_target_box.h"
 #include "app/string_grid.h"
@@ -202,6 +203,7 @@ void FreeLinesTab::VrijeLijnMaakHatchClick() {
     }
     const PatTarget target = WriteTargetOf(*WriteForBox);
     const auto lines = PatternLines(target);
+    ShowReaderWarnings(context_, lines, target);
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
                 PatternSaveMessages(), ProposedPatternName(NaamVrijeLijnArcering->text(), target));
 }
@@ -274,7 +276,9 @@ void FreeLinesTab::VrijeLijnLibraryClick() {
 }
 
 void FreeLinesTab::VrijeLijnSaveIntoLibraryClick() {
-    SaveIntoLibrary(context_, PatternLines());
+    const std::vector<std::string> lines = PatternLines();
+    ShowReaderWarnings(context_, lines, WriteTargetOf(*WriteForBox));
+    SaveIntoLibrary(context_, lines);
 }
 
 void FreeLinesTab::LoadLibraryPattern(const std::string& bytes) {
