@@ -13,6 +13,7 @@
 #include "app/control_factory.h"
 #include "app/core_texts.h"
 #include "app/library_flow.h"
+#include "app/reader_warnings.h"
 #include "app/tab_context.h"
 #include "app/platform.h"
 #include "app/save_flow.h"
@@ -223,6 +224,7 @@ void BrickTab::CreateHatchButtonClick() {
                                          tr("Error"), context_.window());
         return;
     }
+    ShowReaderWarnings(context_, pattern.lines, target);
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
                 BrickSaveMessages(), ProposedPatternName(NaamEdit->text(), target));
 }
@@ -236,6 +238,7 @@ void BrickTab::SaveIntoLibraryButtonClick() {
                                          tr("Error"), context_.window());
         return;
     }
+    ShowReaderWarnings(context_, pattern.lines, WriteTargetOf(*WriteForBox));
     SaveIntoLibrary(context_, pattern.lines);
 }
 

@@ -29,6 +29,7 @@
 #include "app/cursors.h"
 #include "app/library_flow.h"
 #include "app/icons.h"
+#include "app/reader_warnings.h"
 #include "app/string_grid.h"
 #include "app/tab_context.h"
 #include "app/window_appearance.h"
@@ -879,6 +880,8 @@ void FreeFigureTab::ButtonCreateHatchClick() {
                                          CoreText(kFigureRefusedCaption),
                                          context_.window());
     } else {
+        ShowReaderWarnings(context_, *dialogs_.ErrorForm, hatch.lines, WriteTargetOf(*WriteForBox));
+        dialogs_.ErrorForm->ErrorMemo->clear();
         // The error list follows whatever the save flow did, cancelled or not.
         SavePattern(context_.platform(), context_.saveDialog(), context_.window(), hatch.lines,
                     PatternSaveMessages(),
@@ -897,8 +900,10 @@ void FreeFigureTab::SaveIntoLibraryClick() {
     if (hatch.refusal)
         context_.platform().ShowErrorBox(CoreMessage(*hatch.refusal),
                                          CoreText(kFigureRefusedCaption), context_.window());
-    else
+    else {
+        ShowReaderWarnings(context_, *dialogs_.ErrorForm, hatch.lines, WriteTargetOf(*WriteForBox));
         SaveIntoLibrary(context_, hatch.lines);
+    }
 }
 
 void FreeFigureTab::SafeVrijFiguurlistExecute() {

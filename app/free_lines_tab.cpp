@@ -19,6 +19,7 @@
 #include "app/icons.h"
 #include "app/library_flow.h"
 #include "app/platform.h"
+#include "app/reader_warnings.h"
 #include "app/save_flow.h"
 #include "app/write_target_box.h"
 #include "app/string_grid.h"
@@ -204,6 +205,7 @@ void FreeLinesTab::VrijeLijnMaakHatchClick() {
     }
     const PatTarget target = WriteTargetOf(*WriteForBox);
     const auto lines = PatternLines(target);
+    ShowReaderWarnings(context_, lines, target);
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
                 PatternSaveMessages(), ProposedPatternName(NaamVrijeLijnArcering->text(), target));
 }
@@ -276,7 +278,9 @@ void FreeLinesTab::VrijeLijnLibraryClick() {
 }
 
 void FreeLinesTab::VrijeLijnSaveIntoLibraryClick() {
-    SaveIntoLibrary(context_, PatternLines(WriteTargetOf(*WriteForBox)));
+    const std::vector<std::string> lines = PatternLines(WriteTargetOf(*WriteForBox));
+    ShowReaderWarnings(context_, lines, WriteTargetOf(*WriteForBox));
+    SaveIntoLibrary(context_, lines);
 }
 
 void FreeLinesTab::LoadLibraryPattern(const std::string& bytes) {

@@ -15,10 +15,13 @@ QComboBox* MakeWriteTargetBox(QWidget* parent, const char* objectName, const cha
     caption->move(x, y + 3);
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(objectName));
-    box->addItems({QCoreApplication::translate("WriteTargetBox", "Any reader"), QStringLiteral("AutoCAD")});
+    box->addItems({QCoreApplication::translate("WriteTargetBox", "Any reader"), QStringLiteral("AutoCAD"),
+                   QStringLiteral("FreeCAD")});
     box->setToolTip(QCoreApplication::translate("WriteTargetBox",
                                                 "AutoCAD: lines of at most 80 characters, a name without "
-                                                "blanks and the file named after it, an empty line at the end"));
+                                                "blanks and the file named after it, an empty line at the end.\n"
+                                                "FreeCAD: every line family in the form FreeCAD's TechDraw "
+                                                "draws right, the same lines as for any reader"));
     box->setGeometry(x + 70, y, 110, 22);
     caption->setBuddy(box);
     const QString key = QString::fromLatin1(settingsKey);
@@ -32,7 +35,11 @@ QComboBox* MakeWriteTargetBox(QWidget* parent, const char* objectName, const cha
 }
 
 PatTarget WriteTargetOf(const QComboBox& box) {
-    return box.currentIndex() == 1 ? PatTarget::AutoCad : PatTarget::Any;
+    switch (box.currentIndex()) {
+    case 1: return PatTarget::AutoCad;
+    case 2: return PatTarget::FreeCad;
+    default: return PatTarget::Any;
+    }
 }
 
 QString ProposedPatternName(const QString& name, PatTarget target) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The "Write for" choice of a tab: whose layout the tab writes its pattern
-// in, every reader's or AutoCAD's. Each tab remembers its own choice for the
+// in, every reader's, AutoCAD's or FreeCAD's. Each tab remembers its own choice for the
 // next run, where the preview window keeps its size.
 
 #include <QString>
@@ -15,7 +15,7 @@ class QWidget;
 namespace quiltmark {
 
 // The label "Write for:" at (x, y + 3) and, 70 pixels to its right, the
-// selector with "Any reader" and "AutoCAD", set to the choice last made on
+// selector with "Any reader", "AutoCAD" and "FreeCAD", set to the choice last made on
 // this tab (`settingsKey`, for example "brick/writeFor") and remembering
 // every change.
 QComboBox* MakeWriteTargetBox(QWidget* parent, const char* objectName, const char* settingsKey, int x,

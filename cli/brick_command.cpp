@@ -25,9 +25,10 @@ const char* const kBrickUsageOptions =
     "      --angle T            rotation in degrees (default 0; not a number: 0)\n"
     "      --name T             pattern name (default: the bond's name); an empty\n"
     "                           or blank name is refused with status 2\n"
-    "      --target T           any (default: every reader) or autocad (lines of at\n"
+    "      --target T           any (default: every reader), autocad (lines of at\n"
     "                           most 80 characters, the name without blanks, an\n"
-    "                           empty line at the end)\n"
+    "                           empty line at the end) or freecad (every family in\n"
+    "                           the form FreeCAD's TechDraw draws right)\n"
     "  -o, --output FILE        write to FILE instead of standard output\n"
     "  -h, --help               show this help and exit\n"
     "\n"
@@ -112,7 +113,7 @@ int RunBrick(const std::vector<std::string>& arguments) {
 
     PatTarget target = PatTarget::Any;
     if (auto text = options.get("target"); text && !WriteTargetFromText(*text, target))
-        return UsageError("unknown target '" + *text + "' (any or autocad)");
+        return UsageError("unknown target '" + *text + "' (any, autocad or freecad)");
 
     BrickResult result = GenerateBrickPattern(bond, name, stones, angle, target);
     if (result.error) {

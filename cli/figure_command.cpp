@@ -38,9 +38,11 @@ std::string FigureUsage() {
            "                    drawing the units of its lengths where it names none\n"
            "      --type T      MODEL or DRAFTING (any case), in place of the list's\n"
            "  -o, --output FILE write to FILE instead of standard output\n"
-           "      --target T    any (default: every reader) or autocad (lines of at\n"
+           "      --target T    any (default: every reader), autocad (lines of at\n"
            "                    most 80 characters with the most decimals that fit,\n"
            "                    the name without blanks, an empty line at the end)\n"
+           "                    or freecad (every family in the form FreeCAD's\n"
+           "                    TechDraw draws right)\n"
            "  -h, --help        show this help and exit\n"
            "\n"
            "Each segment without a line family is named on standard error\n"
@@ -119,7 +121,7 @@ int RunFigure(const std::vector<std::string>& arguments) {
 
     PatTarget target = PatTarget::Any;
     if (auto text = options.get("target"); text && !WriteTargetFromText(*text, target))
-        return UsageError("unknown target '" + *text + "' (any or autocad)");
+        return UsageError("unknown target '" + *text + "' (any, autocad or freecad)");
     const std::string& input = options.positional.front();
     if (auto status = CheckDrawingOptions(options, input))
         return *status;

@@ -39,6 +39,8 @@ bool WriteTargetFromText(const std::string& text, PatTarget& target) {
         target = PatTarget::Any;
     else if (text == "autocad")
         target = PatTarget::AutoCad;
+    else if (text == "freecad")
+        target = PatTarget::FreeCad;
     else
         return false;
     return true;

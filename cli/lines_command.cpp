@@ -20,9 +20,10 @@ const char* const kLinesUsage =
     "                      instead of the first, with the units and type header\n"
     "                      lines that apply to it\n"
     "  -o, --output FILE   write to FILE instead of standard output\n"
-    "      --target T      any (default: every reader) or autocad (lines of at\n"
+    "      --target T      any (default: every reader), autocad (lines of at\n"
     "                      most 80 characters, the name without blanks, an empty\n"
-    "                      line at the end)\n"
+    "                      line at the end) or freecad (every family in the form\n"
+    "                      FreeCAD's TechDraw draws right)\n"
     "  -h, --help          show this help and exit\n"
     "\n"
     "Families with more dash lengths than one pen-down and one pen-up length\n"
@@ -54,7 +55,7 @@ int RunLines(const std::vector<std::string>& arguments) {
 
     PatTarget target = PatTarget::Any;
     if (auto text = options.get("target"); text && !WriteTargetFromText(*text, target))
-        return UsageError("unknown target '" + *text + "' (any or autocad)");
+        return UsageError("unknown target '" + *text + "' (any, autocad or freecad)");
 
     std::string bytes, error;
     if (!ReadInputBytes(options.positional.front(), bytes, error)) {

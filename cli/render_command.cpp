@@ -40,7 +40,11 @@ const char* const kRenderUsage =
     "                            3 by 3 repeats of the pattern from the origin)\n"
     "      --size WxH            image size in pixels (default: 800 on the\n"
     "                            longer side, the window's proportions)\n"
-    "  -h, --help                show this help and exit\n";
+    "  -h, --help                show this help and exit\n"
+    "\n"
+    "A PNG whose lines would lie closer than a pixel shows the corner of the\n"
+    "window, zoomed in from its lower left, where they lie a pixel apart (told\n"
+    "in a note on standard error).\n";
 
 constexpr int kLongSide = 800;
 constexpr int kMaxPixels = 16384;
@@ -100,10 +104,20 @@ struct DrawSettings {
     ViewFileFormat format = ViewFileFormat::Png;
 };
 
+// The note of a picture zoomed in until its lines lie a pixel apart.
+std::string ZoomNote(const Rect& shown, double zoom) {
+    const auto number = [](double value) { return FormatShortNumber(value, 6); };
+    return "lines lie closer than a pixel in this window; drawn instead is the window " +
+           number(shown.x0) + "," + number(shown.y0) + "," + number(shown.x1) + "," +
+           number(shown.y1) + ", zoomed in " + number(zoom) +
+           " times from its lower left corner, where they lie a pixel apart.";
+}
+
 // The picture of the families; empty with the reason in `error` when it
-// cannot be had.
+// cannot be had. A picture whose lines lie closer than its pixels shows the
+// part of the window where they lie a pixel apart, told in `note`.
 std::string DrawPicture(const std::vector<LineFamily>& families, const DrawSettings& settings,
-                        std::string& error) {
+                        std::string& error, std::string& note) {
     const Rect window = settings.window ? *settings.window : DefaultView(families);
     int width = 0, height = 0;
     if (settings.size)
@@ -113,12 +127,22 @@ std::string DrawPicture(const std::vector<LineFamily>& families, const DrawSetti
 
     Viewport viewport(window, width, height);
     const bool png = settings.format == ViewFileFormat::Png;
+    Rect drawnWindow = window;
+    if (png) {
+        double zoom = 1;
+        const Rect shown = WindowOfVisibleLines(families, window, 1 / viewport.scale(), &zoom);
+        if (zoom != 1) {
+            viewport = Viewport(shown, width, height);
+            drawnWindow = shown;
+            note = ZoomNote(shown, zoom);
+        }
+    }
     RenderLimits limits;
     // Lines closer together than a pixel only paint noise; a picture that
     // can be zoomed may hold them.
     if (png)
         limits.pixelSize = 1 / viewport.scale();
-    RenderResult drawn = RenderFamilies(families, window, limits);
+    RenderResult drawn = RenderFamilies(families, drawnWindow, limits);
     if (!drawn.error.empty()) {
         error = drawn.error;
         return {};
@@ -169,8 +193,10 @@ int DrawAll(const std::string& input, const PatLibrary& library, const std::stri
             allDrawn = false;
             continue;
         }
-        std::string error;
-        const std::string image = DrawPicture(pattern.families, settings, error);
+        std::string error, note;
+        const std::string image = DrawPicture(pattern.families, settings, error, note);
+        if (!note.empty())
+            std::cerr << "quiltmark-cli: note: " << input << ": " << what << ": " << note << '\n';
         if (image.empty()) {
             PrintError(input + ": " + what + ": " + error);
             allDrawn = false;
@@ -268,8 +294,10 @@ int RunRender(const std::vector<std::string>& arguments) {
     if (!library.error.empty())
         std::cerr << "quiltmark-cli: warning: " << input << ":" << library.errorLine << ": "
                   << library.error << '\n';
-    std::string error;
-    const std::string image = DrawPicture(pattern.families, settings, error);
+    std::string error, note;
+    const std::string image = DrawPicture(pattern.families, settings, error, note);
+    if (!note.empty())
+        std::cerr << "quiltmark-cli: note: " << note << '\n';
     if (image.empty()) {
         PrintError(error);
         return kExitFailure;

@@ -1,6 +1,8 @@
 #include "core/pat_layout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/numbers.h"
 #include "core/text/text_lines.h"
@@ -52,7 +54,201 @@ bool IsPlainDecimal(std::string_view field) {
     return digits > 0;
 }
 
+// The decimals the FreeCAD layout writes the numbers it computes with: the
+// figure tab's own precision.
+constexpr int kFreeCadDecimals = 10;
+
+// Two lengths along a family's lines are the same within this share of its
+// dash period.
+constexpr double kPhaseTolerance = 1e-9;
+
+double DashPeriod(const std::vector<double>& dashes) {
+    double period = 0;
+    for (double d : dashes)
+        period += std::fabs(d);
+    return period;
+}
+
+// A dash list that draws something and repeats along the line.
+bool IsDashed(const LineFamily& family) {
+    const bool drawn = std::any_of(family.dashes.begin(), family.dashes.end(),
+                                   [](double d) { return d >= 0; });
+    return drawn && DashPeriod(family.dashes) > 0;
+}
+
+// The angle brought into [0, 360).
+double TurnOf(double angle) {
+    double turn = std::fmod(angle, 360.0);
+    return turn < 0 ? turn + 360.0 : turn;
+}
+
+double RoundedToDecimals(double value) {
+    return ParseNumber(FormatNumber(value, kFreeCadDecimals)).value;
+}
+
+// The dash list that starts `phase` into `dashes` (0 <= phase < period): the
+// element the phase falls inside is cut in two, its second piece first and
+// its first piece last, their lengths written so that they add up to the
+// element's.
+std::vector<double> DashesFromPhase(const std::vector<double>& dashes, double phase) {
+    const double period = DashPeriod(dashes);
+    double start = 0;
+    for (std::size_t i = 0; i < dashes.size(); ++i) {
+        const double length = std::fabs(dashes[i]);
+        if (phase >= start + length - kPhaseTolerance * period) {
+            start += length;
+            continue;
+        }
+        std::vector<double> result;
+        const double into = phase - start;
+        const double sign = dashes[i] < 0 ? -1 : 1;
+        const bool cut = into > kPhaseTolerance * period;
+        const double rest = cut ? RoundedToDecimals(length - into) : length;
+        result.push_back(sign * rest);
+        result.insert(result.end(), dashes.begin() + static_cast<std::ptrdiff_t>(i) + 1, dashes.end());
+        result.insert(result.end(), dashes.begin(), dashes.begin() + static_cast<std::ptrdiff_t>(i));
+        if (cut)
+            result.push_back(sign * (length - rest));
+        return result;
+    }
+    return dashes;
+}
+
+// The family with its origin moved along its lines to the foot of the
+// perpendicular from (0, 0), the dashes starting where they did.
+LineFamily AtPerpendicularFoot(LineFamily family) {
+    const double radians = family.angle * std::numbers::pi / 180;
+    const double ux = std::cos(radians), uy = std::sin(radians);
+    const double along = family.x * ux + family.y * uy;
+    if (along == 0)
+        return family;
+    family.x = RoundedToDecimals(family.x - along * ux);
+    family.y = RoundedToDecimals(family.y - along * uy);
+    if (IsDashed(family)) {
+        const double period = DashPeriod(family.dashes);
+        double phase = std::fmod(-along, period);
+        if (phase < 0)
+            phase += period;
+        family.dashes = DashesFromPhase(family.dashes, phase);
+    }
+    return family;
+}
+
+// The shift of a dashed family brought into the half period either side of
+// 0 (whole dash periods change nothing); one already there is kept.
+double ReducedShift(double shift, double period) {
+    if (std::fabs(shift) <= period / 2 * (1 + kPhaseTolerance))
+        return shift;
+    return shift - std::round(shift / period) * period;
+}
+
+// Whether FreeCAD reads the reduced shift right: 0 and half the period are
+// their own opposites.
+bool ShiftSurvivesFlip(double reduced, double period) {
+    const double tolerance = kPhaseTolerance * period;
+    return std::fabs(reduced) <= tolerance || std::fabs(std::fabs(reduced) - period / 2) <= tolerance;
+}
+
+// The smallest number of lines (at most kFreeCadMaxSplit) after which the
+// dashes repeat: n * shift a whole number of periods; 0 when none.
+int RepeatLines(double reduced, double period) {
+    for (int n = 1; n <= kFreeCadMaxSplit; ++n) {
+        const double moved = n * reduced;
+        if (std::fabs(moved - std::round(moved / period) * period) <= kPhaseTolerance * period * n)
+            return n;
+    }
+    return 0;
+}
+
+std::string FamilyText(const LineFamily& family) {
+    std::string line;
+    for (double value : {family.angle, family.x, family.y, family.shift, family.offset})
+        line += (line.empty() ? "" : ",") + FormatShortNumber(value, kFreeCadDecimals);
+    for (double d : family.dashes)
+        line += "," + FormatShortNumber(d, kFreeCadDecimals);
+    return line;
+}
+
+bool SameFamily(const LineFamily& a, const LineFamily& b) {
+    return a.angle == b.angle && a.x == b.x && a.y == b.y && a.shift == b.shift &&
+           a.offset == b.offset && a.dashes == b.dashes;
+}
+
 }  // namespace
+
+FreeCadFaults FreeCadFaultsOf(const LineFamily& family) {
+    FreeCadFaults faults;
+    faults.negativeOffset = family.offset < 0;
+    faults.dots = std::any_of(family.dashes.begin(), family.dashes.end(), [](double d) { return d == 0; });
+    if (!IsDashed(family))
+        return faults;
+    const double turn = TurnOf(family.angle);
+    faults.reversedDashes = turn >= 180;
+    const double period = DashPeriod(family.dashes);
+    const double reduced = ReducedShift(family.shift, period);
+    if (std::fmod(turn, 180.0) != 0 && !ShiftSurvivesFlip(reduced, period)) {
+        faults.flippedShift = true;
+        faults.repeatLines = RepeatLines(reduced, period);
+    }
+    return faults;
+}
+
+bool FreeCadLayoutMends(const FreeCadFaults& faults) {
+    return !faults.flippedShift || faults.repeatLines > 0;
+}
+
+std::vector<LineFamily> FreeCadFamilies(const LineFamily& family) {
+    LineFamily turned = family;
+    if (turned.offset < 0) {
+        turned.offset = -turned.offset;
+        turned.shift = -turned.shift;
+    }
+    const double turn = TurnOf(turned.angle);
+    if (turn >= 180) {
+        // The same lines the other way: the dashes met in the opposite order.
+        turned.angle = RoundedToDecimals(turn - 180);
+        std::reverse(turned.dashes.begin(), turned.dashes.end());
+    } else if (turned.angle != turn) {
+        turned.angle = RoundedToDecimals(turn);
+    }
+    if (!IsDashed(turned))
+        return {AtPerpendicularFoot(turned)};
+    const double period = DashPeriod(turned.dashes);
+    const double reduced = ReducedShift(turned.shift, period);
+    if (reduced != turned.shift)
+        turned.shift = RoundedToDecimals(reduced);
+    const FreeCadFaults faults = FreeCadFaultsOf(turned);
+    if (!faults.flippedShift || faults.repeatLines == 0)
+        return {AtPerpendicularFoot(turned)};
+    // Every repeatLines-th line from each of the first repeatLines lines:
+    // families whose delta-x is whole dash periods, written as 0.
+    const int n = faults.repeatLines;
+    const double radians = turned.angle * std::numbers::pi / 180;
+    const double ux = std::cos(radians), uy = std::sin(radians);
+    std::vector<LineFamily> result;
+    for (int k = 0; k < n; ++k) {
+        LineFamily part = turned;
+        part.x = turned.x + k * (turned.shift * ux - turned.offset * uy);
+        part.y = turned.y + k * (turned.shift * uy + turned.offset * ux);
+        part.shift = 0;
+        part.offset = RoundedToDecimals(n * turned.offset);
+        result.push_back(AtPerpendicularFoot(part));
+    }
+    return result;
+}
+
+std::vector<std::string> FreeCadFamilyLines(std::string_view line) {
+    const std::optional<LineFamily> family = ReadFamilyLine(line);
+    if (!family || !IsFinite(*family))
+        return {std::string(line)};
+    const std::vector<LineFamily> written = FreeCadFamilies(*family);
+    if (written.size() == 1 && SameFamily(written.front(), *family))
+        return {std::string(line)};
+    std::vector<std::string> lines;
+    for (const LineFamily& part : written)
+        lines.push_back(FamilyText(part));
+    return lines;
+}
 
 std::string PatternDescription(std::string_view text) {
     std::string description;
@@ -144,6 +340,14 @@ std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle 
         lines.push_back(";");
     for (const std::string& line : pattern.lines) {
         const bool family = !line.empty() && line.front() != ';';
+        // FreeCAD reads an empty line (an empty row's) as a family of zeros.
+        if (target == PatTarget::FreeCad && line.empty())
+            continue;
+        if (target == PatTarget::FreeCad && family) {
+            for (std::string& written : FreeCadFamilyLines(line))
+                lines.push_back(std::move(written));
+            continue;
+        }
         lines.push_back(target == PatTarget::AutoCad && family
                             ? FitFamilyLine(line, kAutoCadLineLength)
                             : line);

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pat_library.h"
+
 namespace quiltmark {
 
 // One pattern as a writer holds it before writing.
@@ -27,8 +29,10 @@ enum class HeaderStyle {
 };
 
 // Which reader a file is laid out for. Any: the layout every reader takes.
-// AutoCad: AutoCAD's own rules on top of it (see LayoutPattern).
-enum class PatTarget { Any, AutoCad };
+// AutoCad: AutoCAD's own rules on top of it (see LayoutPattern). FreeCad:
+// every line family in the form FreeCAD's TechDraw places right
+// (FreeCadFamilies), drawing the same points as the Any layout.
+enum class PatTarget { Any, AutoCad, FreeCad };
 
 // Readers find a pattern by the name before the comma of "*NAME, DESCRIPTION":
 // ezdxf refuses a name line without the comma, and FreeCAD keeps the CR of a
@@ -55,9 +59,55 @@ std::string NameLine(std::string_view name, std::string_view description);
 // longer than kAutoCadLineLength loses the end of its description, every
 // longer line family is written with the most decimals that fit
 // (FitFamilyLine), and an empty line ends the file (AutoCAD skips a last
-// line that is not ended).
+// line that is not ended). For FreeCad: every line family as
+// FreeCadFamilyLines writes it, and no empty line at the end (FreeCAD reads
+// it as one more family), nor anywhere else (an empty row's).
 std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle style,
                                        PatTarget target = PatTarget::Any);
+
+// What FreeCAD 0.20 (TechDraw's geometric hatch) draws wrong in one line
+// family, as measured with its own reader on faces near and far from the
+// view's centre. A family with none of these FreeCAD draws right.
+struct FreeCadFaults {
+    // Dashed, at an angle outside [0, 180): FreeCAD lays the dash list the
+    // other way along the lines.
+    bool reversedDashes = false;
+    // Dashed, at an angle other than 0 (and 180), with a delta-x that is
+    // neither a whole number of dash periods nor half one: FreeCAD applies
+    // delta-x with the opposite sign.
+    bool flippedShift = false;
+    bool negativeOffset = false;  // FreeCAD draws stray strokes
+    bool dots = false;            // drawn as dashes 0.5 long, which lengthen the period
+    // For flippedShift: after how many lines the dashes repeat, when that
+    // is at most kFreeCadMaxSplit (the FreeCAD layout then writes that many
+    // families with delta-x 0); 0 when they do not repeat that soon.
+    int repeatLines = 0;
+};
+
+// The most families the FreeCAD layout writes for one family whose delta-x
+// FreeCAD would flip.
+inline constexpr int kFreeCadMaxSplit = 1000;
+
+FreeCadFaults FreeCadFaultsOf(const LineFamily& family);
+
+// True when the FreeCAD layout draws the family as the Any layout does in
+// FreeCAD: every fault but dots mended.
+bool FreeCadLayoutMends(const FreeCadFaults& faults);
+
+// The families of the FreeCAD layout that draw the points `family` draws:
+// delta-y made positive (delta-x negated with it), the angle brought into
+// [0, 180) (the dash list reversed with it), delta-x reduced into the half
+// dash period either side of 0 and, where FreeCAD would flip it, the family
+// written as repeatLines families with delta-x 0; each family's origin moved
+// along its line to the foot of the perpendicular from (0, 0), the dash
+// phase carried by the dash list (a leading gap or dash piece). A family it
+// cannot mend keeps its delta-x.
+std::vector<LineFamily> FreeCadFamilies(const LineFamily& family);
+
+// The FreeCAD layout of one line of a pattern: a line family that reads as
+// numbers becomes the lines of FreeCadFamilies (the line itself when that
+// changes nothing), numbers with at most ten decimals; any other line is kept.
+std::vector<std::string> FreeCadFamilyLines(std::string_view line);
 
 // The name as the AutoCAD layout writes it: blanks and tabs turned into "_".
 std::string AutoCadPatternName(std::string_view name);

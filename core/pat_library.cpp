@@ -64,6 +64,14 @@ std::string ReadFamily(std::string_view line, LineFamily& family) {
 
 }  // namespace
 
+std::optional<LineFamily> ReadFamilyLine(std::string_view line) {
+    line = TrimBlanks(line);
+    LineFamily family;
+    if (line.empty() || line.front() == ';' || line.front() == '*' || !ReadFamily(line, family).empty())
+        return std::nullopt;
+    return family;
+}
+
 bool IsFinite(const LineFamily& f) {
     if (!std::isfinite(f.angle) || !std::isfinite(f.x) || !std::isfinite(f.y) ||
         !std::isfinite(f.shift) || !std::isfinite(f.offset))

@@ -5,6 +5,7 @@
 // (The free-line tab's loader follows its own, narrower rules.)
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct LineFamily {
 
 // True when every value of the family is a finite number.
 bool IsFinite(const LineFamily& family);
+
+// One line family's text read as ReadPatLibrary reads it (blanks and tabs
+// around it trimmed); nothing when it is no family that reads, or a comment.
+std::optional<LineFamily> ReadFamilyLine(std::string_view line);
 
 // The header lines in force at one place of a file: the value of the last
 // ";%UNITS=", ";%TYPE=" and ";%VERSION=" (or "%VERSION=") line before it,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -50,11 +51,6 @@ constexpr double kEzdxfNotedRatio = 0.02;
 // MIN_HATCH_LINE_DISTANCE, DenseHatchingLinesError).
 constexpr double kEzdxfMinLineDistance = 0.0001;
 
-// FreeCAD's TechDraw (0.20, geometric hatch of a face) stops drawing a
-// pattern after 10000 segments ("PAT segment count exceeded", the MaxSeg
-// setting of TechDraw's PAT parameters). The view a reader typically shows
-// is the program's default view: about 3 by 3 repeats of the pattern.
-constexpr double kFreeCadMaxSegments = 10000;
 // FreeCAD draws a dot (dash length 0) as a dash of this length (measured
 // with TechDraw.makeGeomHatch).
 constexpr double kFreeCadDotLength = 0.5;
@@ -304,11 +300,13 @@ private:
         inPattern_ = false;
     }
 
-    // The segments the pattern draws in a view of 3 by 3 of its repeats (or,
-    // when it has none, its default view), counted from the families'
-    // numbers: a dashed family draws (area / (offset x dash period)) dash
-    // lists of its pen-down and dot entries, a continuous family one segment
-    // per line of a square of that area.
+    // The segments FreeCAD draws over a square face of 3 by 3 of the
+    // pattern's repeats (or, when it has none, its default view), counted
+    // from the families' numbers: FreeCAD draws every line that crosses the
+    // face, at least one segment each even where no dash falls on it, and a
+    // dashed family (area / (offset x dash period)) dash lists of its pen-down
+    // and dot entries. A family of dense lines with long gaps (the exact
+    // level's families of arcs read as chords) reaches the limit by its lines.
     void CheckSegmentCount() {
         if (patternFamilies_.empty())
             return;
@@ -320,24 +318,12 @@ private:
             area = (view.x1 - view.x0) * (view.y1 - view.y0);
         }
         double segments = 0;
-        for (const LineFamily& family : patternFamilies_) {
-            const double offset = std::fabs(family.offset);
-            if (!(offset > 0))
-                continue;
-            double period = 0, drawn = 0;
-            for (double d : family.dashes) {
-                period += std::fabs(d);
-                drawn += d >= 0 ? 1 : 0;
-            }
-            if (family.dashes.empty() || !(period > 0))
-                segments += std::sqrt(area) / offset;
-            else
-                segments += area / (offset * period) * drawn;
-        }
+        for (const LineFamily& family : patternFamilies_)
+            segments += FreeCadSegmentsOverFace(family, area);
         if (segments > kFreeCadMaxSegments)
             Add(CheckLevel::Warning, patternLine_, 0,
                 "Pattern " + Quoted(name_) + " draws about " + std::to_string(static_cast<long long>(segments)) +
-                    " segments in a view of 3 by 3 repeats; FreeCAD stops at " +
+                    " segments over a face of 3 by 3 repeats; FreeCAD stops at " +
                     std::to_string(static_cast<long long>(kFreeCadMaxSegments)) +
                     " (\"PAT segment count exceeded\") and leaves the rest of the hatch empty.");
     }
@@ -505,7 +491,7 @@ private:
                                                "to 4 decimals, which moves the dashes by up to " +
                                       Shown(move) + " along the lines (delta-x / delta-y x 0.00005), ";
             const double ratio = std::fabs(f.shift) / offset;
-            if (ratio > kEzdxfWarnedRatio * repeat)
+            if (EzdxfMovesDashes(f))
                 Add(CheckLevel::Warning, n, families_,
                     where + "more than a thousandth of the family's repeat (" + Shown(repeat) + "). " +
                         (std::fabs(f.shift) > period / 2 * (1 + 1e-9)
@@ -522,23 +508,41 @@ private:
             Add(CheckLevel::TargetNote, n, families_,
                 "ezdxf: lines less than 0.0001 apart are refused (\"hatching lines are too "
                 "narrow\"); " + family + " is not drawn.");
-        if (target_ == CheckTarget::FreeCad) {
-            // Measured with FreeCAD 0.20 (TechDraw.makeGeomHatch in freecadcmd).
-            if (f.offset < 0)
-                Add(CheckLevel::TargetNote, n, families_,
-                    "FreeCAD: a negative delta-y draws stray strokes; " + family +
-                        " draws the same lines with delta-x and delta-y both negated.");
-            const double turned = std::fmod(std::fabs(f.angle), 180.0);
-            if (dashed && f.shift != 0 && turned != 0)
-                Add(CheckLevel::TargetNote, n, families_,
-                    "FreeCAD: on some sloped and vertical dashed families FreeCAD applies "
-                    "delta-x with the wrong sign, so the dashes of " + family +
-                        " may be drawn out of place.");
-            if (dot)
-                Add(CheckLevel::TargetNote, n, families_,
-                    "FreeCAD: a dot (dash length 0) is drawn as a dash " + Shown(kFreeCadDotLength) +
-                        " units long; " + family + " has dots.");
+        if (target_ == CheckTarget::FreeCad)
+            CheckFreeCad(n, family, f);
+    }
+
+    // What FreeCAD 0.20 (TechDraw's geometric hatch) misplaces, measured
+    // with its own reader on faces near and far from the view's centre.
+    void CheckFreeCad(std::size_t n, const std::string& family, const LineFamily& f) {
+        const FreeCadFaults faults = FreeCadFaultsOf(f);
+        std::string what;
+        const auto add = [&what](const std::string& text) {
+            what += (what.empty() ? "" : "; ") + text;
+        };
+        if (faults.negativeOffset)
+            add("its delta-y is negative, and FreeCAD draws stray strokes");
+        if (faults.reversedDashes)
+            add("its angle (" + Shown(f.angle) +
+                ") lies outside 0 to 180, and FreeCAD lays its dashes the other way along the lines");
+        if (faults.flippedShift)
+            add("FreeCAD applies its delta-x (" + Shown(f.shift) +
+                ") with the opposite sign at any angle but 0, so its dashes are out of place");
+        if (!what.empty()) {
+            std::string text = "FreeCAD: " + family + " is drawn wrong: " + what + ". ";
+            if (FreeCadLayoutMends(faults))
+                text += "Written for FreeCAD (Write for: FreeCAD, --target freecad), the same "
+                        "lines are laid out in a form FreeCAD draws right.";
+            else
+                text += "The FreeCAD layout cannot mend it: its dashes repeat only after more "
+                        "than " + std::to_string(kFreeCadMaxSplit) + " lines.";
+            Add(CheckLevel::Warning, n, families_, std::move(text));
         }
+        if (faults.dots)
+            Add(CheckLevel::TargetNote, n, families_,
+                "FreeCAD: a dot (dash length 0) is drawn as a dash " + Shown(kFreeCadDotLength) +
+                    " units long, and each one lengthens the dash list by as much; " + family +
+                    " has dots.");
     }
 
     CheckTarget target_;
@@ -553,6 +557,37 @@ private:
 };
 
 }  // namespace
+
+bool EzdxfMovesDashes(const LineFamily& family) {
+    double period = 0;
+    bool drawn = false;
+    for (double d : family.dashes) {
+        period += std::fabs(d);
+        drawn = drawn || d >= 0;
+    }
+    const double offset = std::fabs(family.offset);
+    if (family.dashes.empty() || !(period > 0) || !drawn || !(offset > 0))
+        return false;
+    const double repeat = std::sqrt(period * offset);
+    return std::fabs(family.shift) / offset > kEzdxfWarnedRatio * repeat;
+}
+
+double FreeCadSegmentsOverFace(const LineFamily& family, double area) {
+    const double offset = std::fabs(family.offset);
+    if (!(offset > 0))
+        return 0;
+    double period = 0, drawn = 0;
+    for (double d : family.dashes) {
+        period += std::fabs(d);
+        drawn += d >= 0 ? 1 : 0;
+    }
+    const double radians = family.angle * std::numbers::pi / 180;
+    const double lines =
+        std::sqrt(area) * (std::fabs(std::cos(radians)) + std::fabs(std::sin(radians))) / offset;
+    if (family.dashes.empty() || !(period > 0))
+        return lines;
+    return std::max(lines, area / (offset * period) * drawn);
+}
 
 std::vector<CheckFinding> CheckPatternText(std::string_view bytes, CheckTarget target) {
     return Checker(target).Run(bytes);

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pat_library.h"
+
 namespace quiltmark {
 
 enum class CheckLevel {
@@ -41,6 +43,20 @@ std::vector<CheckFinding> CheckPatternText(std::string_view bytes, CheckTarget t
 // The same for the lines a writer holds before saving, checked as the file
 // they make (each line followed by CR LF).
 std::vector<CheckFinding> CheckPatternLines(const std::vector<std::string>& lines, CheckTarget target);
+
+// ezdxf (0.18) places each line at its distance rounded to 4 decimals: true
+// when that moves the family's dashes by more than a thousandth of the
+// family's repeat (the check's warning).
+bool EzdxfMovesDashes(const LineFamily& family);
+
+// FreeCAD's TechDraw (0.20) stops drawing a pattern after this many segments
+// ("PAT segment count exceeded", the MaxSeg setting of its PAT parameters).
+inline constexpr double kFreeCadMaxSegments = 10000;
+
+// The segments FreeCAD draws of one family over a square face of `area`:
+// every line that crosses the face, at least one segment each even where no
+// dash falls on it, or its dashes where they are more.
+double FreeCadSegmentsOverFace(const LineFamily& family, double area);
 
 // True when any finding is an error.
 bool HasCheckError(const std::vector<CheckFinding>& findings);

@@ -18,6 +18,23 @@ std::string PreviewFindingText(const CheckFinding& finding, GridLines rows) {
     return text + CheckLevelName(finding.level) + ": " + finding.text;
 }
 
+CheckTarget CheckTargetFor(PatTarget target) {
+    switch (target) {
+    case PatTarget::AutoCad: return CheckTarget::AutoCad;
+    case PatTarget::FreeCad: return CheckTarget::FreeCad;
+    case PatTarget::Any: break;
+    }
+    return CheckTarget::Any;
+}
+
+std::vector<std::string> ReaderWarnings(const std::vector<std::string>& lines, PatTarget target) {
+    std::vector<std::string> texts;
+    for (const CheckFinding& finding : CheckPatternLines(lines, CheckTargetFor(target)))
+        if (finding.level != CheckLevel::TargetNote)
+            texts.push_back(PreviewFindingText(finding, GridLines{}));
+    return texts;
+}
+
 PatternPreview ReadPatternPreview(const std::vector<std::string>& lines, CheckTarget target,
                                   GridLines rows) {
     PatternPreview preview;

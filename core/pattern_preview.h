@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pat_layout.h"
 #include "core/pat_library.h"
 #include "core/pattern_check.h"
 
@@ -41,5 +42,13 @@ std::string LinePlace(std::size_t line, GridLines rows);
 
 // One finding as one line of text: "Row 3 (line 8): warning: ...".
 std::string PreviewFindingText(const CheckFinding& finding, GridLines rows);
+
+// The reader a layout is written for, as the check names it.
+CheckTarget CheckTargetFor(PatTarget target);
+
+// What a tab tells before it writes lines laid out for `target`: each
+// error and warning the check finds for that reader, as PreviewFindingText
+// gives it. Notes of the reader's rules are left out.
+std::vector<std::string> ReaderWarnings(const std::vector<std::string>& lines, PatTarget target);
 
 }  // namespace quiltmark

@@ -30,6 +30,13 @@ QImage PatternThumbnail(const std::vector<LineFamily>& families, int side, bool*
     Viewport viewport(Rect{0, 0, 1, 1}, side, side);
     if (!families.empty()) {
         viewport = Viewport(DefaultView(families), side, side);
+        // Lines closer than a pixel: the corner of the view where they lie
+        // a pixel apart, so that every pattern has a picture.
+        double zoom = 1;
+        const Rect shown =
+            WindowOfVisibleLines(families, viewport.Visible(), 1 / viewport.scale(), &zoom);
+        if (zoom != 1)
+            viewport = Viewport(shown, side, side);
         result = RenderFamilies(families, viewport.Visible(), ThumbnailLimits(1 / viewport.scale()));
     }
     if (families.empty() || !result.error.empty() || result.segments.empty()) {

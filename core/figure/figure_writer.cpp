@@ -5,6 +5,7 @@
 
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_document.h"
+#include "core/figure/reader_fallback.h"
 #include "core/figure/segment_search.h"
 #include "core/figure/tile_size.h"
 #include "core/figure/written_family.h"
@@ -150,9 +151,17 @@ FigureRowConversion ConvertFigureRow(const FigureRow& row, double tileWidth,
 }
 
 FigureHatch AssembleFigureHatch(const FigureModel& figure,
-                                const std::vector<FigureRowConversion>& rows, int accuracy,
+                                const std::vector<FigureRowConversion>& exactRows, int accuracy,
                                 PatTarget target) {
     FigureHatch hatch;
+    // At the exact level a family its readers cannot keep gives way to a
+    // written level's (reader_fallback.h).
+    std::vector<FigureRowConversion> fitted;
+    if (accuracy == kExactAccuracy) {
+        fitted = exactRows;
+        FitExactRowsToReaders(figure, fitted, target, hatch.deviations);
+    }
+    const std::vector<FigureRowConversion>& rows = accuracy == kExactAccuracy ? fitted : exactRows;
     HatchPattern pattern{figure.units, figure.name, figure.type, {}};
     pattern.description = FigureDescription(figure, rows.size(), accuracy);
     pattern.lines.reserve(rows.size());
@@ -191,10 +200,23 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
     }
     hatch.lines = LayoutPattern(pattern, HeaderStyle::Figure, target);
     // Which rows each written line draws: the AutoCAD layout keeps the
-    // header's lines and adds only at the end.
-    hatch.lineRows = LineRows(LayoutPattern(pattern, HeaderStyle::Figure), pattern.lines, familyRows);
+    // header's lines and adds only at the end; the FreeCAD layout may write
+    // a family as several, each drawing the rows of the family.
+    if (target == PatTarget::FreeCad) {
+        std::vector<std::string> laid;
+        std::vector<std::vector<std::size_t>> laidRows;
+        for (std::size_t i = 0; i < pattern.lines.size(); ++i)
+            for (std::string& line : pattern.lines[i].empty() ? std::vector<std::string>{}
+                                                               : FreeCadFamilyLines(pattern.lines[i])) {
+                laid.push_back(std::move(line));
+                laidRows.push_back(familyRows[i]);
+            }
+        hatch.lineRows = LineRows(hatch.lines, laid, laidRows);
+    } else {
+        hatch.lineRows = LineRows(LayoutPattern(pattern, HeaderStyle::Figure), pattern.lines, familyRows);
+    }
     hatch.lineRows.resize(hatch.lines.size());
-    if (target != PatTarget::Any)
+    if (target == PatTarget::AutoCad)
         NoteWrittenMisses(hatch.lines, figure, hatch.deviations);
     return hatch;
 }

@@ -39,7 +39,9 @@ struct FigureHatch {
     // lists them after the errors, the command-line tool prints them on
     // standard error without changing its exit status. Written for AutoCAD,
     // the rows whose family, read back from its shorter line, no longer
-    // repeats over the tile lattice (WrittenMissLine) are listed here too.
+    // repeats over the tile lattice (WrittenMissLine) are listed here too,
+    // and so are the rows whose exact family the readers of the target
+    // cannot keep (ReaderFallbackLine, ReaderMissLine).
     std::vector<std::string> deviations;
 
     // For each line of `lines`, the rows (numbered from 1) whose segments it

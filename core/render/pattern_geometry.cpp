@@ -412,6 +412,45 @@ RenderResult RenderFamilies(const std::vector<LineFamily>& families, const Rect&
     return result;
 }
 
+double FinestSpacing(const std::vector<LineFamily>& families) {
+    double finest = 0;
+    const auto take = [&finest](double spacing) {
+        if (spacing > 0 && std::isfinite(spacing) && (finest == 0 || spacing < finest))
+            finest = spacing;
+    };
+    for (const LineFamily& f : families) {
+        if (!IsFinite(f))
+            continue;
+        double total = 0;
+        bool drawn = false;
+        for (double d : f.dashes) {
+            total += std::fabs(d);
+            drawn = drawn || d >= 0;
+        }
+        if (!f.dashes.empty() && total > 0 && !drawn)
+            continue;  // gaps only: draws nothing
+        take(std::fabs(f.offset));
+        take(total);
+    }
+    return finest;
+}
+
+Rect WindowOfVisibleLines(const std::vector<LineFamily>& families, const Rect& window,
+                          double pixelSize, double* zoom) {
+    // A little over a pixel, so that rounding never leaves it just under.
+    constexpr double kMargin = 1.001;
+    const double finest = FinestSpacing(families);
+    double factor = 1;
+    if (finest > 0 && pixelSize > finest)
+        factor = pixelSize * kMargin / finest;
+    if (zoom != nullptr)
+        *zoom = factor;
+    if (factor == 1)
+        return window;
+    return Rect{window.x0, window.y0, window.x0 + (window.x1 - window.x0) / factor,
+                window.y0 + (window.y1 - window.y0) / factor};
+}
+
 Rect DefaultWindow(const std::vector<LineFamily>& families) {
     double repeat = 0;
     for (const LineFamily& f : families) {

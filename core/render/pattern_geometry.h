@@ -72,6 +72,20 @@ struct RenderResult {
 RenderResult RenderFamilies(const std::vector<LineFamily>& families, const Rect& window,
                             const RenderLimits& limits = {});
 
+// The finest spacing a drawing of the families must tell apart: the
+// smallest |offset| that is not 0 and the smallest dash period of a dashed
+// family that draws; 0 when there is none. A family is refused as denser
+// than the pixels (RenderLimits::pixelSize) when this is below a pixel.
+double FinestSpacing(const std::vector<LineFamily>& families);
+
+// The window an image can show without refusing the families as denser than
+// its pixels: `window` itself when `pixelSize` (the size of one of its pixels
+// in the plane) is at most FinestSpacing; otherwise the window shrunk about
+// its lower left corner until that spacing is a little over a pixel.
+// `zoom` (when given) receives how many times it was shrunk, 1 when not.
+Rect WindowOfVisibleLines(const std::vector<LineFamily>& families, const Rect& window,
+                          double pixelSize, double* zoom = nullptr);
+
 // A square window, with its lower left corner at the origin, that shows a few
 // repeats of the pattern: its side is 3 times the largest |offset| or dash
 // list length of any family, or 1 when all of those are 0.

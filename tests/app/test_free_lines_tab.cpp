@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
 
+#include "app/error_form.h"
 #include "app/free_lines_tab.h"
 #include "app/main_form.h"
 #include "app/string_grid.h"
@@ -38,6 +40,8 @@ private slots:
     void clickingARowNumberSelectsThatRow();
     void writesTheJoinedRows();
     void refusesCellsThatAreNoNumbers();
+    void warnsOfWhatItsReaderDrawsWrongBeforeWriting();
+    void writesForFreeCadInTheFormFreeCadDrawsRight();
     void existingFileAsksTheFreeLineQuestion();
     void typedUnitsAndTypeKeepTheirCase();
 
@@ -204,6 +208,53 @@ void TestFreeLinesTab::writesTheJoinedRows() {
     // Writing leaves the grid as it was.
     QCOMPARE(grid_->Cell(2, 2), QString());
     QCOMPARE(grid_->RowCount(), 4);
+}
+
+// What the check finds wrong for the chosen reader is listed before the
+// save dialog; closing the list goes on with the writing.
+void TestFreeLinesTab::warnsOfWhatItsReaderDrawsWrongBeforeWriting() {
+    grid_->SetRowCount(2);
+    const QStringList row = {"0", "0", "0", "1000", "0.01", "1", "-1"};
+    for (int c = 1; c <= 7; ++c)
+        grid_->SetCell(c, 1, row[c - 1]);
+    tab_->WriteForBox->setCurrentIndex(0);
+    QStringList listed;
+    bool saveAskedYet = true;
+    platform_->modalRuns.push_back([&](QDialog& dialog) {
+        listed = static_cast<ErrorListDialog&>(dialog).Lines();
+        saveAskedYet = !platform_->fileDialogs.empty();
+        return int(QDialog::Rejected);
+    });
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("deep.pat"));
+    platform_->fileNames.push_back(path);
+    tab_->VrijeLijnMaakHatch->click();
+
+    QCOMPARE(platform_->modals.size(), std::size_t{1});
+    QCOMPARE(platform_->modals[0].objectName, QStringLiteral("ErrorForm"));
+    QVERIFY(!saveAskedYet);
+    QCOMPARE(listed.size(), 1);
+    QVERIFY2(listed[0].startsWith(QStringLiteral("Line 5: warning: Line family 1: ezdxf places each line")),
+             qPrintable(listed[0]));
+    QVERIFY(QFile::exists(path));
+}
+
+// Written for FreeCAD, a family FreeCAD would lay the wrong way is written
+// in the form it draws right, and nothing is listed.
+void TestFreeLinesTab::writesForFreeCadInTheFormFreeCadDrawsRight() {
+    grid_->SetRowCount(2);
+    const QStringList row = {"210", "0", "0", "0", "7", "6", "-4"};
+    for (int c = 1; c <= 7; ++c)
+        grid_->SetCell(c, 1, row[c - 1]);
+    tab_->WriteForBox->setCurrentIndex(2);
+    QCOMPARE(tab_->WriteForBox->currentText(), QStringLiteral("FreeCAD"));
+    const QString path = QDir(NewFolder()).filePath(QStringLiteral("turned.pat"));
+    platform_->fileNames.push_back(path);
+    tab_->VrijeLijnMaakHatch->click();
+    tab_->WriteForBox->setCurrentIndex(0);
+
+    QVERIFY(platform_->modals.empty());
+    QVERIFY2(Contents(path).contains("\r\n30,0,0,0,7,-4,6\r\n"), Contents(path).constData());
+    QVERIFY(!Contents(path).endsWith("\r\n\r\n"));
 }
 
 void TestFreeLinesTab::refusesCellsThatAreNoNumbers() {

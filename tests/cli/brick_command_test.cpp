@@ -65,7 +65,7 @@ TEST(BrickCommand, WritesForAutoCadOnRequest) {
     EXPECT_EQ(run.out.substr(run.out.size() - 5), ";\r\n\r\n");
     auto bad = RunCli({"brick", "--target", "revit"});
     EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.err.find("unknown target 'revit' (any or autocad)"), std::string::npos);
+    EXPECT_NE(bad.err.find("unknown target 'revit' (any, autocad or freecad)"), std::string::npos);
 }
 
 TEST(BrickCommand, WritesToAFile) {

@@ -76,7 +76,14 @@ TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
     auto byName = RunCli({"figure", "-", "--accuracy", "exact"}, list);
     auto byIndex = RunCli({"figure", "-", "--accuracy", "3"}, list);
     EXPECT_EQ(byName.status, 0) << byName.err;
-    EXPECT_EQ(byName.err, "Line 2: the pattern ends 0.141 from the drawn end\n");
+    // ezdxf would move the dashes of the first row's family, and no written
+    // level ends within a millionth of the tile: the row is named, the
+    // exact family kept.
+    EXPECT_EQ(byName.err,
+              "Line 1: ezdxf cannot keep the exact family (it rounds each line's distance to 4 "
+              "decimals, which moves this family's dashes), and no family of the written levels ends "
+              "on the drawn end within a millionth of the tile\n"
+              "Line 2: the pattern ends 0.141 from the drawn end\n");
     EXPECT_EQ(byName.out, byIndex.out);
     EXPECT_EQ(byName.err, byIndex.err);
     // Its shift 7600.6578374177 lies beyond half the dash period 15101.3244452266.

@@ -82,14 +82,40 @@ TEST(RenderCommand, UnreadablePatternsFailWithAClearMessage) {
     }
 }
 
-TEST(RenderCommand, RefusesAFamilyTooDenseForTheWindow) {
+// Lines closer than a pixel: the PNG shows the corner of the window where
+// they lie a pixel apart, and says so; the picture is the one of that window.
+TEST(RenderCommand, DrawsAFamilyTooDenseForTheWindowZoomedIn) {
     TempFolder folder;
-    WriteWholeFile(folder / "dense.pat", "*DENSE\n0, 0, 0, 0, 0.000001\n");
-    auto run = RunCli({"render", (folder / "dense.pat").string(), "-o", (folder / "out.png").string(),
-                       "--window", "0,0,100,100"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("dense"), std::string::npos) << run.err;
-    EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
+    const struct {
+        const char* pattern;
+        const char* window;
+        const char* note;
+    } cases[] = {
+        // Lines 0.000001 apart, 1 pixel is 0.125: zoomed in 125125 times.
+        {"*DENSE\n0, 0, 0, 0, 0.000001\n", "0,0,100,100",
+         "quiltmark-cli: note: lines lie closer than a pixel in this window; drawn instead is the "
+         "window 0,0,0.000799,0.000799, zoomed in 125125 times from its lower left corner, where "
+         "they lie a pixel apart.\n"},
+        // A dash list repeating every 0.151 where a pixel is 0.1875, from a
+        // corner away from the origin.
+        {"*AMP\n0,0,0,0,1000\n0,0,0,0,3,0.0755,-0.0755\n", "-50,10,100,160",
+         "drawn instead is the window -50,10,70.679321,130.679321, zoomed in 1.242964 times"},
+    };
+    for (const auto& c : cases) {
+        const auto out = folder / "out.png";
+        auto run = testing::RunCliArguments({"render", "-", "-o", out.string(), "--window", c.window,
+                                             "--size", "800x800"},
+                                            c.pattern);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find(c.note), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::exists(out));
+        std::filesystem::remove(out);
+    }
+    // SVG draws the window asked for.
+    auto svg = RunCli({"render", "-", "-o", (folder / "out.svg").string(), "--window", "0,0,1,1"},
+                      "*DENSE\n0, 0, 0, 0, 0.01\n");
+    EXPECT_EQ(svg.status, 0) << svg.err;
+    EXPECT_EQ(svg.err, "");
 }
 
 TEST(RenderCommand, CostlyPatternsAreRefusedBeforeTheyAreDrawn) {
@@ -108,8 +134,6 @@ TEST(RenderCommand, CostlyPatternsAreRefusedBeforeTheyAreDrawn) {
         {gaps + "\n", "out.svg", {"--window", "0,-1,400000,1"}, "Too much to draw: more than 200000000 steps"},
         // 43 bytes that would make 20 million dashes.
         {"*AMP\n0,0,0,0,1000\n0,0,0,0,3,0.0755,-0.0755\n", "out.svg", {}, "Too many segments to draw"},
-        {"*AMP\n0,0,0,0,1000\n0,0,0,0,3,0.0755,-0.0755\n", "out.png", {},
-         "Line family 2 is denser than the pixels of the image: its lines lie 0.8 pixels apart."},
         {"*HUGE\n30,1e3,-1e15,1e15,1.0000001e15,1e8\n", "out.svg", {}, "Too many segments to draw"},
         // Lines a pixel apart in all four directions: too much to paint.
         {"*GRID\n0,0,0,0,1\n45,0,0,0,1\n90,0,0,0,1\n135,0,0,0,1\n", "out.png",

@@ -1,6 +1,8 @@
 #include "core/figure/figure_writer.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +196,49 @@ TEST(FigureWriter, TheNameLineNamesTheAccuracyLevelInEnglish) {
             << "level " << accuracy;
 }
 
+namespace {
+
+bool Holds(const std::vector<std::string>& notes, const std::string& note) {
+    return std::find(notes.begin(), notes.end(), note) != notes.end();
+}
+
+// A steep segment's exact family has a delta-x tens of thousands of times
+// its delta-y: ezdxf moves its dashes, and no written level draws it within
+// a millionth of the tile, so the row is named with the reader. AutoCAD
+// reads the family as it is.
+TEST(FigureWriter, TheExactLevelNamesARowItsReadersCannotKeep) {
+    const FigureModel figure = Figure(100, 100, {{"62.743", "94.771", "57.710", "39.668"}});
+    const std::string note =
+        "Line 1: ezdxf cannot keep the exact family (it rounds each line's distance to 4 decimals, "
+        "which moves this family's dashes), and no family of the written levels ends on the drawn "
+        "end within a millionth of the tile";
+    const FigureHatch any = WriteFigureHatch(figure, kExactAccuracy);
+    EXPECT_TRUE(Holds(any.deviations, note));
+    EXPECT_EQ(any.lines[5].rfind("84.7813752409, 57.7100000000, 39.6680000000, -20886.5985729033", 0), 0u)
+        << any.lines[5];
+    const FigureHatch autocad = WriteFigureHatch(figure, kExactAccuracy, PatTarget::AutoCad);
+    EXPECT_FALSE(Holds(autocad.deviations, note));
+    EXPECT_FALSE(WriteFigureHatch(figure, 2).deviations.size() > 0);
+}
+
+// The stair's six vertical segments are one exact family whose delta-x is a
+// quarter of its dash period; for FreeCAD it is written as four families
+// with delta-x 0, each drawing the six rows.
+TEST(FigureWriter, ForFreeCadAMergedFamilyIsWrittenAsFamiliesFreeCadDrawsRight) {
+    const FigureModel figure = Figure(100, 100,
+                                      {{"0", "0", "0", "75"}, {"25", "25", "25", "100"},
+                                       {"50", "50", "50", "100"}, {"50", "0", "50", "25"},
+                                       {"75", "75", "75", "100"}, {"75", "0", "75", "50"}});
+    const FigureHatch hatch = WriteFigureHatch(figure, kExactAccuracy, PatTarget::FreeCad);
+    ASSERT_EQ(hatch.lines.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(hatch.lines.begin() + 5, hatch.lines.end()),
+              (std::vector<std::string>{"90,0,0,0,100,75,-25", "90,-25,0,0,100,50,-25,25",
+                                        "90,-50,0,0,100,25,-25,50", "90,-75,0,0,100,-25,75", ";"}));
+    for (std::size_t i = 5; i < 9; ++i)
+        EXPECT_EQ(hatch.lineRows[i], (std::vector<std::size_t>{1, 2, 3, 4, 5, 6})) << i;
+    EXPECT_TRUE(hatch.lineRows[9].empty());
+    EXPECT_TRUE(hatch.deviations.empty());
+}
+
+}  // namespace
 }  // namespace quiltmark

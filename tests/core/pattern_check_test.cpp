@@ -86,10 +86,9 @@ const CheckCase kCases[] = {
     {"brick name for FreeCAD", kBrickFileForNames, kFreeCad, {}},
     {"brick name for ezdxf", kBrickFileForNames, kEzdxf, {}},
     {"figure file", kFigureFile, kAny, {}},
+    // Its diagonal's delta-x is half its dash period: FreeCAD draws it right.
     {"figure file for FreeCAD", kFigureFile, kFreeCad,
-     {{7, N, 2, "FreeCAD: on some sloped and vertical dashed families FreeCAD applies delta-x with "
-                "the wrong sign"},
-      {7, N, 2, "FreeCAD: a dot (dash length 0) is drawn as a dash 0.5 units long"}}},
+     {{7, N, 2, "FreeCAD: a dot (dash length 0) is drawn as a dash 0.5 units long"}}},
     // The diagonal moves its dashes by 0.00005, half a millionth of its tile.
     {"figure file for ezdxf", kFigureFile, kEzdxf, {}},
     {"figure file for AutoCAD", kFigureFile, kAutoCad,
@@ -170,16 +169,26 @@ const CheckCase kCases[] = {
       {3, N, 2, "ezdxf: lines less than 0.0001 apart are refused"}}},
     // A family of n dashes in a dash list 2 n long, 1 apart: 9 n segments in
     // 3 by 3 repeats; 1111 and 1112 lie either side of 10000.
-    {"FreeCAD: too many segments in a view of 3 by 3 repeats",
+    {"FreeCAD: too many segments over a face of 3 by 3 repeats",
      "*S, d\n0, 0, 0, 0, 1" + Dashes(1111) + "\n*T, d\n0, 0, 0, 0, 1" + Dashes(1112) + "\n", kAny,
-     {{3, W, 0, "Pattern \"T\" draws about 10008 segments in a view of 3 by 3 repeats; FreeCAD "
+     {{3, W, 0, "Pattern \"T\" draws about 10008 segments over a face of 3 by 3 repeats; FreeCAD "
                 "stops at 10000"}}},
-    {"FreeCAD notes: negative delta-y, sloped dashes with a shift, dots",
+    {"FreeCAD: negative delta-y, a sloped dashed family with a shift, dots",
      "*F, d\n0, 0, 0, 1, -10\n30, 0, 0, 1, 10, 5, -5\n90, 0, 0, 0, 10, 5, -5\n0, 0, 0, 1, 10, 0, -5\n",
      kFreeCad,
-     {{2, N, 1, "FreeCAD: a negative delta-y draws stray strokes"},
-      {3, N, 2, "applies delta-x with the wrong sign"},
+     {{2, W, 1, "FreeCAD: Line family 1 is drawn wrong: its delta-y is negative"},
+      {3, W, 2, "applies its delta-x (1) with the opposite sign at any angle but 0, so its dashes are "
+                "out of place. Written for FreeCAD (Write for: FreeCAD, --target freecad), the same "
+                "lines are laid out in a form FreeCAD draws right."},
       {5, N, 4, "a dot (dash length 0) is drawn as a dash 0.5 units long"}}},
+    {"FreeCAD: dashes turned past 180, a half period shift, a shift the layout cannot mend",
+     "*G, d\n210, 0, 0, 0, 7, 6, -4\n90, 0, 0, 5, 7, 6, -4\n60, 0, 0, 0.1234567, 7, 6, -4\n"
+     "180, 0, 0, 3, 7\n",
+     kFreeCad,
+     {{2, W, 1, "its angle (210) lies outside 0 to 180, and FreeCAD lays its dashes the other way"},
+      {4, W, 3, "The FreeCAD layout cannot mend it: its dashes repeat only after more than 1000 lines."}}},
+    {"FreeCAD's faults are told for FreeCAD only",
+     "*G, d\n210, 0, 0, 0, 7, 6, -4\n60, 0, 0, 0.1234567, 7, 6, -4\n", kAny, {}},
 
     // Target notes.
     {"AutoCAD: a last line without its line end", "*A, d\n0, 0, 0, 0, 10", kAutoCad,
@@ -240,16 +249,19 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckPatternTextTest, ::testing::ValuesIn(kCases
 
 // Whatever the program writes from sound input reads without error or
 // warning for every target: the bonds, also turned, and the figure tab with
-// the dot family of its empty last row. Target notes may remain.
+// the dot family of its empty last row. Target notes may remain. FreeCAD
+// misplaces some families of the other layouts (told as warnings): for it,
+// the FreeCAD layout is checked.
 TEST(CheckPatternLines, TheProgramsOwnPatternsHaveNoErrorOrWarning) {
     std::vector<std::vector<std::string>> written;
+    std::vector<std::vector<std::string>> writtenForFreeCad;
     for (int bond = 0; bond < kBondCount; ++bond)
         for (const char* angle : {"0", "30", "-112.5"}) {
-            for (PatTarget layout : {PatTarget::Any, PatTarget::AutoCad}) {
+            for (PatTarget layout : {PatTarget::Any, PatTarget::AutoCad, PatTarget::FreeCad}) {
                 BrickResult brick = GenerateBrickPattern(
                     bond, kBondNames[static_cast<std::size_t>(bond)], StoneTexts{}, angle, layout);
                 ASSERT_FALSE(brick.error);
-                written.push_back(brick.lines);
+                (layout == PatTarget::FreeCad ? writtenForFreeCad : written).push_back(brick.lines);
             }
         }
     FigureModel figure;
@@ -260,9 +272,11 @@ TEST(CheckPatternLines, TheProgramsOwnPatternsHaveNoErrorOrWarning) {
     figure.type = "MODEL";
     figure.rows = {{"10", "20", "60", "20"}, {"0", "0", "100", "50"}, {"0", "0", "50", "20"},
                    {"0", "100", "100", "0"}, {"30", "70", "30", "10"}, {"", "", "", ""}};
-    for (int accuracy : {0, 1, 2, kExactAccuracy})
+    for (int accuracy : {0, 1, 2, kExactAccuracy}) {
         for (PatTarget layout : {PatTarget::Any, PatTarget::AutoCad})
             written.push_back(WriteFigureHatch(figure, accuracy, layout).lines);
+        writtenForFreeCad.push_back(WriteFigureHatch(figure, accuracy, PatTarget::FreeCad).lines);
+    }
     // Rows without a family are comment lines.
     figure.rows.push_back({"30", "20", "30.01", "10"});
     written.push_back(WriteFigureHatch(figure, 0).lines);
@@ -272,9 +286,50 @@ TEST(CheckPatternLines, TheProgramsOwnPatternsHaveNoErrorOrWarning) {
                                            {FreeLineRow{"45", "0", "0", "0", "10"}}, PatTarget::AutoCad));
 
     for (const std::vector<std::string>& lines : written)
-        for (CheckTarget target : {kAny, kAutoCad, kRevit, kFreeCad, kEzdxf})
+        for (CheckTarget target : {kAny, kAutoCad, kRevit, kEzdxf})
             for (const CheckFinding& f : CheckPatternLines(lines, target))
                 EXPECT_EQ(f.level, N) << lines[2] << ", line " << f.line << ": " << f.text;
+    // A sloped figure family whose dashes repeat only after many lines keeps
+    // its delta-x, and the check names it and FreeCAD.
+    for (const std::vector<std::string>& lines : writtenForFreeCad)
+        for (CheckTarget target : {kAny, kFreeCad, kEzdxf})
+            for (const CheckFinding& f : CheckPatternLines(lines, target)) {
+                if (f.text.find("The FreeCAD layout cannot mend it") == std::string::npos) {
+                    EXPECT_EQ(f.level, N) << lines[2] << ", line " << f.line << ": " << f.text;
+                }
+            }
+}
+
+// A circle read as 24 chords: at the exact level each chord is a family of
+// lines some hundredths apart with one dash in thousands of units. Their
+// dashes over 3 by 3 tiles are few, but FreeCAD draws every line that crosses
+// the face, and stops at 10000.
+TEST(CheckPatternLines, FreeCadsSegmentLimitCountsTheLinesOfAChordedCircle) {
+    FigureModel circle;
+    circle.tileWidth = 100;
+    circle.tileHeight = 100;
+    circle.units = "MM";
+    circle.name = "circle";
+    circle.type = "MODEL";
+    const char* points[] = {"80.000,50.000", "78.978,57.765", "75.981,65.000", "71.213,71.213",
+                            "65.000,75.981", "57.765,78.978", "50.000,80.000", "42.235,78.978",
+                            "35.000,75.981", "28.787,71.213", "24.019,65.000", "21.022,57.765",
+                            "20.000,50.000", "21.022,42.235", "24.019,35.000", "28.787,28.787",
+                            "35.000,24.019", "42.235,21.022", "50.000,20.000", "57.765,21.022",
+                            "65.000,24.019", "71.213,28.787", "75.981,35.000", "78.978,42.235"};
+    for (std::size_t k = 0; k < 24; ++k) {
+        const std::string a = points[k], b = points[(k + 1) % 24];
+        circle.rows.push_back({a.substr(0, a.find(',')), a.substr(a.find(',') + 1), b.substr(0, b.find(',')),
+                               b.substr(b.find(',') + 1)});
+    }
+    const std::vector<CheckFinding> found =
+        CheckPatternLines(WriteFigureHatch(circle, kExactAccuracy).lines, kAny);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().line, 3u);
+    EXPECT_EQ(found.front().level, W);
+    EXPECT_EQ(found.front().text,
+              "Pattern \"circle\" draws about 24071 segments over a face of 3 by 3 repeats; FreeCAD "
+              "stops at 10000 (\"PAT segment count exceeded\") and leaves the rest of the hatch empty.");
 }
 
 // A family found far along the tile lattice keeps a delta-x of thousands of

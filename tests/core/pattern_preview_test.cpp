@@ -63,6 +63,30 @@ TEST(PatternPreview, PlacesOutsideTheRowsAreLines) {
     EXPECT_EQ(PreviewFindingText(noLine, kFreeLineRows), "error: No pattern.");
 }
 
+// Before writing, a tab lists the errors and warnings for the reader it
+// writes for, not the notes of that reader's rules.
+TEST(ReaderWarnings, TellsWhatTheChosenReaderDrawsWrong) {
+    const std::vector<std::string> turned =
+        FreeLinePatternLines("MM", "Turned tiles", "MODEL", {FreeLineRow{"210", "0", "0", "0", "7", "6", "-4"}});
+    EXPECT_EQ(ReaderWarnings(turned, PatTarget::Any), std::vector<std::string>{});
+    // The AutoCAD layout's notes (a name with blanks) are no warnings.
+    EXPECT_EQ(ReaderWarnings(FreeLinePatternLines("MM", "Turned tiles", "MODEL",
+                                                  {FreeLineRow{"210", "0", "0", "0", "7", "6", "-4"}},
+                                                  PatTarget::AutoCad),
+                             PatTarget::AutoCad),
+              std::vector<std::string>{});
+    const std::vector<std::string> warnings = ReaderWarnings(turned, PatTarget::FreeCad);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Line 5: warning: FreeCAD: Line family 1 is drawn wrong: its angle (210)", 0), 0u)
+        << warnings[0];
+    // Laid out for FreeCAD, the same lines have nothing to tell.
+    EXPECT_EQ(ReaderWarnings(FreeLinePatternLines("MM", "Turned tiles", "MODEL",
+                                                  {FreeLineRow{"210", "0", "0", "0", "7", "6", "-4"}},
+                                                  PatTarget::FreeCad),
+                             PatTarget::FreeCad),
+              std::vector<std::string>{});
+}
+
 TEST(DefaultTileView, ShowsThreeByThreeTilesWidenedToFourToOne) {
     const Rect square = DefaultTileView(100, 60);
     EXPECT_EQ(square.x0, 0);
