@@ -10,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/pat_layout.h"
@@ -41,13 +42,17 @@ struct Drawn {
     std::string error;
 };
 
-inline Drawn DrawnPoints(const std::vector<LineFamily>& families, const Rect& window, double tolerance) {
+// Segments drawn in `window` as points. Positions are measured from the
+// window's centre, and each direction from the longest segment that has it,
+// so that a window a million repeats from the origin is compared as finely
+// as one beside it.
+inline Drawn DrawnSegments(std::vector<Segment> drawnSegments, const Rect& window, double tolerance) {
     Drawn drawn;
-    const RenderResult result = RenderFamilies(families, window);
-    if (!result.error.empty()) {
-        drawn.error = result.error;
-        return drawn;
+    const double cx = (window.x0 + window.x1) / 2, cy = (window.y0 + window.y1) / 2;
+    for (Segment& s : drawnSegments) {
+        s.x1 -= cx, s.x2 -= cx, s.y1 -= cy, s.y2 -= cy;
     }
+    const Rect local{window.x0 - cx, window.y0 - cy, window.x1 - cx, window.y1 - cy};
     struct Piece {
         double angle, across, from, to;
     };
@@ -55,7 +60,7 @@ inline Drawn DrawnPoints(const std::vector<LineFamily>& families, const Rect& wi
     std::vector<Segment> segments;
     std::vector<double> angles;
     std::vector<std::pair<double, double>> dots;
-    for (const Segment& s : result.segments) {
+    for (const Segment& s : drawnSegments) {
         const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
         if (std::hypot(dx, dy) <= tolerance) {
             dots.emplace_back(s.x1, s.y1);
@@ -79,7 +84,14 @@ inline Drawn DrawnPoints(const std::vector<LineFamily>& families, const Rect& wi
         std::size_t end = begin + 1;
         while (end < order.size() && angles[order[end]] - angles[order[end - 1]] <= 1e-7)
             ++end;
-        const double angle = angles[order[begin]];
+        std::size_t longest = order[begin];
+        for (std::size_t k = begin; k < end; ++k) {
+            const Segment& s = segments[order[k]];
+            const Segment& l = segments[longest];
+            if (std::hypot(s.x2 - s.x1, s.y2 - s.y1) > std::hypot(l.x2 - l.x1, l.y2 - l.y1))
+                longest = order[k];
+        }
+        const double angle = angles[longest];
         const double ux = std::cos(angle), uy = std::sin(angle);
         std::vector<Piece> group;
         for (std::size_t k = begin; k < end; ++k) {
@@ -111,8 +123,8 @@ inline Drawn DrawnPoints(const std::vector<LineFamily>& families, const Rect& wi
     }
     for (const auto& [x, y] : dots) {
         // A dash that ends on the window's edge may be cut to a dot there.
-        if (std::fabs(x - window.x0) <= tolerance || std::fabs(x - window.x1) <= tolerance ||
-            std::fabs(y - window.y0) <= tolerance || std::fabs(y - window.y1) <= tolerance)
+        if (std::fabs(x - local.x0) <= tolerance || std::fabs(x - local.x1) <= tolerance ||
+            std::fabs(y - local.y0) <= tolerance || std::fabs(y - local.y1) <= tolerance)
             continue;
         bool onSpan = false;
         for (const DrawnLine& line : drawn.lines) {
@@ -135,6 +147,16 @@ inline Drawn DrawnPoints(const std::vector<LineFamily>& families, const Rect& wi
                                  }),
                      drawn.dots.end());
     return drawn;
+}
+
+inline Drawn DrawnPoints(const std::vector<LineFamily>& families, const Rect& window, double tolerance) {
+    RenderResult result = RenderFamilies(families, window);
+    if (!result.error.empty()) {
+        Drawn drawn;
+        drawn.error = result.error;
+        return drawn;
+    }
+    return DrawnSegments(std::move(result.segments), window, tolerance);
 }
 
 // Empty when both draw the same points within the tolerance; else where they differ.
