@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/family_form.h"
+#include "core/pat/family_text.h"
 
 namespace quiltmark {
 namespace {
@@ -181,18 +182,30 @@ std::vector<Span> Repeated(const std::vector<Span>& spans, double period, double
     return Joined(std::move(out), tol);
 }
 
-// The dash list that draws `spans` within one repeat from its start.
+// The dash list that draws `spans` within one repeat from its start. Each
+// dash and gap is the difference of two places rounded to the decimals the
+// family is written with, so that the written dashes add up to the written
+// period exactly: a period off by a rounding would move the dashes of the
+// n-th repeat by n roundings, a millionth of the repeat a million repeats
+// out.
 std::vector<double> DashList(const std::vector<Span>& spans, double period, double tol) {
+    const double scale = std::pow(10.0, kComputedFamilyDecimals);
+    auto written = [scale](double place) {
+        const double rounded = std::round(place * scale) / scale;
+        return std::isfinite(rounded) ? rounded : place;
+    };
     std::vector<double> dashes;
     double cursor = 0;
     for (const Span& s : spans) {
-        if (s.first > cursor + tol)
-            dashes.push_back(-(s.first - cursor));
-        dashes.push_back(std::max(0.0, s.second - std::max(s.first, cursor)));
-        cursor = std::max(cursor, s.second);
+        const double first = written(s.first), second = written(s.second);
+        if (first > cursor + tol)
+            dashes.push_back(-(first - cursor));
+        dashes.push_back(std::max(0.0, second - std::max(first, cursor)));
+        cursor = std::max(cursor, second);
     }
-    if (period > cursor + tol)
-        dashes.push_back(-(period - cursor));
+    const double end = written(period);
+    if (end > cursor + tol)
+        dashes.push_back(-(end - cursor));
     return dashes;
 }
 

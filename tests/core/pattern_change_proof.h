@@ -2,15 +2,26 @@
 
 // Proof by drawing for the pattern changes (transform, tidy): what the
 // changed families draw is compared with what they should draw, as sets of
-// points, in a window over a few repeats at the origin and in one a million
-// repeats away: within a billionth of the pattern's repeat near the origin,
-// and within 1e-7 of it far out, where the drawn coordinates are a million
-// repeats large and double precision (1e-16 of them) holds no finer. And
-// the patterns
-// the tables run over: bonds, figures at every level.
+// points (drawn_points.h), in a window over a few repeats near the origin
+// and in one a million repeats away: within a billionth of the pattern's
+// repeat, and far out within the rounding of the doubles that draw it
+// (ProofTolerance).
+//
+// Far out, only families that are exact can agree: a number written with
+// finitely many decimals is rounded, and a rounded delta-x or delta-y moves
+// line k by k times its rounding (a million lines away, 1e-10 becomes
+// 1e-4). So the far window proves the families as computed (before they are
+// written), and the text where writing rounds nothing: a tidy's families
+// (kept ones keep their text; folded ones are sums and differences of the
+// written numbers, their dashes adding up to the written period), and the
+// transforms that are exact on decimals (a scale by 2, a mirror, a quarter
+// or half turn, inches to millimetres of numbers with at most 9 decimals).
+// A turn by 30 degrees is proved as written near the origin only.
+// And the patterns the tables run over: bonds, figures at every level.
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,21 +39,58 @@
 
 namespace quiltmark::testing_support {
 
-// The tolerance in the proof window `index` (0 near, 1 far), in lengths.
-inline double ProofTolerance(std::size_t index, double measure) { return (index == 0 ? 1e-9 : 1e-7) * measure; }
+// Where a drawing is compared: near the origin only, or also far out.
+enum class ProofReach { NearOnly, NearAndFar };
+
+// How much larger than the window's coordinates the renderer's numbers
+// grow: line k's dashes start k delta-x along it, and k is the distance
+// over delta-y. A family with a delta-x hundreds of times its delta-y (the
+// grain of wood, gravel) draws a window a million repeats out with numbers
+// hundreds of millions of repeats large.
+inline double RenderingGrowth(const std::vector<LineFamily>& families) {
+    double growth = 1;
+    for (const LineFamily& f : families)
+        if (f.offset != 0 && !f.dashes.empty())
+            growth = std::max(growth, std::fabs(f.shift / f.offset));
+    return growth;
+}
+
+// The tolerance in a proof window, in lengths: a billionth of the repeat,
+// and where the window lies far out, the rounding of the numbers that draw
+// it. A double holds a number to 1.1e-16 of it: a coordinate a million
+// repeats out to 1.6e-10 of the repeat, a dash start `growth` times larger
+// to `growth` times that. The renderer's steps (line k's place, where it
+// crosses the window, the repeat of the dash list there, a dash's ends; for
+// a transform the turn of every segment) each round at that size, so two
+// drawings of the same lines a million repeats out agree to some 1e-8 of
+// the repeat and no finer: 256 roundings are allowed for them (8e-8 of the
+// repeat times the growth there, next to nothing near the origin).
+inline double ProofTolerance(double measure, const Rect& window, double growth) {
+    const double largest = std::max({std::fabs(window.x0), std::fabs(window.x1), std::fabs(window.y0),
+                                     std::fabs(window.y1)});
+    return 1e-9 * measure + 256 * std::numeric_limits<double>::epsilon() * largest * growth;
+}
 
 // Near: about three repeats from a point off the origin (no window edge on
-// a line through it). Far: the same a million repeats away, up and right.
-inline std::vector<Rect> ProofWindows(const std::vector<LineFamily>& families) {
+// a line through it). Far: the same a million whole repeats away, up and
+// right.
+inline std::vector<Rect> ProofWindows(const std::vector<LineFamily>& families, ProofReach reach) {
     const double m = PatternMeasure(families);
     const double x0 = -0.613 * m, y0 = -0.287 * m;
-    const double far = 1e6 * m;
-    // The far window is left out for now: there the two drawings still
-    // differ by lines that lie within rounding of the window's edge (a line
-    // kept by one and cut by the other), which the comparison must learn to
-    // tell from a real difference before it can hold.
-    (void)far;
-    return {Rect{x0, y0, x0 + 3.1 * m, y0 + 2.3 * m}};
+    std::vector<Rect> windows{Rect{x0, y0, x0 + 3.1 * m, y0 + 2.3 * m}};
+    if (reach == ProofReach::NearAndFar) {
+        const double far = 1e6 * m;
+        windows.push_back(Rect{far + x0, far + y0, far + x0 + 3.1 * m, far + y0 + 2.3 * m});
+    }
+    return windows;
+}
+
+// The densest patterns (wood grain) draw over two million segments in the
+// window taken back through a turn: room for them.
+inline RenderLimits ProofLimits() {
+    RenderLimits limits;
+    limits.maxSegments = 16000000;
+    return limits;
 }
 
 // The part of the segment inside the window (Liang-Barsky); false when none.
@@ -72,18 +120,17 @@ inline bool ClipToWindow(Segment& s, const Rect& w) {
 // Empty when `changed` draws in each proof window what `original` draws
 // there with the transform applied to its segments; else where not.
 inline std::string TransformDifference(const std::vector<LineFamily>& original,
-                                       const std::vector<LineFamily>& changed,
-                                       const PatternTransform& transform) {
+                                       const std::vector<LineFamily>& changed, const PatternTransform& transform,
+                                       ProofReach reach = ProofReach::NearAndFar) {
     // The inverse: mirror, turn back, scale back.
     PatternTransform mirror;
     mirror.mirror = transform.mirror;
     PatternTransform back;
     back.rotate = -transform.rotate;
     back.scale = 1 / transform.scale;
-    const std::vector<Rect> windows = ProofWindows(changed);
-    for (std::size_t index = 0; index < windows.size(); ++index) {
-        const Rect& window = windows[index];
-        const double tolerance = ProofTolerance(index, PatternMeasure(changed));
+    for (const Rect& window : ProofWindows(changed, reach)) {
+        const double tolerance = ProofTolerance(PatternMeasure(changed), window,
+                                                std::max(RenderingGrowth(original), RenderingGrowth(changed)));
         // The window's corners taken back to the original's plane.
         double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
         for (double x : {window.x0, window.x1})
@@ -94,7 +141,8 @@ inline std::string TransformDifference(const std::vector<LineFamily>& original,
                 x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
             }
         const double margin = 1e-6 * PatternMeasure(original);
-        RenderResult drawn = RenderFamilies(original, Rect{x0 - margin, y0 - margin, x1 + margin, y1 + margin});
+        RenderResult drawn =
+            RenderFamilies(original, Rect{x0 - margin, y0 - margin, x1 + margin, y1 + margin}, ProofLimits());
         if (!drawn.error.empty())
             return "the original is not drawn: " + drawn.error;
         std::vector<Segment> mapped;
@@ -104,7 +152,7 @@ inline std::string TransformDifference(const std::vector<LineFamily>& original,
             if (ClipToWindow(s, window))
                 mapped.push_back(s);
         }
-        const std::string difference = DrawingDifference(DrawnPoints(changed, window, tolerance),
+        const std::string difference = DrawingDifference(DrawnPoints(changed, window, tolerance, ProofLimits()),
                                                          DrawnSegments(mapped, window, tolerance), tolerance);
         if (!difference.empty())
             return "window at " + std::to_string(window.x0) + "," + std::to_string(window.y0) + ": " +
@@ -114,13 +162,14 @@ inline std::string TransformDifference(const std::vector<LineFamily>& original,
 }
 
 // Empty when `changed` draws the same points as `original` in each window.
-inline std::string SameDrawing(const std::vector<LineFamily>& original, const std::vector<LineFamily>& changed) {
-    const std::vector<Rect> windows = ProofWindows(original);
-    for (std::size_t index = 0; index < windows.size(); ++index) {
-        const Rect& window = windows[index];
-        const double tolerance = ProofTolerance(index, PatternMeasure(original));
-        const std::string difference = DrawingDifference(DrawnPoints(changed, window, tolerance),
-                                                         DrawnPoints(original, window, tolerance), tolerance);
+inline std::string SameDrawing(const std::vector<LineFamily>& original, const std::vector<LineFamily>& changed,
+                               ProofReach reach = ProofReach::NearAndFar) {
+    for (const Rect& window : ProofWindows(original, reach)) {
+        const double tolerance = ProofTolerance(PatternMeasure(original), window,
+                                                std::max(RenderingGrowth(original), RenderingGrowth(changed)));
+        const std::string difference =
+            DrawingDifference(DrawnPoints(changed, window, tolerance, ProofLimits()),
+                              DrawnPoints(original, window, tolerance, ProofLimits()), tolerance);
         if (!difference.empty())
             return "window at " + std::to_string(window.x0) + "," + std::to_string(window.y0) + ": " +
                    difference;

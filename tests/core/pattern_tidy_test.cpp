@@ -204,28 +204,56 @@ TEST(TidyLibrary, RewritesOnlyTheFamilies) {
 // The standard library of 172 patterns (tests/data/library/standard.pat,
 // made from ezdxf's pattern data): tidy draws what each pattern draws with
 // no more families, and every transform of every pattern draws the
-// original's drawing transformed.
+// original's drawing transformed; as computed near the origin and a million
+// repeats away, and as written where writing is exact (tidy, a quarter
+// turn, a mirror) there too. Rounded text (a turn by 30 degrees) is not
+// drawn: 10 decimals of a delta-y of 0.06 already move the fourth line by
+// more than a billionth of the repeat. Seven patterns of wood grain,
+// gravel and tiles have a delta-x 57 to 1463 times their delta-y: doubles
+// draw them far out no finer than 1e-5 of their repeat, where their own
+// lines, that close, run together; they are proved near the origin only.
 TEST(StandardLibrary, TidyAndTransformDrawWhatTheyShould) {
+    using testing_support::ProofReach;
     const std::string bytes = testing::FixtureBytes("library/standard.pat");
     const PatLibrary library = ReadPatLibrary(bytes);
     ASSERT_EQ(library.error, "");
     ASSERT_EQ(library.patterns.size(), 172u);
-    std::size_t before = 0, after = 0;
-    const PatternTransform transforms[] = {{25.4, 0, MirrorAxis::None},
-                                           {1, 90, MirrorAxis::None},
-                                           {0.5, 30, MirrorAxis::Y},
-                                           {1, 0, MirrorAxis::X}};
+    std::size_t before = 0, after = 0, nearOnly = 0;
+    struct LibraryTransform {
+        PatternTransform transform;
+        bool exactText;
+    };
+    const LibraryTransform transforms[] = {{{25.4, 0, MirrorAxis::None}, false},
+                                           {{1, 90, MirrorAxis::None}, true},
+                                           {{0.5, 30, MirrorAxis::Y}, false},
+                                           {{1, 0, MirrorAxis::X}, true}};
     for (const PatPattern& pattern : library.patterns) {
+        const bool far = testing_support::RenderingGrowth(pattern.families) <= 50;
+        nearOnly += far ? 0 : 1;
+        const ProofReach reach = far ? ProofReach::NearAndFar : ProofReach::NearOnly;
         const TidyResult tidy = TidyFamilies(pattern.families);
         before += pattern.families.size();
         after += tidy.families.size();
         EXPECT_LE(tidy.families.size(), pattern.families.size()) << pattern.name;
-        EXPECT_EQ(SameDrawing(pattern.families, TidiedFamilies(tidy)), "") << pattern.name;
-        for (const PatternTransform& t : transforms)
-            EXPECT_EQ(testing_support::TransformDifference(pattern.families, TransformFamilies(pattern.families, t), t),
+        EXPECT_EQ(SameDrawing(pattern.families, TidiedFamilies(tidy), reach), "") << pattern.name;
+        for (const LibraryTransform& t : transforms) {
+            const std::vector<LineFamily> moved = TransformFamilies(pattern.families, t.transform);
+            EXPECT_EQ(testing_support::TransformDifference(pattern.families, moved, t.transform, reach), "")
+                << pattern.name << " scale " << t.transform.scale << " turn " << t.transform.rotate;
+            // Rounded text is held to what writing promises (within a
+            // millionth of the repeat, checked when it is written); exact
+            // text is proved by drawing.
+            if (!t.exactText)
+                continue;
+            std::vector<std::string> written{"*p"};
+            for (const LineFamily& family : moved)
+                written.push_back(ComputedFamilyLine(family));
+            EXPECT_EQ(testing_support::TransformDifference(pattern.families, ReadFamilies(written), t.transform, reach),
                       "")
-                << pattern.name << " scale " << t.scale << " turn " << t.rotate;
+                << pattern.name << " as written, scale " << t.transform.scale << " turn " << t.transform.rotate;
+        }
     }
+    EXPECT_EQ(nearOnly, 7u);
     std::vector<std::size_t> all(library.patterns.size());
     for (std::size_t i = 0; i < all.size(); ++i)
         all[i] = i;
@@ -234,7 +262,11 @@ TEST(StandardLibrary, TidyAndTransformDrawWhatTheyShould) {
     const PatLibrary tidied = ReadPatLibrary(written.bytes);
     ASSERT_EQ(tidied.patterns.size(), library.patterns.size());
     for (std::size_t i = 0; i < all.size(); ++i)
-        EXPECT_EQ(SameDrawing(library.patterns[i].families, tidied.patterns[i].families), "")
+        EXPECT_EQ(SameDrawing(library.patterns[i].families, tidied.patterns[i].families,
+                              testing_support::RenderingGrowth(library.patterns[i].families) <= 50
+                                  ? ProofReach::NearAndFar
+                                  : ProofReach::NearOnly),
+                  "")
             << library.patterns[i].name;
     std::cout << "standard library: " << before << " families, " << after << " after tidy\n";
     EXPECT_LT(after, before);

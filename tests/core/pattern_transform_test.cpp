@@ -20,17 +20,22 @@ using testing_support::TransformDifference;
 struct NamedTransform {
     const char* name;
     PatternTransform transform;
+    // Exact on decimals: the written text draws the transformed pattern a
+    // million repeats out too (see pattern_change_proof.h).
+    bool exactText;
 };
 
 const NamedTransform kTransforms[] = {
-    {"Scale2_5", {2.5, 0, MirrorAxis::None}},
-    {"Inch_to_mm", {25.4, 0, MirrorAxis::None}},
-    {"Turn90", {1, 90, MirrorAxis::None}},
-    {"Turn33", {1, 33, MirrorAxis::None}},
-    {"TurnMinus120", {1, -120, MirrorAxis::None}},
-    {"MirrorX", {1, 0, MirrorAxis::X}},
-    {"MirrorY", {1, 0, MirrorAxis::Y}},
-    {"Half_Turn30_MirrorY", {0.5, 30, MirrorAxis::Y}},
+    {"Scale2", {2, 0, MirrorAxis::None}, true},
+    {"Scale2_5", {2.5, 0, MirrorAxis::None}, false},
+    {"Inch_to_mm", {25.4, 0, MirrorAxis::None}, true},
+    {"Turn90", {1, 90, MirrorAxis::None}, true},
+    {"Turn180", {1, 180, MirrorAxis::None}, true},
+    {"Turn33", {1, 33, MirrorAxis::None}, false},
+    {"TurnMinus120", {1, -120, MirrorAxis::None}, false},
+    {"MirrorX", {1, 0, MirrorAxis::X}, true},
+    {"MirrorY", {1, 0, MirrorAxis::Y}, true},
+    {"Half_Turn30_MirrorY", {0.5, 30, MirrorAxis::Y}, false},
 };
 
 // Hand-made patterns: what readers move (a negative delta-y, a delta-x of
@@ -64,19 +69,26 @@ std::vector<TransformCase> Cases(const std::vector<ProofPattern>& patterns) {
 class TransformDrawing : public ::testing::TestWithParam<TransformCase> {};
 
 // The transformed pattern draws the original's segments transformed, near
-// the origin and a million repeats away; and its written lines read back
-// within a millionth of the repeat.
+// the origin and a million repeats away; its written lines read back within
+// a millionth of the repeat, and draw the same near the origin, and far out
+// too where the transform is exact on decimals.
 TEST_P(TransformDrawing, IsTheOriginalsDrawingTransformed) {
     const TransformCase& c = GetParam();
     ASSERT_FALSE(c.pattern.families.empty());
     const std::vector<LineFamily> moved = TransformFamilies(c.pattern.families, c.transform.transform);
     EXPECT_EQ(TransformDifference(c.pattern.families, moved, c.transform.transform), "");
     const double measure = PatternMeasure(moved);
+    std::vector<std::string> written{"*p"};
     for (const LineFamily& family : moved) {
         EXPECT_GE(family.offset, 0);
         EXPECT_EQ(ComputedFamilyProblem(family, measure), "");
         EXPECT_TRUE(family.angle >= 0 && family.angle < 360) << family.angle;
+        written.push_back(ComputedFamilyLine(family));
     }
+    EXPECT_EQ(TransformDifference(c.pattern.families, ReadFamilies(written), c.transform.transform,
+                                  c.transform.exactText ? testing_support::ProofReach::NearAndFar
+                                                        : testing_support::ProofReach::NearOnly),
+              "");
 }
 
 std::string CaseName(const ::testing::TestParamInfo<TransformCase>& info) {
