@@ -24,9 +24,12 @@
 #include "app/write_target_box.h"
 #include "app/string_grid.h"
 #include "app/tab_context.h"
+#include "app/transform_dialog.h"
 #include "app/web_pages.h"
 #include "core/file_io.h"
 #include "core/grid/grid_rows.h"
+#include "core/pat/library_changes.h"
+#include "core/pat_layout.h"
 #include "core/pattern_name.h"
 
 namespace quiltmark {
@@ -69,7 +72,14 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     LabelNameHatchLine->move(206, 412);
     NaamVrijeLijnArcering = new QLineEdit(this);
     NaamVrijeLijnArcering->setObjectName(QStringLiteral("NaamVrijeLijnArcering"));
-    NaamVrijeLijnArcering->setGeometry(286, 409, 200, 21);
+    // Narrower than the room it had, to make room for Transform and Tidy.
+    NaamVrijeLijnArcering->setGeometry(286, 409, 120, 21);
+    TransformButton = new QPushButton(this);
+    TransformButton->setObjectName(QStringLiteral("TransformButton"));
+    TransformButton->setGeometry(411, 406, 75, 25);
+    TidyButton = new QPushButton(this);
+    TidyButton->setObjectName(QStringLiteral("TidyButton"));
+    TidyButton->setGeometry(490, 406, 46, 25);
     VrijeLijnMaakHatch = new QPushButton(this);
     VrijeLijnMaakHatch->setObjectName(QStringLiteral("VrijeLijnMaakHatch"));
     VrijeLijnMaakHatch->setGeometry(541, 406, 85, 25);
@@ -87,7 +97,8 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
     anchors->Add(LijnGrid, {0, 0, 1, 1});
     for (QWidget* below : {static_cast<QWidget*>(VrijeLijnType), static_cast<QWidget*>(VrijeLijnUnits),
-                           static_cast<QWidget*>(LabelNameHatchLine), static_cast<QWidget*>(NaamVrijeLijnArcering)})
+                           static_cast<QWidget*>(LabelNameHatchLine), static_cast<QWidget*>(NaamVrijeLijnArcering),
+                           static_cast<QWidget*>(TransformButton), static_cast<QWidget*>(TidyButton)})
         anchors->Add(below, {0, 1, 0, 0});
     anchors->Add(VrijeLijnMaakHatch, {1, 1, 0, 0});
     anchors->Add(PreviewButton, {1, 0, 0, 0});
@@ -100,6 +111,8 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
         {VrijeLijnMaakHatch, &FreeLinesTab::VrijeLijnMaakHatchClick},
         {VrijeLijnLibrary, &FreeLinesTab::VrijeLijnLibraryClick},
         {VrijeLijnSaveIntoLibrary, &FreeLinesTab::VrijeLijnSaveIntoLibraryClick},
+        {TransformButton, &FreeLinesTab::TransformClick},
+        {TidyButton, &FreeLinesTab::TidyClick},
     };
     for (const auto& [button, handler] : commands)
         context_.Connect(button, &QAbstractButton::clicked, this, handler);
@@ -139,6 +152,10 @@ void FreeLinesTab::SetTexts() {
     VrijeLijnSaveIntoLibrary->setText(tr("Save into library…"));
     VrijeLijnSaveIntoLibrary->setToolTip(
         tr("Save this pattern into a library, in the place of the one of its name"));
+    TransformButton->setText(tr("Transform…"));
+    TransformButton->setToolTip(tr("Scale, turn, mirror or convert the units of this pattern"));
+    TidyButton->setText(tr("Tidy"));
+    TidyButton->setToolTip(tr("The fewest line families that draw the same lines"));
 }
 
 namespace {
@@ -192,22 +209,71 @@ void FreeLinesTab::VrijeLijnMaakHatchClick() {
                                          tr("Error"), context_.window());
         return;
     }
-    // A cell that does not read as a number would be written as it stands
-    // and refused by every reader: nothing is written, each such cell named.
-    std::vector<std::string> columns;
-    for (int c = 1; c <= kFieldColumns; ++c)
-        columns.push_back(LijnGrid->Cell(c, 0).toStdString());
-    const std::vector<UnreadableCell> unreadable = FindUnreadableCells(Rows(), columns);
-    if (!unreadable.empty()) {
-        context_.platform().ShowErrorBox(CoreMessage(UnreadableCellsMessage(unreadable)),
-                                         tr("Error"), context_.window());
+    if (!CellsRead())
         return;
-    }
     const PatTarget target = WriteTargetOf(*WriteForBox);
     const auto lines = PatternLines(target);
     ShowReaderWarnings(context_, lines, target);
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
                 PatternSaveMessages(), ProposedPatternName(NaamVrijeLijnArcering->text(), target));
+}
+
+bool FreeLinesTab::CellsRead() {
+    // A cell that does not read as a number would be written as it stands
+    // and refused by every reader: nothing is done, each such cell named.
+    std::vector<std::string> columns;
+    for (int c = 1; c <= kFieldColumns; ++c)
+        columns.push_back(LijnGrid->Cell(c, 0).toStdString());
+    const std::vector<UnreadableCell> unreadable = FindUnreadableCells(Rows(), columns);
+    if (unreadable.empty())
+        return true;
+    context_.platform().ShowErrorBox(CoreMessage(UnreadableCellsMessage(unreadable)), tr("Error"),
+                                     context_.window());
+    return false;
+}
+
+void FreeLinesTab::LoadChanged(const std::string& bytes) {
+    const GridHistory::DocumentStep step(*history_);
+    LoadPattern(bytes);
+}
+
+void FreeLinesTab::TransformClick() {
+    if (!CellsRead())
+        return;
+    TransformDialog dialog(context_.window());
+    if (context_.platform().ExecModal(dialog) != QDialog::Accepted)
+        return;
+    QString error;
+    const std::optional<PatternTransform> transform = dialog.Transform(error);
+    LibraryChange change;
+    if (transform)
+        change = TransformLibrary(PatFileBytes(PatternLines()), {0}, *transform,
+                                  dialog.TargetUnits().toStdString());
+    if (transform && !change.error.empty())
+        error = tr("The pattern cannot be transformed: ") + QString::fromStdString(change.error) +
+                QLatin1Char('.');
+    if (!error.isEmpty()) {
+        context_.platform().ShowErrorBox(error, tr("Transform"), context_.window());
+        return;
+    }
+    LoadChanged(change.bytes);
+}
+
+void FreeLinesTab::TidyClick() {
+    if (!CellsRead())
+        return;
+    // The grid holds one dash and one gap a family: no fold beyond them.
+    const LibraryChange change = TidyLibrary(PatFileBytes(PatternLines()), {0}, TidyOptions{2});
+    if (!change.error.empty()) {
+        context_.platform().ShowErrorBox(
+            tr("The pattern cannot be tidied: ") + QString::fromStdString(change.error),
+            tr("Tidy"), context_.window());
+        return;
+    }
+    LoadChanged(change.bytes);
+    if (!change.summaries.empty())
+        context_.platform().ShowWarningBox(QString::fromStdString(TidySummaryText(change.summaries.front())),
+                                           tr("Tidy"), context_.window());
 }
 
 void FreeLinesTab::VrijeLijnHelpClick() {

@@ -50,6 +50,11 @@ public:
     QPushButton* VrijeLijnLibrary;
     // "Save into library...": the pattern Create Hatch would write.
     QPushButton* VrijeLijnSaveIntoLibrary;
+    // "Transform…": scale, turn, mirror or convert the units of the
+    // pattern; "Tidy": the fewest families that draw the same points. Each
+    // is one step to undo.
+    QPushButton* TransformButton;
+    QPushButton* TidyButton;
 
     void SetTexts();
 
@@ -59,6 +64,8 @@ public:
     void VrijeLijnHelpClick();
     void VrijeLijnLibraryClick();
     void VrijeLijnSaveIntoLibraryClick();
+    void TransformClick();
+    void TidyClick();
 
     // Loads a pattern chosen from a library (a file of its own), as loading
     // a file does, as one step to undo.
@@ -95,6 +102,11 @@ signals:
     void patternChanged();
 
 private:
+    // False, after showing which cells, when a cell does not read as a number.
+    bool CellsRead();
+    // Loads the pattern's changed bytes as one step to undo.
+    void LoadChanged(const std::string& bytes);
+
     const TabContext& context_;
     GridHistory* history_ = nullptr;
     // The name as the file loaded last wrote it: written back so while the

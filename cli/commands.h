@@ -24,6 +24,8 @@ int RunFigure(const std::vector<std::string>& arguments);
 int RunCheck(const std::vector<std::string>& arguments);
 int RunList(const std::vector<std::string>& arguments);
 int RunAdd(const std::vector<std::string>& arguments);
+int RunTransform(const std::vector<std::string>& arguments);
+int RunTidy(const std::vector<std::string>& arguments);
 
 // Prints "quiltmark-cli: MESSAGE" and the pointer to --help; returns kExitUsage.
 int UsageError(const std::string& message);

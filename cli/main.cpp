@@ -21,6 +21,8 @@ const char* const kUsage =
     "  check    tell what a drawing program will make of .pat files\n"
     "  list     list the patterns of a library file\n"
     "  add      put a pattern into a library file\n"
+    "  transform   scale, turn, mirror or convert the units of patterns\n"
+    "  tidy     write patterns with the fewest families that draw the same points\n"
     "\n"
     "Run 'quiltmark-cli COMMAND --help' for the options of a command.\n"
     "\n"
@@ -60,6 +62,10 @@ int Run(int argc, char* argv[]) {
         return quiltmark::cli::RunList(arguments);
     if (command == "add")
         return quiltmark::cli::RunAdd(arguments);
+    if (command == "transform")
+        return quiltmark::cli::RunTransform(arguments);
+    if (command == "tidy")
+        return quiltmark::cli::RunTidy(arguments);
     if (!command.empty() && command[0] == '-')
         return quiltmark::cli::UsageError("unknown option '" + command + "'");
     return quiltmark::cli::UsageError("unknown command '" + command + "'");

@@ -1,6 +1,7 @@
 #include "core/family_form.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -157,6 +158,38 @@ std::string ReaderFriendlyFamily(std::string_view line) {
             result += ',';
         result += fields[i].before + fields[i].value + fields[i].after;
     }
+    return result;
+}
+
+LineFamily ReaderFriendlyFamily(const LineFamily& family, FriendlyChanges* changes) {
+    LineFamily result = family;
+    FriendlyChanges done;
+    if (std::signbit(result.offset) && result.offset != 0) {
+        result.offset = -result.offset;
+        result.shift = -result.shift;
+        done.offsetTurned = true;
+    }
+    double period = 0;
+    for (double d : result.dashes)
+        period += std::fabs(d);
+    if (result.dashes.empty()) {
+        done.shiftReduced = result.shift != 0;
+        result.shift = 0;
+    } else if (period > 0 && std::isfinite(period) && std::isfinite(result.shift)) {
+        // As on the texts: a shift that is P/2 but for rounding stays.
+        const double slack = 1e-12 * period;
+        if (2 * std::fabs(result.shift) > period + slack) {
+            double reduced = std::fmod(result.shift, period);
+            if (2 * reduced > period)
+                reduced -= period;
+            else if (2 * reduced <= -period)
+                reduced += period;
+            done.shiftReduced = reduced != result.shift;
+            result.shift = reduced;
+        }
+    }
+    if (changes)
+        *changes = done;
     return result;
 }
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/pat_library.h"
+
 namespace quiltmark {
 
 // The family line with delta-y >= 0 (both deltas negated where delta-y was
@@ -24,5 +26,13 @@ namespace quiltmark {
 // dash fields are not plain decimals (an exponent, too many digits, a field
 // missing) is returned as it is, and so is a comment or empty line.
 std::string ReaderFriendlyFamily(std::string_view line);
+
+// The same form for a family's values: offset >= 0, shift in (-P/2, P/2]
+// (0 without dashes). What it changes, for a summary of the work done.
+struct FriendlyChanges {
+    bool offsetTurned = false;  // both deltas were negated
+    bool shiftReduced = false;  // the shift moved by whole dash periods
+};
+LineFamily ReaderFriendlyFamily(const LineFamily& family, FriendlyChanges* changes = nullptr);
 
 }  // namespace quiltmark

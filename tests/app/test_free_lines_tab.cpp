@@ -2,6 +2,7 @@
 // flow, loading the first pattern of a file, and the help page.
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -10,10 +11,12 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/error_form.h"
 #include "app/free_lines_tab.h"
+#include "app/grid_history.h"
 #include "app/main_form.h"
 #include "app/string_grid.h"
 #include "fresh_home.h"
@@ -57,7 +60,12 @@ private slots:
 
     void helpOpensTheShippedPage();
 
+    void transformAndTidyAreStepsToUndo();
+    void transformRefusesAScaleOfZero();
+
 private:
+    // The data rows, each as its seven cells joined by ",".
+    QStringList Rows() const;
     // Fills the grid with one row per text, each text going into "Angle".
     void FillAngles(const QStringList& angles);
     QStringList Angles() const;
@@ -105,6 +113,17 @@ QStringList TestFreeLinesTab::Angles() const {
             angles.last() += QStringLiteral("?") + penUp;
     }
     return angles;
+}
+
+QStringList TestFreeLinesTab::Rows() const {
+    QStringList rows;
+    for (int r = 1; r < grid_->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= 7; ++c)
+            cells << grid_->Cell(c, r);
+        rows << cells.join(QLatin1Char(','));
+    }
+    return rows;
 }
 
 QStringList TestFreeLinesTab::Numbers() const {
@@ -447,6 +466,71 @@ void TestFreeLinesTab::helpOpensTheShippedPage() {
     const QByteArray html = Contents(page.toLocalFile());
     QVERIFY(html.contains("How is a PAT file built?"));
     QVERIFY(html.contains("Pen Down"));
+}
+
+// Tidy, then a transform (scale, turn and inches to millimetres): each is
+// one step that undo takes back and redo makes again, the preview's
+// pattern following.
+void TestFreeLinesTab::transformAndTidyAreStepsToUndo() {
+    tab_->LoadLibraryPattern(
+        ";%UNITS=INCH\r\n*Tiles, tiles\r\n;%TYPE=MODEL\r\n"
+        "0, 1, 2, 0.25, 0.5, 0.25, -0.125\r\n0, 1, 2, 0.25, 0.5, 0.25, -0.125\r\n");
+    const QStringList loaded{"0,1,2,0.25,0.5,0.25,-0.125", "0,1,2,0.25,0.5,0.25,-0.125"};
+    QCOMPARE(Rows(), loaded);
+    QSignalSpy changed(tab_, &FreeLinesTab::patternChanged);
+
+    tab_->TidyButton->click();
+    // The duplicate dropped; delta-x into half the dash period of 0.375.
+    const QStringList tidied{"0,1,2,-0.125,0.5,0.25,-0.125"};
+    QCOMPARE(Rows(), tidied);
+    QCOMPARE(platform_->boxes.size(), std::size_t(1));
+    QCOMPARE(platform_->boxes.back().text,
+             QStringLiteral("2 families -> 1: 1 duplicate dropped, 0 families folded, 1 delta-x reduced, "
+                            "0 delta-y turned"));
+    QVERIFY(changed.count() > 0);
+
+    platform_->modalRuns.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("TransformScale"))->setText(QStringLiteral("2"));
+        dialog.findChild<QLineEdit*>(QStringLiteral("TransformAngle"))->setText(QStringLiteral("90"));
+        dialog.findChild<QComboBox*>(QStringLiteral("TransformUnits"))->setCurrentText(QStringLiteral("MM"));
+        return int(QDialog::Accepted);
+    });
+    changed.clear();
+    tab_->TransformButton->click();
+    QCOMPARE(platform_->modals.back().objectName, QStringLiteral("TransformDialog"));
+    // Scaled by 2 * 25.4, then the origin (1, 2) turned to (-2, 1).
+    const QStringList transformed{"90,-101.6,50.8,-6.35,25.4,12.7,-6.35"};
+    QCOMPARE(Rows(), transformed);
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
+    QVERIFY(changed.count() > 0);
+    const std::vector<std::string> preview = tab_->OfferPattern().lines;
+    QVERIFY(std::find(preview.begin(), preview.end(), "90, -101.6, 50.8, -6.35, 25.4, 12.7, -6.35") !=
+            preview.end());
+
+    tab_->Undo();
+    QCOMPARE(Rows(), tidied);
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    tab_->Undo();
+    QCOMPARE(Rows(), loaded);
+    tab_->Redo();
+    QCOMPARE(Rows(), tidied);
+    tab_->Redo();
+    QCOMPARE(Rows(), transformed);
+    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
+}
+
+void TestFreeLinesTab::transformRefusesAScaleOfZero() {
+    tab_->LoadLibraryPattern("*Lines, lines\r\n45, 0, 0, 0, 5\r\n");
+    const int steps = tab_->History().Stack().count();
+    platform_->modalRuns.push_back([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("TransformScale"))->setText(QStringLiteral("0"));
+        return int(QDialog::Accepted);
+    });
+    tab_->TransformButton->click();
+    QCOMPARE(Rows(), QStringList{"45,0,0,0,5,,"});
+    QCOMPARE(platform_->boxes.size(), std::size_t(1));
+    QVERIFY(platform_->boxes.back().text.contains(QStringLiteral("scale must be a number above 0")));
+    QCOMPARE(tab_->History().Stack().count(), steps);
 }
 
 QUILTMARK_TEST_MAIN(TestFreeLinesTab)

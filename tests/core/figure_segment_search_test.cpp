@@ -522,9 +522,12 @@ void ExpectNoSeams(const SegmentFamily& family, std::int32_t w, std::int32_t h, 
                 };
                 if (!inside(x1, y1) || !inside(x2, y2))
                     continue;
-                const double across = -x1 * uy + y1 * ux;
-                const double from = std::min(x1 * ux + y1 * uy, x2 * ux + y2 * uy);
-                const double to = std::max(x1 * ux + y1 * uy, x2 * ux + y2 * uy);
+                // Measured as the drawing measures, from the window's centre.
+                const double ax = x1 - drawn.originX, ay = y1 - drawn.originY;
+                const double bx = x2 - drawn.originX, by = y2 - drawn.originY;
+                const double across = -ax * uy + ay * ux;
+                const double from = std::min(ax * ux + ay * uy, bx * ux + by * uy);
+                const double to = std::max(ax * ux + ay * uy, bx * ux + by * uy);
                 bool found = false;
                 for (const auto& line : drawn.lines)
                     if (std::fabs(line.across - across) <= tolerance)
