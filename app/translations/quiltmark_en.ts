@@ -268,8 +268,10 @@
         <translation>Any program</translation>
     </message>
     <message>
-        <source>AutoCAD: lines of at most 80 characters, a name without blanks and the file named after it, an empty line at the end</source>
-        <translation>AutoCAD: lines of at most 80 characters, a name without blanks and the file named after it, an empty line at the end</translation>
+        <source>AutoCAD: lines of at most 80 characters, a name without blanks and the file named after it, an empty line at the end.
+FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the same lines as for any reader</source>
+        <translation>AutoCAD: lines of at most 80 characters, a name without blanks and the file named after it, an empty line at the end.
+FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the same lines as for any reader</translation>
     </message>
 </context>
 <context>
@@ -407,10 +409,6 @@
         <translation>Width:</translation>
     </message>
     <message>
-        <source>whole units</source>
-        <translation>whole units</translation>
-    </message>
-    <message>
         <source>Height:</source>
         <translation>Height:</translation>
     </message>
@@ -425,6 +423,10 @@
     <message>
         <source>Drawing: %1</source>
         <translation>Drawing: %1</translation>
+    </message>
+    <message>
+        <source>up to 3 decimals</source>
+        <translation>up to 3 decimals</translation>
     </message>
 </context>
 <context>
@@ -642,6 +644,14 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>1 more line ends on the drawn end (within %1)</source>
+        <translation>1 more line ends on the drawn end (within %1)</translation>
+    </message>
+    <message>
+        <source>%1 more lines end on the drawn end (within %2)</source>
+        <translation>%1 more lines end on the drawn end (within %2)</translation>
+    </message>
 </context>
 <context>
     <name>quiltmark::FreeLinesTab</name>
@@ -740,6 +750,34 @@
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Transform…</source>
+        <translation>Transform…</translation>
+    </message>
+    <message>
+        <source>Scale, turn, mirror or convert the units of this pattern</source>
+        <translation>Scale, turn, mirror or convert the units of this pattern</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Tidy</translation>
+    </message>
+    <message>
+        <source>The fewest line families that draw the same lines</source>
+        <translation>The fewest line families that draw the same lines</translation>
+    </message>
+    <message>
+        <source>The pattern cannot be transformed: </source>
+        <translation>The pattern cannot be transformed: </translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>The pattern cannot be tidied: </source>
+        <translation>The pattern cannot be tidied: </translation>
     </message>
 </context>
 <context>
@@ -1044,10 +1082,6 @@ It was set aside as &quot;%2&quot;; the program starts afresh.</translation>
         <translation>Drag to move, turn the wheel to zoom</translation>
     </message>
     <message>
-        <source>How far each line family&apos;s dash ends from the drawn end, in drawing units</source>
-        <translation>How far each line family&apos;s dash ends from the drawn end, in drawing units</translation>
-    </message>
-    <message>
         <source>The check finds nothing to mend.</source>
         <translation>The check finds nothing to mend.</translation>
     </message>
@@ -1085,6 +1119,73 @@ It was set aside as &quot;%2&quot;; the program starts afresh.</translation>
         <source>Export view</source>
         <comment>title of the question whether to replace a file</comment>
         <translation>Replace file?</translation>
+    </message>
+    <message>
+        <source>The rows that need attention: no line family, or a dash that ends more than 0.0005 drawing units from the drawn end</source>
+        <translation>The rows that need attention: no line family, or a dash that ends more than 0.0005 drawing units from the drawn end</translation>
+    </message>
+</context>
+<context>
+    <name>quiltmark::TransformDialog</name>
+    <message>
+        <source>Transform</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Y axis</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Angle (degrees):</source>
+        <translation>Angle (degrees):</translation>
+    </message>
+    <message>
+        <source>Mirror about:</source>
+        <translation>Mirror about:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Units:</translation>
+    </message>
+    <message>
+        <source>Multiply every length by this factor (above 0)</source>
+        <translation>Multiply every length by this factor (above 0)</translation>
+    </message>
+    <message>
+        <source>Turn about the origin, counter-clockwise, after the scale</source>
+        <translation>Turn about the origin, counter-clockwise, after the scale</translation>
+    </message>
+    <message>
+        <source>Mirror about an axis, after the turn</source>
+        <translation>Mirror about an axis, after the turn</translation>
+    </message>
+    <message>
+        <source>Convert to millimetres or inches, by exactly 25.4</source>
+        <translation>Convert to millimetres or inches, by exactly 25.4</translation>
+    </message>
+    <message>
+        <source>The scale &quot;%1&quot; is not a number.</source>
+        <translation>The scale &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>The angle &quot;%1&quot; is not a number.</source>
+        <translation>The angle &quot;%1&quot; is not a number.</translation>
     </message>
 </context>
 </TS>

@@ -268,8 +268,10 @@
         <translation>Elk programma</translation>
     </message>
     <message>
-        <source>AutoCAD: lines of at most 80 characters, a name without blanks and the file named after it, an empty line at the end</source>
-        <translation>AutoCAD: regels van hoogstens 80 tekens, een naam zonder spaties en het bestand naar die naam genoemd, een lege regel aan het eind</translation>
+        <source>AutoCAD: lines of at most 80 characters, a name without blanks and the file named after it, an empty line at the end.
+FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the same lines as for any reader</source>
+        <translation>AutoCAD: regels van hoogstens 80 tekens, een naam zonder spaties en het bestand naar die naam genoemd, een lege regel aan het eind.
+FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezelfde lijnen als voor elk programma</translation>
     </message>
 </context>
 <context>
@@ -407,10 +409,6 @@
         <translation>Breedte:</translation>
     </message>
     <message>
-        <source>whole units</source>
-        <translation>hele eenheden</translation>
-    </message>
-    <message>
         <source>Height:</source>
         <translation>Hoogte:</translation>
     </message>
@@ -425,6 +423,10 @@
     <message>
         <source>Drawing: %1</source>
         <translation>Tekening: %1</translation>
+    </message>
+    <message>
+        <source>up to 3 decimals</source>
+        <translation>tot 3 decimalen</translation>
     </message>
 </context>
 <context>
@@ -642,6 +644,14 @@
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+    <message>
+        <source>1 more line ends on the drawn end (within %1)</source>
+        <translation>Nog 1 lijn eindigt op het getekende eind (binnen %1)</translation>
+    </message>
+    <message>
+        <source>%1 more lines end on the drawn end (within %2)</source>
+        <translation>Nog %1 lijnen eindigen op het getekende eind (binnen %2)</translation>
+    </message>
 </context>
 <context>
     <name>quiltmark::FreeLinesTab</name>
@@ -740,6 +750,34 @@
     <message>
         <source>Error</source>
         <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Transform…</source>
+        <translation>Omzetten…</translation>
+    </message>
+    <message>
+        <source>Scale, turn, mirror or convert the units of this pattern</source>
+        <translation>Dit patroon schalen, draaien, spiegelen of naar andere eenheden omzetten</translation>
+    </message>
+    <message>
+        <source>Tidy</source>
+        <translation>Opschonen</translation>
+    </message>
+    <message>
+        <source>The fewest line families that draw the same lines</source>
+        <translation>Zo weinig mogelijk lijnfamilies die dezelfde lijnen tekenen</translation>
+    </message>
+    <message>
+        <source>The pattern cannot be transformed: </source>
+        <translation>Het patroon kan niet worden omgezet: </translation>
+    </message>
+    <message>
+        <source>Transform</source>
+        <translation>Omzetten</translation>
+    </message>
+    <message>
+        <source>The pattern cannot be tidied: </source>
+        <translation>Het patroon kan niet worden opgeschoond: </translation>
     </message>
 </context>
 <context>
@@ -1044,10 +1082,6 @@ Het is opzijgezet als &quot;%2&quot;; het programma begint opnieuw.</translation
         <translation>Slepen om te verschuiven, aan het wieltje draaien om te zoomen</translation>
     </message>
     <message>
-        <source>How far each line family&apos;s dash ends from the drawn end, in drawing units</source>
-        <translation>Hoe ver het streepje van elke lijnfamilie van het getekende einde eindigt, in tekeneenheden</translation>
-    </message>
-    <message>
         <source>The check finds nothing to mend.</source>
         <translation>De controle vindt niets te verbeteren.</translation>
     </message>
@@ -1085,6 +1119,73 @@ Het is opzijgezet als &quot;%2&quot;; het programma begint opnieuw.</translation
         <source>Export view</source>
         <comment>title of the question whether to replace a file</comment>
         <translation>Bestand vervangen?</translation>
+    </message>
+    <message>
+        <source>The rows that need attention: no line family, or a dash that ends more than 0.0005 drawing units from the drawn end</source>
+        <translation>De rijen die aandacht vragen: geen lijnfamilie, of een streep die meer dan 0,0005 tekeneenheden van het getekende eind eindigt</translation>
+    </message>
+</context>
+<context>
+    <name>quiltmark::TransformDialog</name>
+    <message>
+        <source>Transform</source>
+        <translation>Omzetten</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>X axis</source>
+        <translation>X-as</translation>
+    </message>
+    <message>
+        <source>Y axis</source>
+        <translation>Y-as</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behouden</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Schaal:</translation>
+    </message>
+    <message>
+        <source>Angle (degrees):</source>
+        <translation>Hoek (graden):</translation>
+    </message>
+    <message>
+        <source>Mirror about:</source>
+        <translation>Spiegelen in:</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Eenheden:</translation>
+    </message>
+    <message>
+        <source>Multiply every length by this factor (above 0)</source>
+        <translation>Elke lengte met deze factor vermenigvuldigen (groter dan 0)</translation>
+    </message>
+    <message>
+        <source>Turn about the origin, counter-clockwise, after the scale</source>
+        <translation>Draaien om de oorsprong, tegen de klok in, na het schalen</translation>
+    </message>
+    <message>
+        <source>Mirror about an axis, after the turn</source>
+        <translation>Spiegelen in een as, na het draaien</translation>
+    </message>
+    <message>
+        <source>Convert to millimetres or inches, by exactly 25.4</source>
+        <translation>Omzetten naar millimeters of inches, met precies 25,4</translation>
+    </message>
+    <message>
+        <source>The scale &quot;%1&quot; is not a number.</source>
+        <translation>De schaal &quot;%1&quot; is geen getal.</translation>
+    </message>
+    <message>
+        <source>The angle &quot;%1&quot; is not a number.</source>
+        <translation>De hoek &quot;%1&quot; is geen getal.</translation>
     </message>
 </context>
 </TS>
