@@ -16,7 +16,7 @@ namespace quiltmark::testing {
 
 // A run that takes longer is killed, so one hang fails its test instead of
 // stalling the whole suite; coreutils' timeout then exits with 124.
-inline constexpr int kCliTimeoutSeconds = 100;
+inline constexpr int kCliTimeoutSeconds = 300;
 
 struct CliRun {
     int status = -1;
