@@ -53,6 +53,9 @@ QAction* MakeDrawingAction(QObject* owner, const char* name, const char* text, b
 }
 
 const QString kDrawingFilter = QStringLiteral("DXF drawing|*.dxf");
+// SVG drawings are read too (a figure is only written as DXF).
+const QString kImportDrawingFilter =
+    QStringLiteral("Drawing (DXF, SVG)|*.dxf;*.svg|DXF drawing|*.dxf|SVG drawing|*.svg");
 
 }  // namespace
 
@@ -60,7 +63,7 @@ FigureDrawingCommands::FigureDrawingCommands(FreeFigureTab& tab, const TabContex
                                              QAction* figureCommand)
     : QObject(&tab),
       OpenDrawingDialog(QStringLiteral("OpenDrawingDialog"), FileDialogKind::Open,
-                        QStringLiteral("Import drawing"), kDrawingFilter, QStringLiteral("dxf")),
+                        QStringLiteral("Import drawing"), kImportDrawingFilter, QStringLiteral("dxf")),
       SaveDrawingDialog(QStringLiteral("SaveDrawingDialog"), FileDialogKind::Save,
                         QStringLiteral("Export drawing"), kDrawingFilter, QStringLiteral("dxf")),
       tab_(tab),

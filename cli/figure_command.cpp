@@ -15,7 +15,7 @@ namespace quiltmark::cli {
 namespace {
 
 std::string FigureUsage() {
-    return "Usage: quiltmark-cli figure LIST.txt|DRAWING.dxf [--accuracy 0|1|2|3|exact]\n"
+    return "Usage: quiltmark-cli figure LIST.txt|DRAWING.dxf|DRAWING.svg [--accuracy 0|1|2|3|exact]\n"
            "                            [-o OUT.pat] [--dxf OUT.dxf] [--target any|autocad]\n"
            "                            [--chord T] [--tile-width W --tile-height H]\n"
            "Open a coordinate list as the Free figurepattern tab does and write the\n"

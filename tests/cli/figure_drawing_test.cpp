@@ -77,7 +77,7 @@ TEST(FigureDrawing, DrawingOptionsAreChecked) {
         {{"figure", Data("grid_circles.dxf"), "--tile-width", "10"}, "--tile-width and --tile-height go together"},
         {{"figure", Data("grid_circles.dxf"), "--tile-width", "1.5", "--tile-height", "2"},
          "bad --tile-width '1.5'"},
-        {{"figure", Data("herringbone.txt"), "--chord", "1"}, "--chord is for drawings (.dxf) only"},
+        {{"figure", Data("herringbone.txt"), "--chord", "1"}, "--chord is for drawings (.dxf, .svg) only"},
     };
     for (const Case& c : cases) {
         auto run = testing::RunCliArguments(c.arguments);
