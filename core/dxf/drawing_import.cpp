@@ -251,7 +251,11 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
                        ": a tile is from 1 to " + std::to_string(kLargest) +
                        " whole units wide and high (" + drawing.words.tileAdvice +
                        ", or give its width and height)");
-    if (static_cast<double>(tileWidth) != width || static_cast<double>(tileHeight) != height)
+    // (Units converted by a factor miss a whole number by a rounding only.)
+    const auto whole = [](std::int64_t rounded, double size) {
+        return std::fabs(static_cast<double>(rounded) - size) <= 1e-9 * std::fabs(size);
+    };
+    if (!whole(tileWidth, width) || !whole(tileHeight, height))
         notes.push_back("The tile was rounded to whole " + units + ": " +
                         std::to_string(tileWidth) + " by " + std::to_string(tileHeight) + ".");
 
