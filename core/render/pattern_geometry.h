@@ -72,6 +72,10 @@ struct RenderResult {
 RenderResult RenderFamilies(const std::vector<LineFamily>& families, const Rect& window,
                             const RenderLimits& limits = {});
 
+// The unit vector of a family's angle in degrees, as the drawing takes it:
+// exact for the multiples of 90.
+void FamilyDirection(double degrees, double& c, double& s);
+
 // A square window, with its lower left corner at the origin, that shows a few
 // repeats of the pattern: its side is 3 times the largest |offset| or dash
 // list length of any family, or 1 when all of those are 0.
