@@ -73,6 +73,8 @@ Drawn Gather(const std::vector<Segment>& segments, double tolerance) {
             drawn.dots.emplace_back(s.x1, s.y1);
             continue;
         }
+        if (length <= tolerance)
+            continue;  // a crumb of rounding where a dash ends in a corner
         double dx = (s.x2 - s.x1) / length, dy = (s.y2 - s.y1) / length;
         if (dx < 0 || (dx == 0 && dy < 0))
             dx = -dx, dy = -dy;
@@ -136,8 +138,11 @@ std::string Compare(const Drawn& a, const Drawn& b, double tolerance) {
 }
 
 // The tile laid 3 by 3 from (ox, oy), against the pattern drawn there.
+// `share` of the tile is the tolerance: a billionth for patterns whose
+// numbers are exact, more for the ten decimals of a figure's slanting
+// families.
 void ExpectTilesDrawThePattern(const std::vector<LineFamily>& families, const Rect& tile,
-                               const std::vector<Segment>& segments, double repeatsAway) {
+                               const std::vector<Segment>& segments, double repeatsAway, double share = 1e-9) {
     const double width = tile.x1 - tile.x0, height = tile.y1 - tile.y0;
     const double ox = repeatsAway * width, oy = repeatsAway * height;
     std::vector<Segment> laid;
@@ -152,8 +157,14 @@ void ExpectTilesDrawThePattern(const std::vector<LineFamily>& families, const Re
             }
     const RenderResult rendered = RenderFamilies(families, Rect{ox, oy, ox + 3 * width, oy + 3 * height});
     ASSERT_EQ(rendered.error, "");
-    const double tolerance = 1e-9 * std::max(width, height) * std::max(1.0, repeatsAway / 100);
-    const Drawn tiled = Gather(laid, tolerance);
+    const double tolerance = share * std::max(width, height) * std::max(1.0, repeatsAway / 100);
+    Drawn tiled = Gather(laid, tolerance);
+    // A dot a rounding from the window's left or lower border is in the
+    // window or not by that rounding alone: such dots are not compared.
+    const auto onNearBorder = [&](const std::pair<double, double>& dot) {
+        return dot.first < ox + tolerance || dot.second < oy + tolerance;
+    };
+    std::erase_if(tiled.dots, onNearBorder);
     EXPECT_EQ(tiled.doubled, 0u) << "a segment drawn twice at a seam";
     // What lies on the window's right or top border belongs to the next
     // tiles.
@@ -166,7 +177,8 @@ void ExpectTilesDrawThePattern(const std::vector<LineFamily>& families, const Re
         return (s.x1 > right - tolerance && s.x2 > right - tolerance) ||
                (s.y1 > top - tolerance && s.y2 > top - tolerance);
     });
-    const Drawn drawn = Gather(inside, tolerance);
+    Drawn drawn = Gather(inside, tolerance);
+    std::erase_if(drawn.dots, onNearBorder);
     EXPECT_EQ(Compare(tiled, drawn, tolerance), "") << repeatsAway << " repeats away";
 }
 
@@ -226,8 +238,8 @@ TEST(PatternTiles, AFigureRepeatsOverItsTile) {
     EXPECT_EQ(CheckPatternRepeat(pattern.families, 8, 6), "");
     const RenderResult segments = RepeatSegments(pattern.families, tile);
     ASSERT_EQ(segments.error, "");
-    ExpectTilesDrawThePattern(pattern.families, tile, segments.segments, 0);
-    ExpectTilesDrawThePattern(pattern.families, tile, segments.segments, 1000);
+    ExpectTilesDrawThePattern(pattern.families, tile, segments.segments, 0, 1e-7);
+    ExpectTilesDrawThePattern(pattern.families, tile, segments.segments, 1000, 1e-7);
     // Not over a tile of another size.
     EXPECT_NE(CheckPatternRepeat(pattern.families, 7, 6).find("does not repeat over the tile"), std::string::npos);
 }
