@@ -65,7 +65,7 @@ sanitize: sanitize-configure
 
 fuzz: sanitize-configure
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS) --target fuzz_pat_library fuzz_free_line_file \
-		fuzz_coordinate_list fuzz_render fuzz_numbers fuzz_dxf_drawing
+		fuzz_coordinate_list fuzz_render fuzz_numbers fuzz_dxf_drawing fuzz_svg_drawing
 	$(SANITIZE_ENV) fuzz/run explore $(SANITIZE_DIR) $(FUZZ_SECONDS)
 
 clean:

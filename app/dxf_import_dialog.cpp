@@ -45,7 +45,7 @@ DxfImportDialog::DxfImportDialog(QWidget* owner)
     ChordEdit = Field(this, "ChordEdit", 34, tr("0.1 % of the tile's longer side"));
     auto* tileNote = new QLabel(
         tr("Tile, when the drawing has no rectangle on the layer TILE\n"
-                       "(empty: the drawing's extents):"),
+           "(empty: the drawing's extents, or an SVG's viewBox):"),
         this);
     tileNote->setGeometry(6, 62, 338, 34);
     FieldLabel(this, tr("Width:"), 100);

@@ -55,6 +55,10 @@ QAction* MakeDrawingAction(QObject* owner, const char* name, const QString& text
 }
 
 QString DrawingFilter() { return FigureDrawingCommands::tr("DXF drawing|*.dxf"); }
+// SVG drawings are read too (a figure is only written as DXF).
+QString ImportDrawingFilter() {
+    return FigureDrawingCommands::tr("Drawing (DXF, SVG)|*.dxf;*.svg|DXF drawing|*.dxf|SVG drawing|*.svg");
+}
 
 }  // namespace
 
@@ -62,7 +66,7 @@ FigureDrawingCommands::FigureDrawingCommands(FreeFigureTab& tab, const TabContex
                                              QAction* figureCommand)
     : QObject(&tab),
       OpenDrawingDialog(QStringLiteral("OpenDrawingDialog"), FileDialogKind::Open,
-                        tr("Import drawing"), DrawingFilter(), QStringLiteral("dxf")),
+                        tr("Import drawing"), ImportDrawingFilter(), QStringLiteral("dxf")),
       SaveDrawingDialog(QStringLiteral("SaveDrawingDialog"), FileDialogKind::Save,
                         tr("Export drawing"), DrawingFilter(), QStringLiteral("dxf")),
       tab_(tab),

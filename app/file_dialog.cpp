@@ -16,6 +16,8 @@ FileDialog::FileDialog(QString name, FileDialogKind kind, QString title, QString
 
 bool FileDialog::Execute(Platform& platform, QWidget* owner, const QString& firstProposal) {
     FileDialogRequest request = request_;
+    chosenFilter_.clear();
+    request.chosenFilter = &chosenFilter_;
     if (request.fileName.isEmpty())
         request.fileName = firstProposal;
     const QString chosen = request.kind == FileDialogKind::Save

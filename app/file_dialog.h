@@ -34,6 +34,9 @@ public:
 
     // The file chosen last (or set by the program); proposed by Execute.
     const QString& FileName() const { return request_.fileName; }
+    // The description of the filter entry chosen with the last name (empty
+    // when the platform did not say).
+    const QString& ChosenFilter() const { return chosenFilter_; }
     void SetFileName(const QString& fileName) { request_.fileName = fileName; }
 
     // Shows the dialog. On OK the chosen name, with the default extension
@@ -66,6 +69,7 @@ private:
     QString name_;
     QString savedPattern_;
     FileDialogRequest request_;
+    QString chosenFilter_;
     std::function<void(const QString&)> documentDone_;
 };
 

@@ -30,6 +30,9 @@ struct FileDialogRequest {
     QString defaultExtension;  // without the point; empty: none
     QString fileName;       // proposed name (the one chosen last)
     QString selectedFilter;  // description of the entry shown first; empty: the first entry
+    // When set, receives the description of the entry chosen (two entries
+    // may share an extension, as an SVG picture and an SVG tile do).
+    QString* chosenFilter = nullptr;
     bool fileMustExist = false;
     bool pathMustExist = false;
 };

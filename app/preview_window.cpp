@@ -27,7 +27,9 @@
 #include "core/file_io.h"
 #include "core/numbers.h"
 #include "core/pattern_preview.h"
+#include "core/pat_library.h"
 #include "core/render/default_view.h"
+#include "core/render/svg_tile.h"
 #include "gui/view_export.h"
 
 namespace quiltmark {
@@ -39,7 +41,10 @@ const QColor kWarningColour(190, 95, 0);
 // Where the window's size is kept between runs.
 const char* const kSizeKey = "preview/size";
 
-const char* const kExportFilter = QT_TRANSLATE_NOOP("quiltmark::PreviewWindow", "PNG image|*.png|SVG drawing|*.svg");
+const char* const kExportFilter =
+    QT_TRANSLATE_NOOP("quiltmark::PreviewWindow", "PNG image|*.png|SVG picture|*.svg|SVG tile|*.svg");
+// The entry of kExportFilter that writes one repeat, as the dialog names it.
+const char* const kTileFilter = QT_TRANSLATE_NOOP("quiltmark::PreviewWindow", "SVG tile");
 
 CheckTarget TargetOf(int index) {
     switch (index) {
@@ -83,7 +88,7 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     FitButton->setToolTip(tr("Back to the first view: about 3 by 3 repeats"));
     ExportButton = new QPushButton(tr("Export..."), this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
-    ExportButton->setToolTip(tr("Save the view as a PNG or SVG picture"));
+    ExportButton->setToolTip(tr("Save the view as a PNG or SVG picture, or one repeat as an SVG tile"));
 
     View = new PreviewView(this);
     View->setToolTip(tr("Drag to move, turn the wheel to zoom"));
@@ -340,6 +345,7 @@ void PreviewWindow::JobDone(JobResult& result) {
         View->ShowMessage(QString::fromStdString(result.preview.error));
         return;
     }
+    shownLines_ = offered.lines;
     std::optional<Rect> home = offered.home;
     if (!home)
         home = DefaultView(result.preview.families);
@@ -361,6 +367,10 @@ void PreviewWindow::ExportViewExecute() {
     if (!ExportDialog.Execute(platform_, this, QStringLiteral("preview.png")))
         return;
     const QString path = ExportDialog.FileName();
+    if (ExportDialog.ChosenFilter() == tr(kTileFilter)) {
+        ExportTile(path);
+        return;
+    }
     const std::optional<ViewFileFormat> format = ViewFileFormatFor(QFile::encodeName(path).toStdString());
     if (!format) {
         platform_.ShowErrorBox(tr("A view is exported as PNG or SVG: the file name must end "
@@ -370,10 +380,33 @@ void PreviewWindow::ExportViewExecute() {
     }
     const std::string bytes = ViewFileBytes(picture.hatch, picture.viewport, *format);
     std::string error;
+    if (bytes.empty())
+        error = "The picture cannot be made at this size.";
+    WriteExport(path, bytes, error);
+}
+
+// One repeat of the pattern shown, as `quiltmark-cli render --tile` writes it.
+void PreviewWindow::ExportTile(const QString& path) {
+    std::string text;
+    for (const std::string& line : shownLines_)
+        text += line + "\r\n";
+    const PatLibrary library = ReadPatLibrary(text);
+    std::string error = "The pattern does not read.";
+    std::string bytes;
+    if (!library.patterns.empty()) {
+        const SvgTile tile = PatternSvgTile(library.patterns.front());
+        bytes = tile.document;
+        error = tile.error;
+    }
+    WriteExport(path, bytes, error);
+}
+
+void PreviewWindow::WriteExport(const QString& path, const std::string& bytes, std::string error) {
     // The one writer: ready beside the target before the question.
     FileReplacement replacement;
     if (bytes.empty()) {
-        error = tr("The picture cannot be made at this size.").toLocal8Bit().toStdString();
+        if (error.empty())
+            error = tr("The picture cannot be made at this size.").toLocal8Bit().toStdString();
     } else if (replacement.Prepare(QFile::encodeName(path).toStdString(), bytes, error)) {
         if (replacement.ReplacesAFile() &&
             !platform_.AskOkCancel(tr("\"%1\" exists already. Replace it?").arg(path),

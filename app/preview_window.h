@@ -99,6 +99,10 @@ private:
     void SaveSize() const;
     void ShowFindings(const std::vector<std::string>& texts, const std::vector<int>& levels);
     void ShowMessageOnly(const QString& message);
+    void ExportTile(const QString& path);
+    // Writes `bytes` to `path` after the question a replaced file asks, or
+    // shows `error` when there are no bytes.
+    void WriteExport(const QString& path, const std::string& bytes, std::string error);
 
     Platform& platform_;
     PreviewTabs tabs_;
@@ -110,6 +114,8 @@ private:
     QWidget* shownTab_ = nullptr;
     bool waiting_ = true;  // an edit came while the window was hidden
     bool placed_ = false;  // put beside the main window once
+    // The pattern text of the picture shown, for an SVG tile.
+    std::vector<std::string> shownLines_;
 };
 
 }  // namespace quiltmark

@@ -56,6 +56,10 @@ QString RunFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDia
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    if (request.chosenFilter) {
+        const QString entry = dialog.selectedNameFilter();
+        *request.chosenFilter = entry.left(entry.indexOf(QStringLiteral(" (")));
+    }
     return dialog.selectedFiles().value(0);
 }
 

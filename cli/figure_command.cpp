@@ -17,7 +17,7 @@ namespace quiltmark::cli {
 namespace {
 
 std::string FigureUsage() {
-    return "Usage: quiltmark-cli figure LIST.txt|DRAWING.dxf [--accuracy 0|1|2|3|exact]\n"
+    return "Usage: quiltmark-cli figure LIST.txt|DRAWING.dxf|DRAWING.svg [--accuracy 0|1|2|3|exact]\n"
            "                            [-o OUT.pat] [--dxf OUT.dxf] [--target any|autocad]\n"
            "                            [--name NAME] [--units MM|INCH]\n"
            "                            [--type MODEL|DRAFTING]\n"

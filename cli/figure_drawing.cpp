@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "core/dxf/drawing_file.h"
 #include "core/dxf/drawing_import.h"
 #include "core/dxf/dxf_writer.h"
 #include "core/figure/tile_size.h"
@@ -20,6 +21,12 @@ std::string DrawingUsage() {
            "arcs and circles as chords; blocks are placed where they are inserted.\n"
            "The tile is the rectangle on the layer TILE, else the size given below\n"
            "from the drawing's lower left corner, else the drawing's extents.\n"
+           "A DRAWING.svg is read the same way: lines, polylines, polygons, rects,\n"
+           "paths (arcs and curves as chords), circles and ellipses, every transform\n"
+           "applied and every <use> expanded. Its tile is the rect named \"tile\" (id\n"
+           "or inkscape:label) or the rectangle in the layer TILE, else the size\n"
+           "given from the viewBox's lower left corner, else the viewBox; its units\n"
+           "come from the root's width (mm, cm, in; px at 96 and pt at 72 to the inch).\n"
            "What was used and what was left out is told on standard error.\n"
            "\n"
            "      --chord T       largest distance of a chord from its arc, in the\n"
@@ -33,6 +40,8 @@ std::string DrawingUsage() {
 }
 
 bool IsDrawingPath(const std::string& path) {
+    if (IsSvgDrawingName(path))
+        return true;
     if (path.size() < 4)
         return false;
     std::string end = path.substr(path.size() - 4);
@@ -47,7 +56,7 @@ std::optional<int> CheckDrawingOptions(const ParsedOptions& options, const std::
         return std::nullopt;
     for (const char* name : {"chord", "tile-width", "tile-height"})
         if (options.has(name))
-            return UsageError(std::string("--") + name + " is for drawings (.dxf) only");
+            return UsageError(std::string("--") + name + " is for drawings (.dxf, .svg) only");
     return std::nullopt;
 }
 
@@ -77,7 +86,7 @@ std::optional<int> ReadDrawingFigure(const ParsedOptions& options, const std::st
     if (import.tileWidth.has_value() != import.tileHeight.has_value())
         return UsageError("--tile-width and --tile-height go together");
 
-    DrawingImport result = ImportDxf(bytes, path, import);
+    DrawingImport result = ImportDrawingFile(bytes, path, import);
     if (!result.ok) {
         std::cerr << result.error << '\n';
         return kExitFailure;

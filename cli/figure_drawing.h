@@ -1,8 +1,8 @@
 #pragma once
 
-// The drawing side of `quiltmark-cli figure`: a DXF drawing read as the
-// figure (DRAWING.dxf, chosen by the extension), and the figure written as a
-// DXF drawing (--dxf OUT.dxf).
+// The drawing side of `quiltmark-cli figure`: a DXF or SVG drawing read as
+// the figure (DRAWING.dxf or DRAWING.svg, chosen by the extension), and the
+// figure written as a DXF drawing (--dxf OUT.dxf).
 
 #include <optional>
 #include <string>
@@ -19,7 +19,7 @@ std::vector<OptionSpec> DrawingOptionSpecs();
 // Their lines in `figure --help`.
 std::string DrawingUsage();
 
-// True when `path` names a DXF drawing (by its extension, in any case).
+// True when `path` names a DXF or SVG drawing (by its extension, in any case).
 bool IsDrawingPath(const std::string& path);
 
 // Reads the figure out of a drawing's bytes with the options given, printing

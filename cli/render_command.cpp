@@ -14,6 +14,7 @@
 #include "core/text/display_text.h"
 #include "core/render/default_view.h"
 #include "core/render/pattern_geometry.h"
+#include "core/render/svg_tile.h"
 #include "core/render/viewport.h"
 #include "gui/view_export.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 const char* const kRenderUsage =
     "Usage: quiltmark-cli render FILE.pat -o OUT.png|OUT.svg [OPTION]...\n"
+    "   or: quiltmark-cli render FILE.pat --tile -o OUT.svg [--pattern NAME]\n"
     "   or: quiltmark-cli render --all LIBRARY.pat -o FOLDER [OPTION]...\n"
     "Draw the first pattern of FILE (\"-\" for standard input) as black lines on\n"
     "white. The output's extension chooses PNG or SVG.\n"
@@ -36,6 +38,12 @@ const char* const kRenderUsage =
     "                            NAME-2, NAME-3, ...); the files written are\n"
     "                            listed on standard output\n"
     "      --format png|svg      with --all: the pictures' format (default png)\n"
+    "      --tile                write one repeat of the pattern as an SVG\n"
+    "                            <pattern> (patternUnits=\"userSpaceOnUse\") and a\n"
+    "                            rect filled with it: a figure's tile, else the\n"
+    "                            smallest axis-parallel rectangle over which every\n"
+    "                            family repeats (refused, naming the family, where\n"
+    "                            there is none)\n"
     "      --window X0,Y0,X1,Y1  the part of the plane to draw (default: about\n"
     "                            3 by 3 repeats of the pattern from the origin)\n"
     "      --size WxH            image size in pixels (default: 800 on the\n"
@@ -213,12 +221,22 @@ int DrawAll(const std::string& input, const PatLibrary& library, const std::stri
     return allDrawn ? kExitOk : kExitFailure;
 }
 
+// render --tile: one repeat of the pattern as an SVG tile.
+int DrawTile(const PatPattern& pattern, const std::string& output) {
+    const SvgTile tile = PatternSvgTile(pattern);
+    if (!tile.error.empty()) {
+        PrintError(tile.error);
+        return kExitFailure;
+    }
+    return WriteOutput(output, tile.document) ? kExitOk : kExitFailure;
+}
+
 }  // namespace
 
 int RunRender(const std::vector<std::string>& arguments) {
     ParsedOptions options = ParseOptions(
         arguments, {{"output", 'o'}, {"window"}, {"size"}, {"pattern", 'p'}, {"all", 0, false},
-                    {"format"}, {"help", 'h', false}});
+                    {"format"}, {"tile", 0, false}, {"help", 'h', false}});
     if (!options.error.empty())
         return UsageError(options.error);
     if (options.has("help")) {
@@ -232,6 +250,11 @@ int RunRender(const std::vector<std::string>& arguments) {
         return UsageError("unexpected argument '" + options.positional[1] + "'");
     if (all && options.has("pattern"))
         return UsageError("--all draws every pattern: --pattern chooses one");
+    const bool tile = options.has("tile");
+    if (tile && all)
+        return UsageError("--tile writes one pattern's tile: --all draws every pattern");
+    if (tile && (options.has("window") || options.has("size")))
+        return UsageError("--tile writes one repeat: --window and --size are for pictures");
     if (!all && options.has("format"))
         return UsageError("--format is for --all; a single picture's format is its extension");
     auto output = options.get("output");
@@ -246,6 +269,8 @@ int RunRender(const std::vector<std::string>& arguments) {
         settings.format = format == "png" ? ViewFileFormat::Png : ViewFileFormat::Svg;
     } else {
         const std::optional<ViewFileFormat> format = ViewFileFormatFor(*output);
+        if (tile && format != ViewFileFormat::Svg)
+            return UsageError("an SVG tile is written to a file ending in .svg: '" + *output + "'");
         if (!format)
             return UsageError("the output must end in .png or .svg: '" + *output + "'");
         settings.format = *format;
@@ -294,6 +319,8 @@ int RunRender(const std::vector<std::string>& arguments) {
     if (!library.error.empty())
         std::cerr << "quiltmark-cli: warning: " << input << ":" << library.errorLine << ": "
                   << library.error << '\n';
+    if (tile)
+        return DrawTile(pattern, *output);
     std::string error, note;
     const std::string image = DrawPicture(pattern.families, settings, error, note);
     if (!note.empty())

@@ -1,13 +1,14 @@
 // quiltmark-picture-decoder: turns a picture that a fragile library has to
 // read (Windows metafiles, enhanced metafiles, SVG drawings) into a PNG on
-// standard output, and reads CAD drawings (DXF, through dxflib) as figures.
+// standard output, and reads CAD drawings (DXF through dxflib, SVG through
+// SVG++ and libxml2) as figures.
 // The desktop program runs it as a child process with a time and a memory
 // limit, so that a damaged or hostile file can never take the program down
 // with it.
 //
 //   quiltmark-picture-decoder [--size N] FILE
 //   quiltmark-picture-decoder --drawing [--units MM|INCH] [--chord T]
-//                             [--tile W H] [--] FILE.dxf
+//                             [--tile W H] [--] FILE.dxf|FILE.svg
 //
 // The picture is drawn to fit N by N pixels (default 1200), its proportions
 // kept. Exit status 0 with the PNG on standard output, or 1 with the reason
@@ -26,6 +27,7 @@
 #include <new>
 #include <string>
 
+#include "core/dxf/drawing_file.h"
 #include "core/dxf/drawing_import.h"
 #include "core/figure/tile_size.h"
 #include "core/file_io.h"
@@ -141,7 +143,7 @@ int ReadDrawing(int argc, char* argv[]) {
     if (!quiltmark::ReadFileBytes(path, bytes, error))
         import.error = error;
     else
-        import = quiltmark::ImportDxf(bytes, path, options);
+        import = quiltmark::ImportDrawingFile(bytes, path, options);
     const std::string transfer = quiltmark::DrawingImportBytes(import);
     if (std::fwrite(transfer.data(), 1, transfer.size(), stdout) != transfer.size() ||
         std::fflush(stdout) != 0)

@@ -1,15 +1,17 @@
 #pragma once
 
 // A CAD drawing as the figure import needs it: its straight lines, its arcs
-// (kept as curves until the tile, and with it the chord tolerance, is known),
-// the rectangles on its TILE layer, its units, and what was left out. Blocks
-// are already expanded: every entity of an inserted block is here once per
-// insert, placed where the insert puts it.
+// and curves (kept as curves until the tile, and with it the chord tolerance,
+// is known), the rectangles that mark its tile, its units, and what was left
+// out. Blocks (DXF) and <use> elements (SVG) are already expanded: every
+// entity of an inserted block is here once per insert, placed where the
+// insert puts it.
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace quiltmark {
@@ -50,6 +52,13 @@ struct DrawingArc {
     double start = 0, sweep = 0;
 };
 
+// A cubic Bezier curve, placed: its start, its two control points and its
+// end. (A placement moves a Bezier curve exactly by moving these four.)
+struct DrawingCurve {
+    double x[4] = {0, 0, 0, 0};
+    double y[4] = {0, 0, 0, 0};
+};
+
 // An axis-parallel rectangle: the lower left and the upper right corner.
 struct DrawingRectangle {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -66,14 +75,43 @@ struct SkippedEntity {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// The figure's units for a drawing's unit, and how many of them one drawing
+// unit is ("MM" with 10 for centimetres); `name` is the drawing's unit,
+// plural, for the note.
+struct DrawingUnits {
+    std::string figureUnits;
+    double factor = 1;
+    std::string name;
+};
+
+// How the notes and messages name a drawing's parts: DXF's words unless the
+// reader of another format gives its own.
+struct DrawingWords {
+    std::string tile = "the rectangle on layer TILE";
+    std::string noTile = "no rectangle on layer TILE";
+    std::string moreTiles = "on layer TILE";                // "2 more rectangles ... left out"
+    std::string tileAdvice = "draw a rectangle on layer TILE";
+    std::string expanded = "lines and arcs with its blocks expanded";
+    std::string nothing = "lines, polylines, arcs or circles";
+};
+
 struct Drawing {
     std::vector<DrawingLine> lines;
     std::vector<DrawingArc> arcs;
+    std::vector<DrawingCurve> curves;
     // Closed four-sided axis-parallel polylines on the layer TILE (any case),
     // drawn directly in the drawing (not in a block), in file order.
     std::vector<DrawingRectangle> tileRectangles;
     // The header's $INSUNITS, when it has one.
     std::optional<int> insunits;
+    // The units the drawing names by name (SVG), in place of $INSUNITS.
+    std::optional<DrawingUnits> units;
+    // The drawing's own page (an SVG's viewBox): the tile when it has no tile
+    // rectangle and no size is given, and the corner a given size starts
+    // from. Without one the drawing's extents serve.
+    std::optional<DrawingRectangle> page;
+    std::string pageName;  // "the viewBox", for the notes
+    DrawingWords words;
 
     // Left out, for the notes.
     std::size_t ellipses = 0;
@@ -83,6 +121,21 @@ struct Drawing {
     std::size_t notFlat = 0;          // entities not lying in the drawing plane
     std::vector<SkippedEntity> skipped;  // at most kMaxDrawingParts
     bool tooLarge = false;            // expanding stopped at kMaxDrawingParts
+    // Other things not read, each with the words the notes give one of them
+    // and more of them, and how many there were.
+    struct LeftOut {
+        std::string one, many;
+        std::size_t count = 0;
+    };
+    std::vector<LeftOut> leftOut;
+    void CountLeftOut(const std::string& one, const std::string& many) {
+        for (LeftOut& left : leftOut)
+            if (left.one == one) {
+                ++left.count;
+                return;
+            }
+        leftOut.push_back({one, many, 1});
+    }
 };
 
 // Inserts inside inserts are followed this deep.

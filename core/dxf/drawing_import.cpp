@@ -80,6 +80,24 @@ double ChordCount(const DrawingArc& arc, double tolerance) {
     return std::max(1.0, std::ceil(sweep / std::min(widest, 2 * kPi / 3) - 1e-9));
 }
 
+void CurvePoint(const DrawingCurve& curve, double t, double& x, double& y) {
+    const double s = 1 - t;
+    const double a = s * s * s, b = 3 * s * s * t, c = 3 * s * t * t, d = t * t * t;
+    x = a * curve.x[0] + b * curve.x[1] + c * curve.x[2] + d * curve.x[3];
+    y = a * curve.y[0] + b * curve.y[1] + c * curve.y[2] + d * curve.y[3];
+}
+
+// The chords a cubic Bezier curve needs, cut at equal steps of its
+// parameter, so that none lies further than `tolerance` from it: n chords
+// stray at most 3/4 L / n^2, L the larger second difference of its points.
+double CurveChordCount(const DrawingCurve& c, double tolerance) {
+    const double l = std::max(std::hypot(c.x[0] - 2 * c.x[1] + c.x[2], c.y[0] - 2 * c.y[1] + c.y[2]),
+                              std::hypot(c.x[1] - 2 * c.x[2] + c.x[3], c.y[1] - 2 * c.y[2] + c.y[3]));
+    if (!std::isfinite(l))
+        return std::numeric_limits<double>::infinity();
+    return std::max(1.0, std::ceil(std::sqrt(0.75 * l / tolerance) - 1e-9));
+}
+
 }  // namespace
 
 std::optional<DrawingUnits> UnitsOfInsunits(int code) {
@@ -124,15 +142,16 @@ std::optional<DrawingUnits> UnitsOfInsunits(int code) {
 
 DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& options) {
     if (drawing.tooLarge)
-        return Failure("the drawing has more than " + std::to_string(kMaxDrawingParts) +
-                       " lines and arcs with its blocks expanded: it is not imported");
+        return Failure("the drawing has more than " + std::to_string(kMaxDrawingParts) + " " +
+                       drawing.words.expanded + ": it is not imported");
     std::vector<std::string> notes;
 
     // Units.
     std::string units = options.currentUnits;
     double factor = 1;
     const std::optional<DrawingUnits> named =
-        drawing.insunits ? UnitsOfInsunits(*drawing.insunits) : std::nullopt;
+        drawing.units ? drawing.units
+                      : drawing.insunits ? UnitsOfInsunits(*drawing.insunits) : std::nullopt;
     if (named) {
         units = named->figureUnits;
         factor = named->factor;
@@ -163,11 +182,28 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
             extents.Add(x * factor, y * factor);
         }
     }
+    for (const DrawingCurve& curve : drawing.curves) {
+        for (int i = 0; i <= 64; ++i) {
+            double x, y;
+            CurvePoint(curve, i / 64.0, x, y);
+            extents.Add(x * factor, y * factor);
+        }
+    }
     if (extents.empty() || !std::isfinite(extents.x0) || !std::isfinite(extents.x1) ||
         !std::isfinite(extents.y0) || !std::isfinite(extents.y1))
-        return Failure("the drawing has no lines, polylines, arcs or circles to read");
+        return Failure("the drawing has no " + drawing.words.nothing + " to read");
 
-    // The tile: the rectangle on TILE, the given size, or the extents.
+    // The tile: the rectangle on TILE, the given size, the page, or the
+    // extents. A given size starts from the page's lower left corner, else
+    // from the extents'.
+    Box corner = extents;
+    std::string cornerName = "the drawing's lower left corner";
+    if (drawing.page) {
+        corner = Box{};
+        corner.Add(drawing.page->x0 * factor, drawing.page->y0 * factor);
+        corner.Add(drawing.page->x1 * factor, drawing.page->y1 * factor);
+        cornerName = "the lower left corner of " + drawing.pageName;
+    }
     double originX, originY, width, height;
     if (!drawing.tileRectangles.empty()) {
         const DrawingRectangle& r = drawing.tileRectangles.front();
@@ -175,28 +211,37 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
         originY = r.y0 * factor;
         width = (r.x1 - r.x0) * factor;
         height = (r.y1 - r.y0) * factor;
-        notes.push_back("The tile is the rectangle on layer TILE: " + Shown(width) + " by " +
+        notes.push_back("The tile is " + drawing.words.tile + ": " + Shown(width) + " by " +
                         Shown(height) + " " + units + ", its lower left corner at (" +
                         Shown(originX) + ", " + Shown(originY) + ").");
         if (drawing.tileRectangles.size() > 1)
             notes.push_back(Counted(drawing.tileRectangles.size() - 1, "more rectangle", "more rectangles") +
-                            " on layer TILE left out: the first one is the tile.");
+                            " " + drawing.words.moreTiles + " left out: the first one is the tile.");
         if (options.tileWidth || options.tileHeight)
             notes.push_back("The width and height given were not used: the drawing has its own tile.");
     } else if (options.tileWidth && options.tileHeight) {
-        originX = extents.x0;
-        originY = extents.y0;
+        originX = corner.x0;
+        originY = corner.y0;
         width = *options.tileWidth;
         height = *options.tileHeight;
         notes.push_back("The tile is " + Shown(width) + " by " + Shown(height) + " " + units +
-                        " as given, its lower left corner at the drawing's lower left corner (" +
+                        " as given, its lower left corner at " + cornerName + " (" +
                         Shown(originX) + ", " + Shown(originY) + ").");
+    } else if (drawing.page) {
+        originX = corner.x0;
+        originY = corner.y0;
+        width = corner.x1 - corner.x0;
+        height = corner.y1 - corner.y0;
+        notes.push_back("The drawing has " + drawing.words.noTile + ": the tile is " +
+                        drawing.pageName + ", " + Shown(width) + " by " + Shown(height) + " " +
+                        units + ", lower left corner at (" + Shown(originX) + ", " +
+                        Shown(originY) + ").");
     } else {
         originX = extents.x0;
         originY = extents.y0;
         width = extents.x1 - extents.x0;
         height = extents.y1 - extents.y0;
-        notes.push_back("The drawing has no rectangle on layer TILE: the tile is its extents, " +
+        notes.push_back("The drawing has " + drawing.words.noTile + ": the tile is its extents, " +
                         Shown(width) + " by " + Shown(height) + " " + units +
                         ", lower left corner at (" + Shown(originX) + ", " + Shown(originY) + ").");
     }
@@ -206,9 +251,13 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
     if (!(tileWidth > 0) || !(tileHeight > 0) || tileWidth > kLargestTileSide || tileHeight > kLargestTileSide)
         return Failure("the tile would be " + Shown(width) + " by " + Shown(height) + " " + units +
                        ": a tile is from 0.001 to " + TileSideText(kLargestTileSide) +
-                       " units wide and high (draw a rectangle on layer TILE, or give its "
-                       "width and height)");
-    if (tileWidth != width || tileHeight != height)
+                       " units wide and high (" + drawing.words.tileAdvice +
+                       ", or give its width and height)");
+    // (Units converted by a factor miss a thousandth by a rounding only.)
+    const auto kept = [](double rounded, double size) {
+        return std::fabs(rounded - size) <= 1e-9 * std::fabs(size);
+    };
+    if (!kept(tileWidth, width) || !kept(tileHeight, height))
         notes.push_back("The tile was rounded to thousandths of " + units + ": " + TileSideText(tileWidth) +
                         " by " + TileSideText(tileHeight) + ".");
 
@@ -220,13 +269,18 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
     double chords = 0;
     for (const DrawingArc& arc : drawing.arcs)
         chords += ChordCount(arc, tolerance / factor);
-    if (chords + static_cast<double>(drawing.lines.size()) > static_cast<double>(kMaxDrawingParts))
-        return Failure("the arcs and circles would need more than " +
+    double curveChords = 0;
+    for (const DrawingCurve& curve : drawing.curves)
+        curveChords += CurveChordCount(curve, tolerance / factor);
+    if (chords + curveChords + static_cast<double>(drawing.lines.size()) >
+        static_cast<double>(kMaxDrawingParts))
+        return Failure(std::string(drawing.curves.empty() ? "the arcs and circles" : "the arcs, circles and curves") +
+                       " would need more than " +
                        std::to_string(kMaxDrawingParts) + " chords within " + Shown(tolerance) +
                        " " + units + " of the curve: choose a larger chord tolerance");
 
     std::vector<Segment> segments;
-    segments.reserve(drawing.lines.size() + static_cast<std::size_t>(chords));
+    segments.reserve(drawing.lines.size() + static_cast<std::size_t>(chords + curveChords));
     const auto place = [&](double x, double y, double& outX, double& outY) {
         outX = x * factor - originX;
         outY = y * factor - originY;
@@ -253,6 +307,24 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
             } else {
                 double x, y;
                 ArcPoint(arc, arc.start + arc.sweep * i / count, x, y);
+                place(x, y, toX, toY);
+            }
+            segments.push_back({fromX, fromY, toX, toY});
+            fromX = toX;
+            fromY = toY;
+        }
+    }
+    for (const DrawingCurve& curve : drawing.curves) {
+        const int count = static_cast<int>(CurveChordCount(curve, tolerance / factor));
+        double fromX, fromY;
+        place(curve.x[0], curve.y[0], fromX, fromY);
+        for (int i = 1; i <= count; ++i) {
+            double toX, toY;
+            if (i == count) {
+                place(curve.x[3], curve.y[3], toX, toY);
+            } else {
+                double x, y;
+                CurvePoint(curve, static_cast<double>(i) / count, x, y);
                 place(x, y, toX, toY);
             }
             segments.push_back({fromX, fromY, toX, toY});
@@ -308,6 +380,13 @@ DrawingImport ImportDrawing(const Drawing& drawing, const DrawingImportOptions& 
         notes.push_back(Counted(drawing.arcs.size(), "arc or circle", "arcs and circles") +
                         " became " + Counted(static_cast<std::size_t>(chords), "chord", "chords") +
                         ", each at most " + Shown(tolerance) + " " + units + " from its curve.");
+    if (!drawing.curves.empty())
+        notes.push_back(Counted(drawing.curves.size(), "Bezier curve", "Bezier curves") + " became " +
+                        Counted(static_cast<std::size_t>(curveChords), "chord", "chords") +
+                        ", each at most " + Shown(tolerance) + " " + units + " from its curve.");
+    for (const Drawing::LeftOut& left : drawing.leftOut)
+        notes.push_back(Counted(left.count, left.one.c_str(), left.many.c_str()) + " left out: " +
+                        (left.count == 1 ? "it is" : "they are") + " not read.");
     if (drawing.ellipses > 0 || drawing.splines > 0) {
         std::string skipped;
         if (drawing.ellipses > 0)

@@ -53,11 +53,6 @@ DrawingImport ImportDxf(std::string_view bytes, std::string_view fileName,
 // The figure's units for a $INSUNITS code, and how many of them one drawing
 // unit is: inches give "INCH", millimetres "MM", other lengths "MM" with
 // their factor. Nothing for 0 (no units) and codes that name no length.
-struct DrawingUnits {
-    std::string figureUnits;
-    double factor = 1;
-    std::string name;  // the drawing's unit, plural, for the note
-};
 std::optional<DrawingUnits> UnitsOfInsunits(int code);
 
 // The transfer of an import from the helper program to the window: a few

@@ -22,6 +22,21 @@ std::string FigureDescription(const FigureModel& figure, std::size_t segments, i
                               " at accuracy " + level);
 }
 
+std::optional<DescribedTile> TileOfFigureDescription(const std::string& description) {
+    const std::string start = "Figure tile ";
+    if (description.compare(0, start.size(), start) != 0)
+        return std::nullopt;
+    const std::size_t by = description.find(" x ", start.size());
+    const std::size_t with = description.find(" with ", by == std::string::npos ? 0 : by);
+    if (by == std::string::npos || with == std::string::npos)
+        return std::nullopt;
+    const std::optional<std::int32_t> width = ParseWholeNumber(description.substr(start.size(), by - start.size()));
+    const std::optional<std::int32_t> height = ParseWholeNumber(description.substr(by + 3, with - by - 3));
+    if (!width || !height || *width < 1 || *height < 1)
+        return std::nullopt;
+    return DescribedTile{*width, *height};
+}
+
 std::string EmptyCellComment(std::size_t rowNumber) {
     return ";Empty cell in line: " + std::to_string(rowNumber);
 }

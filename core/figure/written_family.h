@@ -21,6 +21,13 @@ namespace quiltmark {
 // "low", "exact"; nothing selected searches as "accurate").
 std::string FigureDescription(const FigureModel& figure, std::size_t segments, int accuracy);
 
+// The tile a FigureDescription names ("Figure tile W x H with ..."), when
+// `description` is one.
+struct DescribedTile {
+    std::int32_t width = 0, height = 0;
+};
+std::optional<DescribedTile> TileOfFigureDescription(const std::string& description);
+
 // The comment line of a row with an empty cell at the exact level:
 // ";Empty cell in line: N".
 std::string EmptyCellComment(std::size_t rowNumber);

@@ -279,6 +279,15 @@ bool Widen(Rect& view) {
 
 }  // namespace
 
+bool TranslationCarriesFamily(const LineFamily& family, double wx, double wy, double tolerance) {
+    std::vector<Family> prepared;
+    if (!Prepare({family}, prepared))
+        return false;  // lines that do not repeat across
+    if (prepared.empty())
+        return true;  // draws nothing
+    return Carries(prepared.front(), Vec{wx, wy}, tolerance);
+}
+
 std::optional<PatternRepeat> FindPatternRepeat(const std::vector<LineFamily>& lineFamilies) {
     std::vector<Family> families;
     if (!Prepare(lineFamilies, families))

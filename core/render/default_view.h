@@ -35,6 +35,12 @@ struct PatternRepeat {
 // out.
 std::optional<PatternRepeat> FindPatternRepeat(const std::vector<LineFamily>& families);
 
+// True when the translation (wx, wy) carries the family onto itself within
+// `tolerance` (a distance): a whole number of lines across and, along them,
+// of dash repeats past the shift of those lines. A family that draws
+// nothing is carried by every translation.
+bool TranslationCarriesFamily(const LineFamily& family, double wx, double wy, double tolerance);
+
 // The default view: the rectangle around 3 by 3 repeats from the origin,
 // widened where needed so that one side is at most 4 times the other; when
 // there is no repeat, the square of DefaultWindow (3 times the largest offset

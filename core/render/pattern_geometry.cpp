@@ -360,6 +360,8 @@ private:
 
 }  // namespace
 
+void FamilyDirection(double degrees, double& c, double& s) { Direction(degrees, c, s); }
+
 RenderResult RenderFamilies(const std::vector<LineFamily>& families, const Rect& window,
                             const RenderLimits& limits) {
     RenderResult result;

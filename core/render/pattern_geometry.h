@@ -85,6 +85,9 @@ double FinestSpacing(const std::vector<LineFamily>& families);
 // `zoom` (when given) receives how many times it was shrunk, 1 when not.
 Rect WindowOfVisibleLines(const std::vector<LineFamily>& families, const Rect& window,
                           double pixelSize, double* zoom = nullptr);
+// The unit vector of a family's angle in degrees, as the drawing takes it:
+// exact for the multiples of 90.
+void FamilyDirection(double degrees, double& c, double& s);
 
 // A square window, with its lower left corner at the origin, that shows a few
 // repeats of the pattern: its side is 3 times the largest |offset| or dash

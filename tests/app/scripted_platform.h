@@ -57,6 +57,7 @@ public:
     // Queues of answers, used front first.
     std::deque<bool> okCancelAnswers;
     std::deque<QString> fileNames;                       // "" cancels
+    std::deque<QString> chosenFilters;                   // the entry chosen with each name; empty: none said
     std::deque<std::function<int(QDialog&)>> modalRuns;  // each gets the shown window
     std::deque<bool> removalAnswers;                     // false: the removal fails, file kept
     std::deque<bool> openUrlAnswers;                     // false: no browser; empty: true
@@ -131,6 +132,10 @@ private:
             return {};
         QString name = fileNames.front();
         fileNames.pop_front();
+        if (request.chosenFilter && !chosenFilters.empty()) {
+            *request.chosenFilter = chosenFilters.front();
+            chosenFilters.pop_front();
+        }
         return name;
     }
 };

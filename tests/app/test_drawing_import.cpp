@@ -32,6 +32,10 @@ QString DrawingFile(const char* name) {
     return QStringLiteral(QUILTMARK_TEST_DATA "/dxf/") + QString::fromLatin1(name);
 }
 
+QString SvgFile(const char* name) {
+    return QStringLiteral(QUILTMARK_TEST_DATA "/svg/") + QString::fromLatin1(name);
+}
+
 QStringList Row(const StringGrid* grid, int row) {
     QStringList cells;
     for (int c = 1; c <= 4; ++c)
@@ -54,6 +58,7 @@ private slots:
     void init();
     void cleanup();
     void importsTheHerringboneAsOneStep();
+    void importsAnSvgDrawingAsOneStep();
     void aBadDrawingLeavesTheFigure_data();
     void aBadDrawingLeavesTheFigure();
     void dialogOptionsReachTheImport();
@@ -126,7 +131,8 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     const QList<QStringList> before = Rows(grid_);
 
     Import(DrawingFile("herringbone.dxf"));
-    QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("DXF drawing|*.dxf"));
+    QCOMPARE(platform_->fileDialogs.back().request.filter,
+             QStringLiteral("Drawing (DXF, SVG)|*.dxf;*.svg|DXF drawing|*.dxf|SVG drawing|*.svg"));
     QVERIFY(platform_->fileDialogs.back().request.fileMustExist);
     QCOMPARE(platform_->modals.back().objectName, QStringLiteral("DxfImportDialog"));
     QCOMPARE(tab_->Figure().tileWidth, 200);
@@ -155,6 +161,31 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     QCOMPARE(grid_->RowCount(), 1 + 40);  // the header row and 40 data rows
 }
 
+void TestDrawingImport::importsAnSvgDrawingAsOneStep() {
+    NewFigure(QStringLiteral("30"), QStringLiteral("20"));
+    const QList<QStringList> before = Rows(grid_);
+    Import(SvgFile("inkscape.svg"));
+    QCOMPARE(tab_->Figure().tileWidth, 100);
+    QCOMPARE(tab_->Figure().tileHeight, 50);
+    QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("MM"));
+    QCOMPARE(grid_->RowCount(), 1 + 3);
+    QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "100.000", "0.000"}));
+    QCOMPARE(platform_->boxes.back().caption, QStringLiteral("Import drawing"));
+    QVERIFY2(platform_->boxes.back().text.contains(QStringLiteral("1 <text> element left out")),
+             qPrintable(platform_->boxes.back().text));
+    // The options reach an SVG too: a given size starts at the viewBox's corner.
+    Import(SvgFile("paths.svg"), QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("40"));
+    QCOMPARE(tab_->Figure().tileWidth, 50);
+    QCOMPARE(tab_->Figure().tileHeight, 40);
+    QVERIFY2(platform_->boxes.back().text.contains(QStringLiteral("each at most 1 MM")),
+             qPrintable(platform_->boxes.back().text));
+    tab_->Undo();
+    QCOMPARE(tab_->Figure().tileWidth, 100);
+    tab_->Undo();
+    QCOMPARE(tab_->Figure().tileWidth, 30);
+    QCOMPARE(Rows(grid_), before);
+}
+
 void TestDrawingImport::aBadDrawingLeavesTheFigure_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
@@ -163,6 +194,9 @@ void TestDrawingImport::aBadDrawingLeavesTheFigure_data() {
     QTest::newRow("binary") << DrawingFile("binary.dxf") << "binary.dxf: line 1: a binary DXF";
     QTest::newRow("no DXF") << DrawingFile("herringbone.txt") << "herringbone.txt: line 1: a group code";
     QTest::newRow("missing") << DrawingFile("missing.dxf") << "missing.dxf";
+    QTest::newRow("damaged SVG") << SvgFile("damaged.svg")
+                                 << "damaged.svg: line 6: the file is no readable SVG drawing";
+    QTest::newRow("PNG named .svg") << SvgFile("picture.svg") << "picture.svg: line 1: ";
 }
 
 void TestDrawingImport::aBadDrawingLeavesTheFigure() {

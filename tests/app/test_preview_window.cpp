@@ -31,6 +31,7 @@
 #include "core/pat_layout.h"
 #include "core/pat_library.h"
 #include "core/render/default_view.h"
+#include "core/render/svg_tile.h"
 #include "gui/view_export.h"
 #include "fresh_home.h"
 #include "figure_steps.h"
@@ -108,6 +109,7 @@ private slots:
     void defaultViewPanZoomAndFit();
     void picturesArePaintedOffTheWindowsThread();
     void exportWritesTheBytesOfTheView();
+    void exportWritesAnSvgTile();
 
 private:
     PreviewWindow* OpenWithF5();
@@ -598,6 +600,39 @@ void TestPreviewWindow::exportWritesTheBytesOfTheView() {
     QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("view.jpg"))));
     QCOMPARE(platform_->boxes.back().kind, BoxKind::Error);
+}
+
+// "SVG tile" in Export writes the pattern's repeat, as `render --tile` does;
+// a pattern without one is refused with its message and nothing written.
+void TestPreviewWindow::exportWritesAnSvgTile() {
+    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
+    form_->MetselverbandenTab->ComboBoxMetselverbanden->setCurrentIndex(0);
+    PreviewWindow* preview = OpenWithF5();
+    QCOMPARE(preview->ExportDialog.Filter(), QStringLiteral("PNG image|*.png|SVG picture|*.svg|SVG tile|*.svg"));
+    std::string text;
+    for (const std::string& line : form_->MetselverbandenTab->Pattern().lines)
+        text += line + "\r\n";
+    const SvgTile want = PatternSvgTile(ReadPatLibrary(text).patterns.front());
+    QCOMPARE(want.error, std::string());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tile.svg"));
+    platform_->fileNames.push_back(path);
+    platform_->chosenFilters.push_back(QStringLiteral("SVG tile"));
+    QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
+    QVERIFY(platform_->boxes.empty());
+    QCOMPARE(Contents(path), QByteArray::fromStdString(want.document));
+
+    // Turned 30 degrees the bond has no repeat on a rectangle.
+    form_->MetselverbandenTab->HoekverdraaiingEdit->setText(QStringLiteral("30"));
+    Settle();
+    const QString turned = folder.filePath(QStringLiteral("turned.svg"));
+    platform_->fileNames.push_back(turned);
+    platform_->chosenFilters.push_back(QStringLiteral("SVG tile"));
+    QTest::mouseClick(preview->ExportButton, Qt::LeftButton);
+    QVERIFY(!QFile::exists(turned));
+    QCOMPARE(platform_->boxes.back().kind, BoxKind::Error);
+    QVERIFY2(platform_->boxes.back().text.startsWith(QStringLiteral("no SVG tile: Line family 1")),
+             qPrintable(platform_->boxes.back().text));
 }
 
 QUILTMARK_TEST_MAIN(TestPreviewWindow)

@@ -86,7 +86,7 @@ TEST(FigureDrawing, DrawingOptionsAreChecked) {
          "bad --tile-width '1.5001' (a number above 0 with at most 3 decimals)"},
         {{"figure", Data("grid_circles.dxf"), "--tile-width", "10", "--tile-height", "0"},
          "bad --tile-height '0'"},
-        {{"figure", Data("herringbone.txt"), "--chord", "1"}, "--chord is for drawings (.dxf) only"},
+        {{"figure", Data("herringbone.txt"), "--chord", "1"}, "--chord is for drawings (.dxf, .svg) only"},
     };
     for (const Case& c : cases) {
         auto run = testing::RunCliArguments(c.arguments);
