@@ -399,12 +399,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
         <translation>0.1 % of the tile&apos;s longer side</translation>
     </message>
     <message>
-        <source>Tile, when the drawing has no rectangle on the layer TILE
-(empty: the drawing&apos;s extents):</source>
-        <translation>Tile, when the drawing has no rectangle on the layer TILE
-(empty: the drawing&apos;s extents):</translation>
-    </message>
-    <message>
         <source>Width:</source>
         <translation>Width:</translation>
     </message>
@@ -427,6 +421,12 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
     <message>
         <source>up to 3 decimals</source>
         <translation>up to 3 decimals</translation>
+    </message>
+    <message>
+        <source>Tile, when the drawing has no rectangle on the layer TILE
+(empty: the drawing&apos;s extents, or an SVG&apos;s viewBox):</source>
+        <translation>Tile, when the drawing has no rectangle on the layer TILE
+(empty: the drawing&apos;s extents, or an SVG&apos;s viewBox):</translation>
     </message>
 </context>
 <context>
@@ -461,6 +461,10 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
     <message>
         <source>Error</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Drawing (DXF, SVG)|*.dxf;*.svg|DXF drawing|*.dxf|SVG drawing|*.svg</source>
+        <translation>Drawing (DXF, SVG)|*.dxf;*.svg|DXF drawing|*.dxf|SVG drawing|*.svg</translation>
     </message>
 </context>
 <context>
@@ -1038,10 +1042,6 @@ It was set aside as &quot;%2&quot;; the program starts afresh.</translation>
 <context>
     <name>quiltmark::PreviewWindow</name>
     <message>
-        <source>PNG image|*.png|SVG drawing|*.svg</source>
-        <translation>PNG image|*.png|SVG drawing|*.svg</translation>
-    </message>
-    <message>
         <source>Export view</source>
         <translation>Export view</translation>
     </message>
@@ -1072,10 +1072,6 @@ It was set aside as &quot;%2&quot;; the program starts afresh.</translation>
     <message>
         <source>Export...</source>
         <translation>Export…</translation>
-    </message>
-    <message>
-        <source>Save the view as a PNG or SVG picture</source>
-        <translation>Save the view as a PNG or SVG picture</translation>
     </message>
     <message>
         <source>Drag to move, turn the wheel to zoom</source>
@@ -1123,6 +1119,18 @@ It was set aside as &quot;%2&quot;; the program starts afresh.</translation>
     <message>
         <source>The rows that need attention: no line family, or a dash that ends more than 0.0005 drawing units from the drawn end</source>
         <translation>The rows that need attention: no line family, or a dash that ends more than 0.0005 drawing units from the drawn end</translation>
+    </message>
+    <message>
+        <source>PNG image|*.png|SVG picture|*.svg|SVG tile|*.svg</source>
+        <translation>PNG image|*.png|SVG picture|*.svg|SVG tile|*.svg</translation>
+    </message>
+    <message>
+        <source>SVG tile</source>
+        <translation>SVG tile</translation>
+    </message>
+    <message>
+        <source>Save the view as a PNG or SVG picture, or one repeat as an SVG tile</source>
+        <translation>Save the view as a PNG or SVG picture, or one repeat as an SVG tile</translation>
     </message>
 </context>
 <context>

@@ -399,12 +399,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
         <translation>0,1 % van de langste zijde van de tegel</translation>
     </message>
     <message>
-        <source>Tile, when the drawing has no rectangle on the layer TILE
-(empty: the drawing&apos;s extents):</source>
-        <translation>Tegel, als de tekening geen rechthoek op de laag TILE heeft
-(leeg: de omvang van de tekening):</translation>
-    </message>
-    <message>
         <source>Width:</source>
         <translation>Breedte:</translation>
     </message>
@@ -427,6 +421,12 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
     <message>
         <source>up to 3 decimals</source>
         <translation>tot 3 decimalen</translation>
+    </message>
+    <message>
+        <source>Tile, when the drawing has no rectangle on the layer TILE
+(empty: the drawing&apos;s extents, or an SVG&apos;s viewBox):</source>
+        <translation>Tegel, als de tekening geen rechthoek op de laag TILE heeft
+(leeg: de omvang van de tekening, of de viewBox van een SVG):</translation>
     </message>
 </context>
 <context>
@@ -461,6 +461,10 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
     <message>
         <source>Error</source>
         <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Drawing (DXF, SVG)|*.dxf;*.svg|DXF drawing|*.dxf|SVG drawing|*.svg</source>
+        <translation>Tekening (DXF, SVG)|*.dxf;*.svg|DXF-tekening|*.dxf|SVG-tekening|*.svg</translation>
     </message>
 </context>
 <context>
@@ -1038,10 +1042,6 @@ Het is opzijgezet als &quot;%2&quot;; het programma begint opnieuw.</translation
 <context>
     <name>quiltmark::PreviewWindow</name>
     <message>
-        <source>PNG image|*.png|SVG drawing|*.svg</source>
-        <translation>PNG-afbeelding|*.png|SVG-tekening|*.svg</translation>
-    </message>
-    <message>
         <source>Export view</source>
         <translation>Beeld exporteren</translation>
     </message>
@@ -1072,10 +1072,6 @@ Het is opzijgezet als &quot;%2&quot;; het programma begint opnieuw.</translation
     <message>
         <source>Export...</source>
         <translation>Exporteren…</translation>
-    </message>
-    <message>
-        <source>Save the view as a PNG or SVG picture</source>
-        <translation>Het beeld als PNG- of SVG-afbeelding opslaan</translation>
     </message>
     <message>
         <source>Drag to move, turn the wheel to zoom</source>
@@ -1123,6 +1119,18 @@ Het is opzijgezet als &quot;%2&quot;; het programma begint opnieuw.</translation
     <message>
         <source>The rows that need attention: no line family, or a dash that ends more than 0.0005 drawing units from the drawn end</source>
         <translation>De rijen die aandacht vragen: geen lijnfamilie, of een streep die meer dan 0,0005 tekeneenheden van het getekende eind eindigt</translation>
+    </message>
+    <message>
+        <source>PNG image|*.png|SVG picture|*.svg|SVG tile|*.svg</source>
+        <translation>PNG-afbeelding|*.png|SVG-afbeelding|*.svg|SVG-tegel|*.svg</translation>
+    </message>
+    <message>
+        <source>SVG tile</source>
+        <translation>SVG-tegel</translation>
+    </message>
+    <message>
+        <source>Save the view as a PNG or SVG picture, or one repeat as an SVG tile</source>
+        <translation>Het beeld als PNG- of SVG-afbeelding opslaan, of één herhaling als SVG-tegel</translation>
     </message>
 </context>
 <context>
