@@ -346,7 +346,7 @@ void TestPreviewWindow::aFieldThatIsNoNumberShowsItsMessage() {
 // The notes of each reader, as the lines below give them.
 const char* const kAutoCadNote = "Rename it (and its file) before loading it into AutoCAD";
 const char* const kRevitNote = "Revit: dots (dash length 0) are left out";
-const char* const kFreeCadNote = "FreeCAD: a negative delta-y draws stray strokes";
+const char* const kFreeCadNote = "its delta-y is negative, and FreeCAD draws stray strokes";
 const char* const kEzdxfNote = "ezdxf: lines less than 0.0001 apart are refused";
 
 void TestPreviewWindow::checkForShowsThatReadersNotes_data() {

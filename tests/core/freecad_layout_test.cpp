@@ -25,6 +25,9 @@ struct FreeCadCase {
     bool mended;              // FreeCAD draws every one of them right
 };
 
+// ctest names each case after what it holds.
+inline void PrintTo(const FreeCadCase& c, std::ostream* os) { *os << c.name; }
+
 const std::vector<FreeCadCase> kCases = {
     {"OriginAlongTheLine", "0, 600, 0, 0, 1400, 100, -1300", 1, true},
     {"OriginOnThePerpendicular", "0, 0, 5, 0, 10, 5, -5", 1, true},

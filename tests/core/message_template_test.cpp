@@ -12,6 +12,9 @@ struct TemplateCase {
     const char* filled;
 };
 
+// ctest names each case after what it holds.
+inline void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
+
 class FillTemplateTest : public ::testing::TestWithParam<TemplateCase> {};
 
 TEST_P(FillTemplateTest, FillsEachPlaceOnce) {

@@ -188,6 +188,9 @@ struct ProofPattern {
     std::vector<LineFamily> families;
 };
 
+// ctest names each case after what it holds.
+inline void PrintTo(const ProofPattern& c, std::ostream* os) { *os << c.name; }
+
 // Every bond at three measures and three angles.
 inline std::vector<ProofPattern> BondPatterns() {
     std::vector<ProofPattern> patterns;

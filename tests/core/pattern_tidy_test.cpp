@@ -50,6 +50,9 @@ struct HandCase {
     std::size_t duplicates, folded, reduced, turned;
 };
 
+// ctest names each case after what it holds.
+inline void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+
 class TidyHandMade : public ::testing::TestWithParam<HandCase> {};
 
 // Worked examples, byte for byte, each proved by drawing too.

@@ -58,6 +58,9 @@ struct TransformCase {
     NamedTransform transform;
 };
 
+// ctest names each case after what it holds.
+inline void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.pattern.name << "_" << c.transform.name; }
+
 std::vector<TransformCase> Cases(const std::vector<ProofPattern>& patterns) {
     std::vector<TransformCase> cases;
     for (const ProofPattern& pattern : patterns)

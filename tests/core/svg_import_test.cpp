@@ -62,6 +62,9 @@ struct FixtureCase {
     std::vector<const char*> notes;     // parts of notes that must be there
 };
 
+// ctest names each case after what it holds.
+inline void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.file; }
+
 class SvgFixtures : public ::testing::TestWithParam<FixtureCase> {};
 
 TEST_P(SvgFixtures, ReadAsTheDrawingShows) {
@@ -177,6 +180,9 @@ struct InlineCase {
     const char* note;  // "" for none
 };
 
+// ctest names each case after what it holds.
+inline void PrintTo(const InlineCase& c, std::ostream* os) { *os << c.name; }
+
 class SvgInline : public ::testing::TestWithParam<InlineCase> {};
 
 TEST_P(SvgInline, UnitsAndTransforms) {
@@ -187,8 +193,9 @@ TEST_P(SvgInline, UnitsAndTransforms) {
     EXPECT_EQ(import.figure.tileHeight, c.height);
     EXPECT_EQ(import.figure.units, c.units);
     EXPECT_TRUE(HasRow(import.figure, c.row)) << c.row << " not in " << import.figure.rows.size() << " rows";
-    if (*c.note)
+    if (*c.note) {
         EXPECT_TRUE(HasNote(import, c.note)) << c.note << " not in\n" << AllNotes(import);
+    }
 }
 
 #define SVG_OPEN "<svg xmlns=\"http://www.w3.org/2000/svg\" "
@@ -236,6 +243,9 @@ struct FailureCase {
     const char* part;   // and holds this
 };
 
+// ctest names each case after what it holds.
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class SvgFailures : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(SvgFailures, NamedWithTheLine) {
@@ -256,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"png_named_svg", testing::FixtureBytes("svg/picture.svg"), "drawing.svg: line 1: ",
                     "the file is no readable SVG drawing"},
         FailureCase{"huge_viewbox", testing::FixtureBytes("svg/huge_viewbox.svg"), "drawing.svg: the tile would be ",
-                    "a tile is from 1 to 2147483647 whole units"},
+                    "a tile is from 0.001 to 2147483647 units wide and high"},
         FailureCase{"not_svg", "<?xml version=\"1.0\"?>\n<html/>\n", "drawing.svg: line 2: ", "no SVG drawing"},
         FailureCase{"nothing_drawn", SVG_OPEN "viewBox=\"0 0 10 10\"><text>x</text></svg>", "drawing.svg: ",
                     "the drawing has no lines, polylines, polygons, rects, paths, circles or ellipses to read"},

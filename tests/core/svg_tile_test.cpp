@@ -188,6 +188,9 @@ struct TileCase {
     double width, height;  // the repeat expected
 };
 
+// ctest names each case after what it holds.
+void PrintTo(const TileCase& c, std::ostream* os) { *os << c.name; }
+
 class PatternTiles : public ::testing::TestWithParam<TileCase> {};
 
 TEST_P(PatternTiles, TilesDrawThePatternNearAndFar) {
@@ -214,10 +217,6 @@ PatPattern Halfstone() { return BrickPattern(0, "0"); }
 PatPattern FlemishUpright() { return BrickPattern(BondIndexFromName("Flemish pattern"), "90"); }
 PatPattern DiagonalsAndDots() {
     return PatternOf({";%UNITS=MM", "*dots", "45, 0,0, 0,1.4142135623730951", "0, 0.5,0.25, 0,3, 0,-2", ";"});
-}
-PatPattern Figure() {
-    FigureModel figure;
-    return FigurePattern(figure);
 }
 
 INSTANTIATE_TEST_SUITE_P(
