@@ -1,5 +1,7 @@
 #include "core/svg/svg_reader.h"
 
+#include "core/file_io.h"
+
 // SVG++ takes its policies as named template arguments: more than Boost's
 // default of eight.
 #define BOOST_PARAMETER_MAX_ARITY 12
@@ -814,9 +816,9 @@ SvgRead ReadSvgDrawing(std::string_view bytes, std::string_view fileName) {
 
 DrawingImport ImportSvg(std::string_view bytes, std::string_view fileName, const DrawingImportOptions& options) {
     DrawingImport failed;
-    if (bytes.size() > kMaxDrawingFileBytes) {
+    if (bytes.size() > kMaxInputBytes) {
         failed.error = std::string(fileName) + ": the file is larger than " +
-                       std::to_string(kMaxDrawingFileBytes >> 20) + " MiB";
+                       std::to_string(kMaxInputBytes >> 20) + " MiB";
         return failed;
     }
     SvgRead read = ReadSvgDrawing(bytes, fileName);
