@@ -9,6 +9,7 @@
 #include "core/pat_library.h"
 #include "core/pat_library_put.h"
 #include "core/text/display_text.h"
+#include "core/write/patterns_to_write.h"
 
 namespace quiltmark::cli {
 namespace {
@@ -60,6 +61,8 @@ int RunAdd(const std::vector<std::string>& arguments) {
         PrintError(patternPath + ": " + put.error);
         return kExitUsage;
     }
+    if (auto status = ReportVerdict(JudgeWrite(FileToWrite(put.name, std::string_view(put.bytes).substr(put.begin, put.end - put.begin))), kExitFailure))
+        return *status;
     if (put.replaced && !options.has("replace")) {
         const PatLibrary old = ReadPatLibrary(library);
         const PatPattern& same = old.patterns[FindPattern(old, put.name)];

@@ -7,6 +7,7 @@
 #include "core/bricks/brick_generator.h"
 #include "core/pat_layout.h"
 #include "core/pattern_name.h"
+#include "core/write/patterns_to_write.h"
 
 namespace quiltmark::cli {
 namespace {
@@ -116,14 +117,8 @@ int RunBrick(const std::vector<std::string>& arguments) {
         return UsageError("unknown target '" + *text + "' (any, autocad or freecad)");
 
     BrickResult result = GenerateBrickPattern(bond, name, stones, angle, target);
-    if (result.error) {
-        std::cerr << *result.error << '\n';
-        return kExitUsage;
-    }
-    if (IsBlankPatternName(name)) {
-        std::cerr << kBlankPatternNameMessage << '\n';
-        return kExitUsage;
-    }
+    if (auto status = ReportVerdict(JudgeWrite(BrickToWrite(result, name, target)), kExitUsage))
+        return *status;
     return WriteOutput(options.get("output"), PatFileBytes(result.lines)) ? kExitOk : kExitFailure;
 }
 

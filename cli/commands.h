@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/pat_layout.h"
+#include "core/write/write_gate.h"
 #include "core/pat_library.h"
 
 namespace quiltmark::cli {
@@ -53,5 +54,11 @@ bool ReadInput(const std::string& path, std::string& bytes);
 // "INPUT: no pattern named "NAME"" and returns false when there is none.
 bool ChoosePattern(const std::string& input, const PatLibrary& library,
                    const std::optional<std::string>& name, std::size_t& index);
+
+// What the one gate before writing said, on standard error: the refusals,
+// or the notes. The exit status when the pattern is refused (kExitUsage for
+// a blank name, `writerStatus` for the writer's own refusal, kExitFailure
+// for a field no reader takes); nothing when it may be written.
+std::optional<int> ReportVerdict(const WriteVerdict& verdict, int writerStatus);
 
 }  // namespace quiltmark::cli

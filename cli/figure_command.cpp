@@ -11,6 +11,7 @@
 #include "core/figure/figure_writer.h"
 #include "core/pat_layout.h"
 #include "core/pattern_name.h"
+#include "core/write/patterns_to_write.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark::cli {
@@ -162,19 +163,12 @@ int RunFigure(const std::vector<std::string>& arguments) {
     if (auto status = WriteFigureDrawing(options, figure); status && (*status != kExitOk || !options.has("output")))
         return *status;
 
-    if (IsBlankPatternName(figure.name)) {
-        std::cerr << kBlankPatternNameMessage << '\n';
-        return kExitUsage;
-    }
-    FigureHatch hatch = WriteFigureHatch(figure, accuracy, target);
-    if (hatch.refusal) {
-        std::cerr << *hatch.refusal << '\n';
-        return kExitFailure;
-    }
-    for (const std::string& error : hatch.errors)
-        std::cerr << error << '\n';
-    for (const std::string& deviation : hatch.deviations)
-        std::cerr << deviation << '\n';
+    // A figure without a name is refused before the conversion is paid for.
+    if (IsBlankPatternName(figure.name))
+        return *ReportVerdict(JudgeWrite(PatternToWrite{figure.name}), kExitFailure);
+    const FigureHatch hatch = WriteFigureHatch(figure, accuracy, target);
+    if (auto status = ReportVerdict(JudgeWrite(FigureToWrite(hatch, figure.name, target)), kExitFailure))
+        return *status;
     if (!WriteOutput(options.get("output"), PatFileBytes(hatch.lines)))
         return kExitFailure;
     return hatch.errors.empty() ? kExitOk : kExitSomeRowsFailed;

@@ -59,4 +59,20 @@ bool ReadInput(const std::string& path, std::string& bytes) {
     return true;
 }
 
+
+std::optional<int> ReportVerdict(const WriteVerdict& verdict, int writerStatus) {
+    if (verdict.MayWrite()) {
+        for (const std::string& note : verdict.notes)
+            std::cerr << note << '\n';
+        return std::nullopt;
+    }
+    std::cerr << verdict.RefusalText() << '\n';
+    switch (verdict.refusals.front().kind) {
+    case RefusalKind::BlankName: return kExitUsage;
+    case RefusalKind::Writer: return writerStatus;
+    case RefusalKind::Field: return kExitFailure;
+    }
+    return kExitFailure;
+}
+
 }  // namespace quiltmark::cli

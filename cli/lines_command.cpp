@@ -5,6 +5,7 @@
 #include "core/freelines/free_line_file.h"
 #include "core/pat_layout.h"
 #include "core/pattern_name.h"
+#include "core/write/patterns_to_write.h"
 #include "core/pat_library.h"
 
 namespace quiltmark::cli {
@@ -28,7 +29,9 @@ const char* const kLinesUsage =
     "\n"
     "Families with more dash lengths than one pen-down and one pen-up length\n"
     "lose the further ones, as in the tab; they are named on standard error.\n"
-    "A pattern whose name is empty or blank is refused with status 2.\n";
+    "A pattern whose name is empty or blank is refused with status 2. A field\n"
+    "that is not a number is refused with status 1, naming its row and column;\n"
+    "nothing is written.\n";
 
 // Where the file sets no units, type or name, the tab's start values are written.
 std::string LinesStartValuesNote() {
@@ -81,13 +84,11 @@ int RunLines(const std::vector<std::string>& arguments) {
     if (file.rows.empty())
         file.rows.emplace_back();
     const std::string name = file.name.value_or(kStartLinesName);
-    if (IsBlankPatternName(name)) {
-        std::cerr << kBlankPatternNameMessage << '\n';
-        return kExitUsage;
-    }
     auto lines = FreeLinePatternLines(file.units.value_or(kStartLinesUnits),
                                       name,
                                       file.type.value_or(kStartLinesType), file.rows, target);
+    if (auto status = ReportVerdict(JudgeWrite(FreeLinesToWrite(file.rows, name, lines, target)), kExitFailure))
+        return *status;
     return WriteOutput(options.get("output"), PatFileBytes(lines)) ? kExitOk : kExitFailure;
 }
 

@@ -396,17 +396,20 @@ private:
             case FieldState::Empty:
                 allNumbers = false;
                 Add(CheckLevel::Error, n, families_, family + ": " + FamilyFieldName(i) + " is empty.");
+                findings_.back().field = i + 1;
                 break;
             case FieldState::NotFinite:
                 allNumbers = false;
                 Add(CheckLevel::Error, n, families_,
                     family + ": " + FamilyFieldName(i) + " is not a finite number: " + Quoted(fields[i]) + ".");
+                findings_.back().field = i + 1;
                 break;
             case FieldState::NotANumber:
                 allNumbers = false;
                 Add(CheckLevel::Error, n, families_,
                     family + ": " + FamilyFieldName(i) + " is no number a reader takes: " +
                         Quoted(fields[i]) + ".");
+                findings_.back().field = i + 1;
                 break;
             }
         }

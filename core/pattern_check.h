@@ -31,6 +31,9 @@ struct CheckFinding {
     std::size_t line = 0;    // 1-based line in the text the finding is about
     std::size_t family = 0;  // 1-based line family within its pattern, 0 when none
     std::string text;        // one sentence or two for the user, without level or line
+    // 1-based field of the family line an error is about (a field that is
+    // empty or no number), 0 when none: such a line cannot be read at all.
+    std::size_t field = 0;
 };
 
 // Checks every pattern of a file's bytes. Lines end at CR, LF or CR LF, as

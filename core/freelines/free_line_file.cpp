@@ -6,6 +6,11 @@
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
+
+const std::vector<std::string>& FreeLineColumnNames() {
+    static const std::vector<std::string> names(std::begin(kFreeLineColumns), std::end(kFreeLineColumns));
+    return names;
+}
 namespace {
 
 // The text after the first `prefixLength` characters, examined as the first

@@ -17,6 +17,14 @@ namespace quiltmark {
 // Angle, X start, Y start, X shift, Y shift, Pen Down, Pen Up, as typed.
 using FreeLineRow = std::array<std::string, 7>;
 
+// The grid's column headers over the seven cells, in their order.
+const std::vector<std::string>& FreeLineColumnNames();
+inline constexpr const char* kFreeLineColumns[7] = {
+    QT_TRANSLATE_NOOP("Core", "Angle"),   QT_TRANSLATE_NOOP("Core", "X start"),
+    QT_TRANSLATE_NOOP("Core", "Y start"), QT_TRANSLATE_NOOP("Core", "X shift"),
+    QT_TRANSLATE_NOOP("Core", "Y shift"), QT_TRANSLATE_NOOP("Core", "Pen Down"),
+    QT_TRANSLATE_NOOP("Core", "Pen Up")};
+
 // One line per row: the angle cell, then ", " and each further cell that is
 // not empty, as long as the line so far is not empty. A row with an empty
 // angle gives an empty line.

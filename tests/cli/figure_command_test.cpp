@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,12 +79,16 @@ TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
     EXPECT_EQ(byName.status, 0) << byName.err;
     // ezdxf would move the dashes of the first row's family, and no written
     // level ends within a millionth of the tile: the row is named, the
-    // exact family kept.
-    EXPECT_EQ(byName.err,
-              "Line 1: ezdxf cannot keep the exact family (it rounds each line's distance to 4 "
-              "decimals, which moves this family's dashes), and no family of the written levels ends "
-              "on the drawn end within a millionth of the tile\n"
-              "Line 2: the pattern ends 0.141 from the drawn end\n");
+    // exact family kept. The check's warning for that family follows, as
+    // the window's error list shows it before writing.
+    const std::string notes =
+        "Line 1: ezdxf cannot keep the exact family (it rounds each line's distance to 4 "
+        "decimals, which moves this family's dashes), and no family of the written levels ends "
+        "on the drawn end within a millionth of the tile\n"
+        "Line 2: the pattern ends 0.141 from the drawn end\n"
+        "Line 6: warning: Line family 1: ezdxf places each line at its distance rounded to 4 decimals";
+    EXPECT_EQ(byName.err.substr(0, notes.size()), notes);
+    EXPECT_EQ(std::count(byName.err.begin(), byName.err.end(), '\n'), 3) << byName.err;
     EXPECT_EQ(byName.out, byIndex.out);
     EXPECT_EQ(byName.err, byIndex.err);
     // Its shift 7600.6578374177 lies beyond half the dash period 15101.3244452266.
@@ -180,7 +185,11 @@ TEST(FigureCommand, TheSlopesPeopleDrawFirstConvertAtEveryLevel) {
                                (folder / "out.pat").string()});
             if (std::string(accuracy) == "0" && !c.convertsAtLevel0) {
                 EXPECT_EQ(run.status, 3) << where;
-                EXPECT_EQ(run.err, "No solutions found for line: 1\nNo solutions found for line: 2\n");
+                // The check's error for a pattern without a family follows, a
+                // note as in the window: the rows keep their comment lines.
+                EXPECT_EQ(run.err, "No solutions found for line: 1\nNo solutions found for line: 2\n"
+                                   "Line 3: error: Pattern \"Name Hatch\" has no line family: it draws "
+                                   "nothing, and readers refuse or skip it.\n");
                 continue;
             }
             EXPECT_EQ(run.status, 0) << where << run.err;
