@@ -6,11 +6,11 @@
 #include <exception>
 #include <new>
 
-#include "app/cursors.h"
-#include "app/journal.h"
-#include "app/language.h"
-#include "app/main_form.h"
-#include "app/qt_platform.h"
+#include "gui/cursors.h"
+#include "app/window/journal.h"
+#include "app/window/language.h"
+#include "app/window/main_window.h"
+#include "app/window/qt_platform.h"
 
 namespace {
 

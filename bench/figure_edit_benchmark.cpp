@@ -17,11 +17,11 @@
 #include <chrono>
 #include <random>
 
-#include "app/free_figure_tab.h"
-#include "app/main_form.h"
-#include "app/preview_window.h"
-#include "app/qt_platform.h"
-#include "app/string_grid.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/window/main_window.h"
+#include "app/preview/preview_window.h"
+#include "app/window/qt_platform.h"
+#include "app/window/string_grid.h"
 #include "core/numbers.h"
 #include "window_benchmark_main.h"
 

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <sys/resource.h>
 
-#include "app/library_browser.h"
+#include "app/library/library_browser.h"
 #include "pattern_library.h"
 #include "window_benchmark_main.h"
 

@@ -3,7 +3,7 @@
 // A message with numbered places, "%1" to "%9", for the values it names (row
 // numbers, lengths, file names). The core fills the English text for files
 // and the command-line tool; the window fills the same text in the user's
-// language (app/core_texts.h), which is why the core keeps the text whole
+// language (gui/core_texts.h), which is why the core keeps the text whole
 // instead of gluing it together from pieces.
 
 #include <string>

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "app/new_vrij_hatch.h"
+#include "app/figure/figure_size_dialog.h"
 #include "scripted_platform.h"
 
 namespace quiltmark::testing {

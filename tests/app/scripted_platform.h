@@ -19,8 +19,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/qt_platform.h"
+#include "app/window/platform.h"
+#include "app/window/qt_platform.h"
 
 namespace quiltmark::testing {
 

@@ -14,11 +14,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/figure_canvas.h"
-#include "app/free_figure_tab.h"
-#include "app/main_form.h"
-#include "app/new_vrij_hatch.h"
-#include "app/string_grid.h"
+#include "app/figure/figure_canvas.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/window/main_window.h"
+#include "app/figure/figure_size_dialog.h"
+#include "app/window/string_grid.h"
 #include "fresh_home.h"
 #include "gui/background_picture.h"
 #include "picture_files.h"

@@ -17,9 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/bond_pictures.h"
-#include "app/brick_tab.h"
-#include "app/main_form.h"
+#include "gui/bond_pictures.h"
+#include "app/bricks/brick_tab.h"
+#include "app/window/main_window.h"
 #include "core/bricks/brick_generator.h"
 #include "core/pat_layout.h"
 #include "fresh_home.h"

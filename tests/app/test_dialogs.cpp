@@ -12,11 +12,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/error_form.h"
-#include "app/input_rubber_form.h"
-#include "app/main_form.h"
-#include "app/new_vrij_hatch.h"
-#include "app/qt_platform.h"
+#include "app/window/error_list_dialog.h"
+#include "app/figure/length_entry_dialog.h"
+#include "app/window/main_window.h"
+#include "app/figure/figure_size_dialog.h"
+#include "app/window/qt_platform.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 

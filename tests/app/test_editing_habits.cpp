@@ -17,14 +17,14 @@
 #include <functional>
 #include <memory>
 
-#include "app/brick_tab.h"
-#include "app/figure_canvas.h"
-#include "app/free_figure_tab.h"
-#include "app/free_lines_tab.h"
-#include "app/grid_history.h"
-#include "app/main_form.h"
-#include "app/new_vrij_hatch.h"
-#include "app/string_grid.h"
+#include "app/bricks/brick_tab.h"
+#include "app/figure/figure_canvas.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/lines/free_lines_tab.h"
+#include "app/lines/grid_history.h"
+#include "app/window/main_window.h"
+#include "app/figure/figure_size_dialog.h"
+#include "app/window/string_grid.h"
 #include "fresh_home.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"

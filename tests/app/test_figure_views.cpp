@@ -16,12 +16,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/figure_canvas.h"
-#include "app/free_figure_tab.h"
-#include "app/main_form.h"
-#include "app/new_vrij_hatch.h"
-#include "app/string_grid.h"
-#include "app/tab_context.h"
+#include "app/figure/figure_canvas.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/window/main_window.h"
+#include "app/figure/figure_size_dialog.h"
+#include "app/window/string_grid.h"
+#include "app/window/tab_context.h"
 #include "core/figure/draw_tool.h"
 #include "core/numbers.h"
 #include "fresh_home.h"

@@ -20,14 +20,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/error_form.h"
-#include "app/figure_canvas.h"
-#include "app/free_figure_tab.h"
-#include "app/input_rubber_form.h"
-#include "app/main_form.h"
-#include "app/new_vrij_hatch.h"
-#include "app/page_window.h"
-#include "app/string_grid.h"
+#include "app/window/error_list_dialog.h"
+#include "app/figure/figure_canvas.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/figure/length_entry_dialog.h"
+#include "app/window/main_window.h"
+#include "app/figure/figure_size_dialog.h"
+#include "app/window/page_window.h"
+#include "app/window/string_grid.h"
 #include "core/figure/draw_tool.h"
 #include "fresh_home.h"
 #include "figure_steps.h"

@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/error_form.h"
-#include "app/free_lines_tab.h"
-#include "app/grid_history.h"
-#include "app/main_form.h"
-#include "app/string_grid.h"
+#include "app/window/error_list_dialog.h"
+#include "app/lines/free_lines_tab.h"
+#include "app/lines/grid_history.h"
+#include "app/window/main_window.h"
+#include "app/window/string_grid.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "test_files.h"

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/helper_programs.h"
+#include "app/window/helper_programs.h"
 #include "fresh_home.h"
 
 using namespace quiltmark;

@@ -13,12 +13,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/brick_tab.h"
-#include "app/free_figure_tab.h"
-#include "app/free_lines_tab.h"
-#include "app/library_browser.h"
-#include "app/main_form.h"
-#include "app/string_grid.h"
+#include "app/bricks/brick_tab.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/lines/free_lines_tab.h"
+#include "app/library/library_browser.h"
+#include "app/window/main_window.h"
+#include "app/window/string_grid.h"
 #include "core/pat_layout.h"
 #include "core/pat_library.h"
 #include "core/pat_library_put.h"

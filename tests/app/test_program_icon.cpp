@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "app/icons.h"
+#include "gui/icons.h"
 #include "fresh_home.h"
 
 using namespace quiltmark;

@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "app/file_dialog.h"
-#include "app/qt_platform.h"
-#include "app/save_flow.h"
+#include "app/window/file_dialog.h"
+#include "app/window/qt_platform.h"
+#include "app/window/save_flow.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "test_files.h"

@@ -17,12 +17,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/brick_tab.h"
-#include "app/free_figure_tab.h"
-#include "app/free_lines_tab.h"
-#include "app/main_form.h"
-#include "app/preview_window.h"
-#include "app/string_grid.h"
+#include "app/bricks/brick_tab.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/lines/free_lines_tab.h"
+#include "app/window/main_window.h"
+#include "app/preview/preview_window.h"
+#include "app/window/string_grid.h"
 #include "core/pattern_name.h"
 #include "figure_steps.h"
 #include "fresh_home.h"

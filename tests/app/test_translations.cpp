@@ -14,13 +14,13 @@
 #include <set>
 #include <tuple>
 
-#include "app/about_form.h"
-#include "app/core_texts.h"
-#include "app/brick_tab.h"
-#include "app/free_lines_tab.h"
-#include "app/language.h"
-#include "app/main_form.h"
-#include "app/web_pages.h"
+#include "app/window/about_dialog.h"
+#include "gui/core_texts.h"
+#include "app/bricks/brick_tab.h"
+#include "app/lines/free_lines_tab.h"
+#include "app/window/language.h"
+#include "app/window/main_window.h"
+#include "app/window/web_pages.h"
 #include "fresh_home.h"
 #include "core/figure/coordinate_list.h"
 #include "core/figure/figure_writer.h"

@@ -1,0 +1,245 @@
+#include "app/bricks/brick_tab.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "gui/bond_pictures.h"
+#include "app/window/control_factory.h"
+#include "gui/core_texts.h"
+#include "app/library/library_flow.h"
+#include "app/window/reader_warnings.h"
+#include "app/window/tab_context.h"
+#include "app/window/platform.h"
+#include "app/window/save_flow.h"
+#include "app/window/write_target_box.h"
+#include "core/numbers.h"
+#include "core/pattern_name.h"
+
+namespace quiltmark {
+namespace {
+
+constexpr int kPictureLeft = 306;
+constexpr int kPictureTop = 14;
+
+}  // namespace
+
+char LocaleDecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.at(0).unicode() < 128)
+        return static_cast<char>(point.at(0).unicode());
+    return '.';
+}
+
+BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(context) {
+    setObjectName(QStringLiteral("MetselverbandenTab"));
+
+    MainGroupBox = new QGroupBox(this);
+    MainGroupBox->setObjectName(QStringLiteral("MainGroupBox"));
+    MainGroupBox->setGeometry(8, 6, 288, 290);
+
+    QWidget* box = MainGroupBox;
+    constexpr int labelX = 12, editX = 152, editWidth = 122;
+    LabelMetselverband = MakeLabel(box, "LabelMetselverband", labelX, 24);
+    ComboBoxMetselverbanden = new QComboBox(box);
+    ComboBoxMetselverbanden->setObjectName(QStringLiteral("ComboBoxMetselverbanden"));
+    ComboBoxMetselverbanden->setGeometry(labelX, 40, 262, 21);
+    ComboBoxMetselverbanden->setEditable(true);
+    ComboBoxMetselverbanden->setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedCase(*ComboBoxMetselverbanden);
+    ComboBoxMetselverbanden->setMaxVisibleItems(15);
+    for (const Bond& bond : kBonds)
+        ComboBoxMetselverbanden->addItem(QString::fromLatin1(bond.dutchName));
+
+    const StoneTexts start;
+    LabelSteenlengte = MakeLabel(box, "LabelSteenlengte", labelX, 79);
+    SteenlengteEdit = MakeEdit(box, "SteenlengteEdit", start.length.c_str(), editX, 76, editWidth);
+    LabelSteenlengteplusvoeg = MakeLabel(box, "LabelSteenlengteplusvoeg", labelX, 107);
+    SteenLengteVoegEdit =
+        MakeEdit(box, "SteenLengteVoegEdit", start.lengthPlusJoint.c_str(), editX, 104, editWidth);
+    LabelSteenhoogte = MakeLabel(box, "LabelSteenhoogte", labelX, 135);
+    SteenhoogteEdit = MakeEdit(box, "SteenhoogteEdit", start.height.c_str(), editX, 132, editWidth);
+    LabelSteenhoogtePlusVoeg = MakeLabel(box, "LabelSteenhoogtePlusVoeg", labelX, 163);
+    SteenhoogteVoegEdit =
+        MakeEdit(box, "SteenhoogteVoegEdit", start.heightPlusJoint.c_str(), editX, 160, editWidth);
+    LabelHoekverdraaiing = MakeLabel(box, "LabelHoekverdraaiing", labelX, 191);
+    HoekverdraaiingEdit = MakeEdit(box, "HoekverdraaiingEdit", "0", editX, 188, editWidth);
+    LabelNameHatch = MakeLabel(box, "LabelNameHatch", labelX, 224);
+    NaamEdit = MakeEdit(box, "NaamEdit", "", labelX, 240, 262);
+
+    for (int i = 0; i < kBondCount; ++i) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("UitlegImage") +
+                               QString::fromLatin1(kBonds[static_cast<std::size_t>(i)].dutchName));
+        picture->setGeometry(kPictureLeft, kPictureTop, kBondPictureWidth, kBondPictureHeight);
+        picture->setPixmap(QPixmap::fromImage(RenderBondPicture(i)));
+        picture->hide();
+        UitlegImages[static_cast<std::size_t>(i)] = picture;
+    }
+
+    CreateHatchButton = new QPushButton(this);
+    CreateHatchButton->setObjectName(QStringLiteral("CreateHatchButton"));
+    CreateHatchButton->setGeometry(541, 406, 85, 25);
+    PreviewButton = new QPushButton(this);
+    PreviewButton->setObjectName(QStringLiteral("PreviewMetselverbandButton"));
+    PreviewButton->setGeometry(541, 375, 85, 25);
+    // Above the two buttons that write, beside Preview.
+    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "brick/writeFor", 350, 376);
+    SaveIntoLibraryButton = new QPushButton(this);
+    SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryButton"));
+    SaveIntoLibraryButton->setGeometry(420, 406, 115, 25);
+
+    context_.Connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
+                     &BrickTab::ComboBoxMetselverbandenChange);
+    // Typing into the list is a change too: text that is no item selects no bond.
+    context_.Connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this,
+                     &BrickTab::ComboBoxMetselverbandenChange);
+    context_.Connect(CreateHatchButton, &QPushButton::clicked, this, &BrickTab::CreateHatchButtonClick);
+    context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this,
+                     &BrickTab::SaveIntoLibraryButtonClick);
+    connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
+
+    for (QLineEdit* field : {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit,
+                             SteenhoogteVoegEdit, HoekverdraaiingEdit, NaamEdit})
+        connect(field, &QLineEdit::textChanged, this, &BrickTab::patternChanged);
+    connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this, &BrickTab::patternChanged);
+    connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this, &BrickTab::patternChanged);
+}
+
+void BrickTab::SetTexts() {
+    MainGroupBox->setTitle(tr("Parameters"));
+    {
+        // Replacing the items is no choice of the user: the bond choice
+        // handler does not run.
+        const QSignalBlocker quiet(ComboBoxMetselverbanden);
+        ComboBoxMetselverbanden->clear();
+        for (const Bond& bond : kBonds)
+            ComboBoxMetselverbanden->addItem(CoreText(bond.englishName));
+        ComboBoxMetselverbanden->setCurrentIndex(0);
+    }
+    LabelMetselverband->setText(tr("Brickpatterns"));
+    LabelSteenlengte->setText(tr("Stone length:"));
+    LabelSteenlengteplusvoeg->setText(tr("Stone length + joint:"));
+    LabelSteenhoogte->setText(tr("Stone thickness:"));
+    LabelSteenhoogtePlusVoeg->setText(tr("Stone thickness + joint:"));
+    LabelNameHatch->setText(tr("Name Hatch:"));
+    LabelHoekverdraaiing->setText(tr("Angular distortion:"));
+    HoekverdraaiingEdit->setToolTip(tr("-360 tot 360"));
+    CreateHatchButton->setText(tr("Create Hatch"));
+    CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
+    PreviewButton->setText(tr("Preview"));
+    PreviewButton->setToolTip(tr("Preview (F5)"));
+    SaveIntoLibraryButton->setText(tr("Save into library…"));
+    SaveIntoLibraryButton->setToolTip(
+        tr("Save this pattern into a library, in the place of the one of its name"));
+    for (QLabel* label : {LabelMetselverband, LabelSteenlengte, LabelSteenlengteplusvoeg,
+                          LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
+                          LabelHoekverdraaiing})
+        label->adjustSize();
+}
+
+int BrickTab::BondIndex() const {
+    return ShownItemIndex(*ComboBoxMetselverbanden);
+}
+
+std::array<QLineEdit*, 4> BrickTab::StoneFields() const {
+    return {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit, SteenhoogteVoegEdit};
+}
+
+bool BrickTab::TakesCommaRule(const QWidget* receiver) const {
+    for (const QLineEdit* field : StoneFields())
+        if (receiver == field)
+            return true;
+    return false;
+}
+
+void BrickTab::ComboBoxMetselverbandenChange() {
+    for (QLabel* picture : UitlegImages)
+        picture->hide();
+    int index = BondIndex();
+    if (index == -1)
+        index = 0;
+    if (index < 0 || index >= kBondCount)
+        return;
+    UitlegImages[static_cast<std::size_t>(index)]->show();
+    NaamEdit->setText(QString::fromLatin1(kBonds[static_cast<std::size_t>(index)].englishName));
+}
+
+OfferedPattern BrickTab::OfferPattern() {
+    OfferedPattern offered;
+    const BrickResult brick = Pattern();
+    if (!brick.error) {
+        offered.lines = brick.lines;
+        return offered;
+    }
+    QString message = CoreMessage(*brick.error);
+    const std::pair<const QLabel*, const QLineEdit*> fields[] = {
+        {LabelSteenlengte, SteenlengteEdit},
+        {LabelSteenlengteplusvoeg, SteenLengteVoegEdit},
+        {LabelSteenhoogte, SteenhoogteEdit},
+        {LabelSteenhoogtePlusVoeg, SteenhoogteVoegEdit},
+    };
+    for (const auto& [label, field] : fields) {
+        if (ParseNumber(field->text().toStdString()).ok)
+            continue;
+        QString name = label->text();
+        if (name.endsWith(QLatin1Char(':')))
+            name.chop(1);
+        message += QLatin1Char('\n') + tr("%1: \"%2\" is not a number.").arg(name, field->text());
+    }
+    offered.message = message;
+    return offered;
+}
+
+BrickResult BrickTab::Pattern(PatTarget target) const {
+    StoneTexts stones;
+    stones.length = SteenlengteEdit->text().toStdString();
+    stones.lengthPlusJoint = SteenLengteVoegEdit->text().toStdString();
+    stones.height = SteenhoogteEdit->text().toStdString();
+    stones.heightPlusJoint = SteenhoogteVoegEdit->text().toStdString();
+    return GenerateBrickPattern(BondIndex(), NaamEdit->text().toStdString(), stones,
+                                HoekverdraaiingEdit->text().toStdString(), target);
+}
+
+void BrickTab::CreateHatchButtonClick() {
+    const char separator = LocaleDecimalSeparator();
+    for (QLineEdit* field : StoneFields())
+        field->setText(QString::fromStdString(
+            NormaliseDecimalSeparator(field->text().toStdString(), separator)));
+    // The stone texts read the same before and after normalising.
+    const PatTarget target = WriteTargetOf(*WriteForBox);
+    const BrickResult pattern = Pattern(target);
+    if (pattern.error) {
+        context_.platform().ShowErrorBox(CoreMessage(*pattern.error),
+                                         tr("Error"), context_.window());
+        return;
+    }
+    if (IsBlankPatternName(NaamEdit->text().toStdString())) {
+        context_.platform().ShowErrorBox(CoreText(kBlankPatternNameMessage),
+                                         tr("Error"), context_.window());
+        return;
+    }
+    ShowReaderWarnings(context_, pattern.lines, target);
+    SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
+                BrickSaveMessages(), ProposedPatternName(NaamEdit->text(), target));
+}
+
+void BrickTab::SaveIntoLibraryButtonClick() {
+    // The pattern Create Hatch would write, from the fields as they stand,
+    // in the layout of Write for.
+    const BrickResult pattern = Pattern(WriteTargetOf(*WriteForBox));
+    if (pattern.error) {
+        context_.platform().ShowErrorBox(CoreMessage(*pattern.error),
+                                         tr("Error"), context_.window());
+        return;
+    }
+    ShowReaderWarnings(context_, pattern.lines, WriteTargetOf(*WriteForBox));
+    SaveIntoLibrary(context_, pattern.lines);
+}
+
+}  // namespace quiltmark

@@ -1,0 +1,90 @@
+#pragma once
+
+// The "Brick pattern" tab: the bond selector with its explanation pictures,
+// the four stone fields, the angle and the name, and the command that writes
+// the chosen bond as a pattern file.
+
+#include <QWidget>
+
+#include "app/preview/pattern_source.h"
+#include <array>
+
+#include "core/bricks/brick_generator.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quiltmark {
+
+class TabContext;
+
+class BrickTab : public QWidget, public PatternSource {
+    Q_OBJECT
+public:
+    explicit BrickTab(const TabContext& context);
+
+    QGroupBox* MainGroupBox;
+    QLabel* LabelMetselverband;
+    QComboBox* ComboBoxMetselverbanden;
+    QLabel* LabelSteenlengte;
+    QLineEdit* SteenlengteEdit;
+    QLabel* LabelSteenlengteplusvoeg;
+    QLineEdit* SteenLengteVoegEdit;
+    QLabel* LabelSteenhoogte;
+    QLineEdit* SteenhoogteEdit;
+    QLabel* LabelSteenhoogtePlusVoeg;
+    QLineEdit* SteenhoogteVoegEdit;
+    QLabel* LabelNameHatch;
+    QLineEdit* NaamEdit;
+    QLabel* LabelHoekverdraaiing;
+    QLineEdit* HoekverdraaiingEdit;
+    QPushButton* CreateHatchButton;
+    // Opens the preview of the pattern (F5).
+    QPushButton* PreviewButton;
+    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
+    // "Save into library...": the pattern Create Hatch would write.
+    QPushButton* SaveIntoLibraryButton;
+    // The explanation pictures in bond order, each named "UitlegImage" and the
+    // bond's Dutch name.
+    std::array<QLabel*, kBondCount> UitlegImages{};
+
+    // The four stone fields in reading order: L, LJ, H, HJ.
+    std::array<QLineEdit*, 4> StoneFields() const;
+
+    // True when a "," typed into `receiver` enters a "." (the stone fields).
+    bool TakesCommaRule(const QWidget* receiver) const;
+
+    // The chosen bond: the item the list shows, or -1 when its text (typed
+    // by the user) is no item.
+    int BondIndex() const;
+
+    // Sets the English texts over the window definition's Dutch ones.
+    void SetTexts();
+
+    // The pattern Create Hatch would write now, from the fields as they
+    // stand (no field is changed): its lines, or the message that stops it.
+    BrickResult Pattern(PatTarget target = PatTarget::Any) const;
+    // The preview's picture: the pattern, or the message that stops it with
+    // each stone field that is no number named by its label.
+    OfferedPattern OfferPattern() override;
+
+    void CreateHatchButtonClick();
+    void SaveIntoLibraryButtonClick();
+    void ComboBoxMetselverbandenChange();
+
+signals:
+    // A field or the bond choice changed: the pattern is another one now.
+    void patternChanged();
+
+private:
+    const TabContext& context_;
+};
+
+// The decimal separator of the user's locale ("." when it is not one
+// character of plain ASCII).
+char LocaleDecimalSeparator();
+
+}  // namespace quiltmark

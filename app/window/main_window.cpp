@@ -1,0 +1,508 @@
+#include "app/window/main_window.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/window/about_dialog.h"
+#include "app/window/anchors.h"
+#include "app/bricks/brick_tab.h"
+#include "app/window/error_list_dialog.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/lines/free_lines_tab.h"
+#include "gui/icons.h"
+#include "app/figure/length_entry_dialog.h"
+#include "app/figure/figure_size_dialog.h"
+#include "app/window/platform.h"
+#include "app/preview/preview_window.h"
+#include "app/window/program_settings.h"
+#include "app/window/qt_platform.h"
+#include "app/window/string_grid.h"
+#include "app/window/tab_documents.h"
+#include "app/window/web_pages.h"
+#include "app/window/window_appearance.h"
+
+namespace quiltmark {
+namespace {
+
+// The filters are made when a dialog is made, in the window's language.
+QString PatternFilter() { return MainWindow::tr("hatchfiles|*.pat"); }
+QString TextFilter() { return MainWindow::tr("Textfile|*.txt"); }
+QString PictureFilter() {
+    return MainWindow::tr("All (*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf)") +
+           QStringLiteral("|*.pcx;*.ani;*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf") +
+           MainWindow::tr("|PCX Image (*.pcx)|*.pcx|ANI Image (*.ani)|*.ani|JPEG Image File "
+                          "(*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp|Icons "
+                          "(*.ico)|*.ico|Enhanced Metafiles (*.emf)|*.emf|Metafiles (*.wmf)|*.wmf") +
+           // PNG and SVG are what people have most often today; .pcx and .ani above
+           // cannot be shown, so the entry chosen first covers what can.
+           QLatin1Char('|') + MainWindow::tr("All pictures") +
+           QStringLiteral("|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf;*.png;*.svg") +
+           MainWindow::tr("|PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg");
+}
+
+// The window's place, size and maximised state, kept between runs.
+const char* const kGeometryKey = "window/geometry";
+
+void SetHint(QAction* action, const QString& hint) {
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      OpenDialogHatchfile(QStringLiteral("OpenDialogHatchfile"), FileDialogKind::Open,
+                          tr("Open"), PatternFilter(), QStringLiteral("pat")),
+      SaveDialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, tr("Save"),
+                 PatternFilter(), QStringLiteral("pat")),
+      SaveDialogVrijeLijn(QStringLiteral("SaveDialogVrijeLijn"), FileDialogKind::Save,
+                          tr("Save"), PatternFilter(), QStringLiteral("pat")),
+      SaveDialogVrijFiguurHatch(QStringLiteral("SaveDialogVrijFiguurHatch"), FileDialogKind::Save,
+                                tr("Save"), PatternFilter(), QStringLiteral("pat")),
+      SaveDialogVrijFiguur(QStringLiteral("SaveDialogVrijFiguur"), FileDialogKind::Save,
+                           tr("Save"), QString(), QStringLiteral("txt")),
+      OpenDialogVrijFiguur(QStringLiteral("OpenDialogVrijFiguur"), FileDialogKind::Open,
+                           tr("Open"), QString(), QStringLiteral("txt")),
+      OpenPictureDialog(QStringLiteral("OpenPictureDialog"), FileDialogKind::OpenPicture,
+                        QString(), QString(), QString()),
+      platform_(platform),
+      context_(platform, SaveDialog, *this),
+      linesContext_(platform, SaveDialogVrijeLijn, *this),
+      figureContext_(platform, SaveDialogVrijFiguurHatch, *this) {
+    for (TabContext* context : {&context_, &linesContext_, &figureContext_})
+        context->SetPreviewCommand([this] { PreviewExecute(); });
+    OpenDialogLibrary.SetFileMustExist(true);
+    OpenDialogLibrary.SetPathMustExist(true);
+    SaveDialogLibrary.SetPathMustExist(true);
+    for (TabContext* context : {&context_, &linesContext_, &figureContext_})
+        context->SetLibraryDialogs(&OpenDialogLibrary, &SaveDialogLibrary);
+    setObjectName(QStringLiteral("MainForm"));
+    // The written size is where the window starts and the smallest it gets;
+    // above it the canvas and the grids take the room.
+    setMinimumSize(kWindowStartWidth, kWindowStartHeight);
+    resize(kWindowStartWidth, kWindowStartHeight);
+    setFont(DesignFont());
+    setWindowIcon(MakeIcon(IconKind::Program));
+
+    OpenDialogHatchfile.SetFileMustExist(true);
+    OpenDialogHatchfile.SetPathMustExist(true);
+    SaveDialogVrijFiguur.SetPathMustExist(true);
+    OpenDialogVrijFiguur.SetFileMustExist(true);
+    OpenDialogVrijFiguur.SetPathMustExist(true);
+    OpenPictureDialog.SetFileMustExist(true);
+
+    OpenHatchAction = MakeAction("OpenHatchAction");
+    OpenHatchAction->setIcon(MakeIcon(IconKind::OpenFile));
+    AboutAction = MakeAction("AboutAction");
+    AddfiguurLijn = MakeAction("AddfiguurLijn");
+    AddfiguurLijn->setIcon(MakeIcon(IconKind::AddLine));
+    DeleteFiguurLijnAction = MakeAction("DeleteFiguurLijnAction");
+    DeleteFiguurLijnAction->setIcon(MakeIcon(IconKind::DeleteLine));
+    SafeVrijFiguurlist = MakeAction("SafeVrijFiguurlist");
+    SafeVrijFiguurlist->setIcon(MakeIcon(IconKind::SaveFile));
+    OpenVrijfiguurList = MakeAction("OpenVrijfiguurList");
+    OpenVrijfiguurList->setIcon(MakeIcon(IconKind::OpenFile));
+    OpenPictureAction = MakeAction("OpenPictureAction");
+    OpenPictureAction->setIcon(MakeIcon(IconKind::OpenImage));
+    DeleteBackGroundImageAction = MakeAction("DeleteBackGroundImageAction");
+    DeleteBackGroundImageAction->setIcon(MakeIcon(IconKind::ClearImage));
+    HelpVrijeFiguurAction = MakeAction("HelpVrijeFiguurAction");
+    HelpVrijeFiguurAction->setIcon(MakeIcon(IconKind::Help));
+    for (QAction* action : {AddfiguurLijn, DeleteFiguurLijnAction, SafeVrijFiguurlist,
+                            OpenPictureAction, DeleteBackGroundImageAction})
+        action->setEnabled(false);
+
+    Label2 = new QLabel(QStringLiteral("Quiltmark Beta"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(6, 6, 317, 33);
+    QFont title(FamilyOrStandIn(QString::fromLatin1(kDesignFamily)));
+    title.setPixelSize(27);
+    title.setBold(true);
+    title.setItalic(true);
+    Label2->setFont(title);
+
+    AboutButton = new QPushButton(this);
+    AboutButton->setObjectName(QStringLiteral("AboutButton"));
+    AboutButton->setGeometry(568, 10, 75, 25);
+    AboutButton->setIcon(MakeIcon(IconKind::About));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(4, 46, 641, 469);
+    VrijFiguurTabSheet = new FreeFigureTab(
+        figureContext_, FigureCommands{AddfiguurLijn, DeleteFiguurLijnAction, SafeVrijFiguurlist,
+                                 OpenVrijfiguurList, OpenPictureAction, DeleteBackGroundImageAction,
+                                 HelpVrijeFiguurAction});
+    TabSheetVrijeLijn = new FreeLinesTab(linesContext_, OpenHatchAction);
+    MetselverbandenTab = new BrickTab(context_);
+    PageControl1->addTab(VrijFiguurTabSheet, tr("Vrije figuur"));
+    PageControl1->addTab(TabSheetVrijeLijn, tr("Vrije lijnen"));
+    PageControl1->addTab(MetselverbandenTab, tr("Metselverbanden"));
+
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setGeometry(572, 522, 75, 25);
+    CloseButton->setIcon(MakeIcon(IconKind::Close));
+
+    BottomPanel = new QFrame(this);
+    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+    BottomPanel->setFrameStyle(QFrame::NoFrame);
+    BottomPanel->setGeometry(0, height() - 2, width(), 2);
+
+    FormCreate();
+
+    NewVrijHatch = new FigureSizeDialog(this);
+    ErrorForm = new ErrorListDialog(this);
+    InputRubberForm = new LengthEntryDialog(this);
+    VrijFiguurTabSheet->UseDialogs(FigureDialogs{NewVrijHatch, ErrorForm, InputRubberForm,
+                                                 &SaveDialogVrijFiguur, &OpenDialogVrijFiguur,
+                                                 &OpenPictureDialog});
+
+    connect(AboutButton, &QPushButton::clicked, AboutAction, &QAction::trigger);
+    context_.Connect(AboutAction, &QAction::triggered, this, &MainWindow::AboutActionExecute);
+    context_.Connect(CloseButton, &QPushButton::clicked, this, &MainWindow::CloseButtonClick);
+    context_.Connect(OpenHatchAction, &QAction::triggered, this, &MainWindow::OpenHatchActionExecute);
+
+    documents_ = new TabDocuments(*this);
+    for (FileDialog* dialog : {&SaveDialog})
+        documents_->Follow(*dialog, MetselverbandenTab);
+    for (FileDialog* dialog : {&SaveDialogVrijeLijn, &OpenDialogHatchfile})
+        documents_->Follow(*dialog, TabSheetVrijeLijn);
+    for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur, &OpenDialogVrijFiguur})
+        documents_->Follow(*dialog, VrijFiguurTabSheet);
+    connect(VrijFiguurTabSheet, &FreeFigureTab::newDocument, this, [this] {
+        documents_->StartNew(SessionTab::Figure);
+        for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur})
+            dialog->StartNewDocument();
+    });
+
+    MakeKeyCommands();
+    auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
+    anchors->Add(AboutButton, {1, 0, 0, 0});
+    anchors->Add(PageControl1, {0, 0, 1, 1});
+    anchors->Add(CloseButton, {1, 1, 0, 0});
+    anchors->Add(BottomPanel, {0, 1, 1, 0});
+    CentreOnScreen(*this);
+    // Where the window was at the end of the last run, maximised or not.
+    const QByteArray kept = ProgramSettings().value(QString::fromLatin1(kGeometryKey)).toByteArray();
+    if (!kept.isEmpty())
+        restoreGeometry(kept);
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    // The preview first: it follows the tabs.
+    delete preview_;
+    preview_ = nullptr;
+    // The controls are destroyed after this body, when the window and its
+    // tabs are whole no more, and some of them still speak then (the focused
+    // bond selector reports its text as it loses the focus). Every handler
+    // is connected with the window or a tab as its context: cut those
+    // connections now, so that no signal reaches a half-destroyed form.
+    const QObject* const handlers[] = {this, VrijFiguurTabSheet, TabSheetVrijeLijn,
+                                       MetselverbandenTab};
+    for (QObject* control : findChildren<QObject*>())
+        for (const QObject* receiver : handlers)
+            QObject::disconnect(control, nullptr, receiver, nullptr);
+}
+
+QAction* MainWindow::MakeAction(const char* name) {
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void MainWindow::FormCreate() {
+    ApplyFontRule(*this);
+    // One taskbar entry for the main window and minimise/restore acting on it
+    // come with the window being the program's only top-level window.
+    ColourBottomStrip(*BottomPanel);
+
+    VrijFiguurTabSheet->SetTexts();
+    VrijFiguurTabSheet->ResetEditorFlags();
+    MetselverbandenTab->SetTexts();
+    CloseButton->setText(tr("Close"));
+    CloseButton->setToolTip(QStringLiteral("Ctrl+Q"));
+
+    SetHint(OpenHatchAction, tr("Open Hatchfile"));
+    AboutAction->setText(tr("About"));
+    SetHint(AddfiguurLijn, tr("Add line"));
+    SetHint(DeleteFiguurLijnAction, tr("Delete line"));
+    SetHint(SafeVrijFiguurlist, tr("Save list with coordinations"));
+    SetHint(OpenVrijfiguurList, tr("Open list with coordinations"));
+    SetHint(OpenPictureAction, tr("Open background image"));
+    SetHint(DeleteBackGroundImageAction, tr("Clear background image"));
+    SetHint(HelpVrijeFiguurAction, tr("explanation how to use free figurepattern"));
+    // After the command hints: the free-line button that runs OpenHatchAction
+    // keeps a hint of its own.
+    TabSheetVrijeLijn->SetTexts();
+    AboutButton->setText(tr("About"));
+
+    SaveDialogVrijFiguur.SetFilter(TextFilter());
+    OpenDialogVrijFiguur.SetFilter(TextFilter());
+    OpenPictureDialog.SetFilter(PictureFilter());
+    OpenPictureDialog.SetSelectedFilter(tr("All pictures"));
+
+    PageControl1->clear();
+    PageControl1->addTab(VrijFiguurTabSheet, tr("Free figurepattern"));
+    PageControl1->addTab(TabSheetVrijeLijn, tr("Free linespattern"));
+    PageControl1->addTab(MetselverbandenTab, tr("Brick pattern"));
+
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+}
+
+void MainWindow::FormShow() {
+    MetselverbandenTab->ComboBoxMetselverbandenChange();
+    PageControl1->setCurrentWidget(VrijFiguurTabSheet);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        RunGuarded([this] { FormShow(); });
+    }
+}
+
+bool MainWindow::CommaBecomesPoint(const QWidget* receiver) const {
+    return receiver && (MetselverbandenTab->TakesCommaRule(receiver) ||
+                        TabSheetVrijeLijn->TakesCommaRule(receiver) ||
+                        VrijFiguurTabSheet->TakesCommaRule(receiver));
+}
+
+bool MainWindow::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
+    constexpr Qt::KeyboardModifiers kCommandKeys =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    // Alt with a letter is no text: the fields would take the letter as typed.
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier) &&
+        event->text().size() == 1 && event->text().at(0).isLetterOrNumber())
+        return true;
+    if (event->text() == QStringLiteral(",") && !(event->modifiers() & kCommandKeys) &&
+        CommaBecomesPoint(receiver)) {
+        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, event->modifiers(), QStringLiteral("."),
+                        event->isAutoRepeat(), event->count());
+        QCoreApplication::sendEvent(receiver, &point);
+        return true;
+    }
+    // Then a digit typed while a segment is drawn opens the quick entry box.
+    return VrijFiguurTabSheet->FormKeyPress(event);
+}
+
+bool MainWindow::FormKeyDown(QWidget* receiver, QKeyEvent* event) {
+    bool used = false;
+    RunGuarded([&] { used = RunShortcut(receiver, event); });
+    if (used)
+        return true;
+    return VrijFiguurTabSheet->FormKeyDown(event);
+}
+
+namespace {
+
+// Widgets that edit text themselves: undo, redo and the delete keys act on
+// their text, as in every editor.
+bool EditsText(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+void Trigger(QAction* action) {
+    if (action->isEnabled())
+        action->trigger();
+}
+
+}  // namespace
+
+void MainWindow::MakeKeyCommands() {
+    FreeFigureTab* figure = VrijFiguurTabSheet;
+    FreeLinesTab* lines = TabSheetVrijeLijn;
+    BrickTab* brick = MetselverbandenTab;
+    const auto shown = [this](QWidget* tab) { return [this, tab](QWidget*) { return PageControl1->currentWidget() == tab; }; };
+    // Undo, redo, the row keys and paste leave text fields and cell editors
+    // to act on their own text, as in every editor.
+    const auto shownOutsideText = [this](QWidget* tab) {
+        return [this, tab](QWidget* receiver) { return PageControl1->currentWidget() == tab && !EditsText(receiver); };
+    };
+    const auto in = [](QWidget* target) { return [target](QWidget* receiver) { return receiver == target; }; };
+    const QString createHatch = tr("Create Hatch on the tab that is shown");
+    KeyCommands& k = keyCommands_;
+
+    const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
+    k.Add(figure, QStringLiteral("CreateHatchKey"), {ctrlE}, QStringLiteral("Ctrl+E"), createHatch, shown(figure),
+          [figure] { figure->ButtonCreateHatchClick(); });
+    k.Add(lines, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(lines),
+          [lines] { lines->VrijeLijnMaakHatchClick(); });
+    k.Add(brick, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(brick),
+          [brick] { brick->CreateHatchButtonClick(); });
+
+    const QKeySequence ctrlS(Qt::CTRL | Qt::Key_S);
+    k.Add(figure, QStringLiteral("SaveKey"), {ctrlS}, QStringLiteral("Ctrl+S"),
+          tr("Save the tab's own document: on the figure tab its list with coordinates, on the other "
+                         "tabs the pattern (as Create Hatch)"),
+          shown(figure), [this] { Trigger(SafeVrijFiguurlist); });
+    k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(lines),
+          [lines] { lines->VrijeLijnMaakHatchClick(); });
+    k.Add(brick, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(brick),
+          [brick] { brick->CreateHatchButtonClick(); });
+
+    const QKeySequence ctrlO(Qt::CTRL | Qt::Key_O);
+    k.Add(figure, QStringLiteral("OpenKey"), {ctrlO}, QStringLiteral("Ctrl+O"),
+          tr("Open: a list with coordinates on the figure tab, a pattern file on the lines tab"),
+          shown(figure), [this] { Trigger(OpenVrijfiguurList); });
+    k.Add(lines, QStringLiteral("OpenKey"), {ctrlO}, QString(), QString(), shown(lines),
+          [this] { Trigger(OpenHatchAction); });
+
+    k.Add(figure, QStringLiteral("NewFigureKey"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, QStringLiteral("Ctrl+N"),
+          tr("A new figure"), nullptr, [this, figure] {
+              PageControl1->setCurrentWidget(figure);
+              figure->NieuwFiguurClick();
+          });
+
+    const QKeySequence ctrlZ(Qt::CTRL | Qt::Key_Z);
+    const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    k.SetRepeats(k.Add(figure, QStringLiteral("UndoKey"), {ctrlZ}, QStringLiteral("Ctrl+Z"),
+                       tr("Undo the last edit of the grid (typing a cell, adding, deleting or pasting rows, "
+                                      "a drawn or cut segment, a new figure, an opened file)"),
+                       shownOutsideText(figure), [figure] { figure->Undo(); }));
+    k.SetRepeats(k.Add(lines, QStringLiteral("UndoKey"), {ctrlZ}, QString(), QString(), shownOutsideText(lines),
+                       [lines] { lines->Undo(); }));
+    k.SetRepeats(k.Add(figure, QStringLiteral("RedoKey"), redoKeys, QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"),
+                       tr("Redo"), shownOutsideText(figure), [figure] { figure->Redo(); }));
+    k.SetRepeats(k.Add(lines, QStringLiteral("RedoKey"), redoKeys, QString(), QString(), shownOutsideText(lines),
+                       [lines] { lines->Redo(); }));
+
+    const QKeySequence insert(Qt::Key_Insert);
+    k.Add(figure, QStringLiteral("AddRowKey"), {insert}, QStringLiteral("Insert"),
+          tr("Add a row to the grid that has the focus"), in(figure->FiguurGrid),
+          [this] { Trigger(AddfiguurLijn); });
+    k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), QString(), in(lines->LijnGrid),
+          [lines] { lines->VrijLijnPlusClick(); });
+    const QKeySequence ctrlDelete(Qt::CTRL | Qt::Key_Delete);
+    k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QStringLiteral("Ctrl+Delete"),
+          tr("Delete the selected row of the grid that has the focus"), in(figure->FiguurGrid),
+          [this] { Trigger(DeleteFiguurLijnAction); });
+    k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), QString(), in(lines->LijnGrid),
+          [lines] { lines->VrijLijnMinClick(); });
+    k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)}, QStringLiteral("Delete"),
+          tr("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
+          in(figure->HatchImage), [this] { Trigger(DeleteFiguurLijnAction); });
+    const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
+    k.Add(figure, QStringLiteral("PasteKey"), {ctrlV}, QStringLiteral("Ctrl+V"),
+          tr("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
+                         "rows are added as needed"),
+          in(figure->FiguurGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
+    k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), QString(), in(lines->LijnGrid),
+          [lines] { lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text()); });
+
+    k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)}, QStringLiteral("Home"),
+          tr("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
+                         "middle drag or Space and drag moves the view)"),
+          in(figure->HatchImage), [figure] { figure->FitCanvas(); });
+    k.Describe(QStringLiteral("Esc"), tr("Cancel a segment you have started"));
+    k.Describe(QStringLiteral("Shift"), tr("While drawing: lock the line to horizontal or vertical"));
+    k.Describe(tr("0 to 9"), tr("While drawing: type the segment's length"));
+    k.Describe(QStringLiteral("Enter"),
+               tr("In a grid: end typing a cell; a row of the figure is then cut back to its tile"));
+
+    const QKeySequence f1(Qt::Key_F1);
+    k.Add(figure, QStringLiteral("HelpKey"), {f1}, QStringLiteral("F1"), tr("This help"), shown(figure),
+          [this] { Trigger(HelpVrijeFiguurAction); });
+    k.Add(lines, QStringLiteral("HelpKey"), {f1}, QString(), QString(), shown(lines),
+          [lines] { lines->VrijeLijnHelpClick(); });
+    k.Add(this, QStringLiteral("PreviewKey"), {QKeySequence(Qt::Key_F5)}, QStringLiteral("F5"),
+          tr("Preview: a picture of the pattern the tab would write now, and what a drawing program "
+                         "will make of it; it follows your edits"),
+          nullptr, [this] { PreviewExecute(); });
+    k.Add(this, QStringLiteral("CloseKey"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, QStringLiteral("Ctrl+Q"),
+          tr("Close Quiltmark"), nullptr, [this] { close(); });
+
+    SetShippedPageKeyboard(keyCommands_.HelpRows());
+}
+
+bool MainWindow::RunShortcut(QWidget* receiver, QKeyEvent* event) {
+    return keyCommands_.Run(receiver, event);
+}
+
+bool MainWindow::FormKeyUp(QWidget*, QKeyEvent* event) {
+    VrijFiguurTabSheet->FormKeyUp(event);
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWidgetType()) {
+        auto* receiver = static_cast<QWidget*>(watched);
+        if (receiver->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (type == QEvent::KeyRelease)
+                return FormKeyUp(receiver, key);
+            if (FormKeyDown(receiver, key))
+                return true;
+            if (!key->text().isEmpty())
+                return FormKeyPress(receiver, key);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool MainWindow::FormCloseQuery() {
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    ProgramSettings().setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
+    emit closed();
+}
+
+void MainWindow::CloseButtonClick() {
+    close();
+}
+
+void MainWindow::AboutActionExecute() {
+    std::unique_ptr<AboutDialog> about = std::make_unique<AboutDialog>(platform_, this);
+    platform_.ExecModal(*about);
+}
+
+void MainWindow::PreviewExecute() {
+    if (!preview_)
+        preview_ = new PreviewWindow(
+            platform_,
+            PreviewTabs{PageControl1,
+                        {{VrijFiguurTabSheet, VrijFiguurTabSheet},
+                         {TabSheetVrijeLijn, TabSheetVrijeLijn},
+                         {MetselverbandenTab, MetselverbandenTab}}},
+            this);
+    preview_->Open();
+}
+
+void MainWindow::OpenHatchActionExecute() {
+    if (!OpenDialogHatchfile.Execute(platform_, this))
+        return;
+    if (TabSheetVrijeLijn->LoadPatternFile(OpenDialogHatchfile.FileName()))
+        OpenDialogHatchfile.DocumentDone();
+}
+
+}  // namespace quiltmark

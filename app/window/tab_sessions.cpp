@@ -1,0 +1,146 @@
+#include "app/window/tab_sessions.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "app/bricks/brick_tab.h"
+#include "app/window/control_factory.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/lines/free_lines_tab.h"
+#include "app/lines/grid_history.h"
+#include "app/window/main_window.h"
+#include "app/window/string_grid.h"
+#include "app/window/tab_documents.h"
+#include "core/bricks/bonds.h"
+
+namespace quiltmark {
+namespace {
+
+std::string Text(const QString& text) { return text.toStdString(); }
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+void StartHistoryAfresh(GridHistory& history) {
+    history.Flush();
+    history.Stack().clear();
+}
+
+QWidget* PageOf(MainWindow& form, SessionTab tab) {
+    switch (tab) {
+    case SessionTab::Figure: return form.VrijFiguurTabSheet;
+    case SessionTab::Lines: return form.TabSheetVrijeLijn;
+    case SessionTab::Brick: return form.MetselverbandenTab;
+    }
+    return form.VrijFiguurTabSheet;
+}
+
+}  // namespace
+
+BrickSession CaptureBrick(const BrickTab& tab) {
+    BrickSession brick;
+    // A bond chosen from the list is kept by its English name, the same in
+    // every language of the window; typed text as it stands.
+    const int bond = ShownItemIndex(*tab.ComboBoxMetselverbanden);
+    brick.bond = bond >= 0 && bond < kBondCount ? kBonds[static_cast<std::size_t>(bond)].englishName
+                                                : Text(tab.ComboBoxMetselverbanden->currentText());
+    brick.length = Text(tab.SteenlengteEdit->text());
+    brick.lengthPlusJoint = Text(tab.SteenLengteVoegEdit->text());
+    brick.height = Text(tab.SteenhoogteEdit->text());
+    brick.heightPlusJoint = Text(tab.SteenhoogteVoegEdit->text());
+    brick.angle = Text(tab.HoekverdraaiingEdit->text());
+    brick.name = Text(tab.NaamEdit->text());
+    return brick;
+}
+
+LinesSession CaptureLines(const FreeLinesTab& tab) {
+    LinesSession lines;
+    lines.units = Text(tab.VrijeLijnUnits->currentText());
+    lines.name = Text(tab.NaamVrijeLijnArcering->text());
+    lines.type = Text(tab.VrijeLijnType->currentText());
+    lines.rows = tab.Rows();
+    return lines;
+}
+
+FigureSession CaptureFigure(const FreeFigureTab& tab) {
+    FigureSession figure;
+    figure.figure = tab.Figure();
+    figure.accuracy = tab.Accuracy();
+    figure.picture = Text(tab.BackgroundPicturePath());
+    return figure;
+}
+
+void RestoreBrick(BrickTab& tab, const BrickSession& brick) {
+    // The bond first: choosing it names the pattern after it.
+    QComboBox& bonds = *tab.ComboBoxMetselverbanden;
+    int index = -1;
+    for (const Bond& bond : kBonds)
+        if (brick.bond == bond.englishName)
+            index = bond.index;
+    if (index < 0)
+        index = bonds.findText(Text(brick.bond), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        bonds.setCurrentIndex(index);
+    else
+        bonds.setEditText(Text(brick.bond));
+    tab.SteenlengteEdit->setText(Text(brick.length));
+    tab.SteenLengteVoegEdit->setText(Text(brick.lengthPlusJoint));
+    tab.SteenhoogteEdit->setText(Text(brick.height));
+    tab.SteenhoogteVoegEdit->setText(Text(brick.heightPlusJoint));
+    tab.HoekverdraaiingEdit->setText(Text(brick.angle));
+    tab.NaamEdit->setText(Text(brick.name));
+}
+
+void RestoreLines(FreeLinesTab& tab, const LinesSession& lines) {
+    QList<QStringList> rows;
+    for (const FreeLineRow& row : lines.rows) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << Text(cell);
+        rows << cells;
+    }
+    tab.LijnGrid->SetDataRows(rows);
+    tab.LijnGrid->SetRow(1);
+    tab.NaamVrijeLijnArcering->setText(Text(lines.name));
+    tab.NaamVrijeLijnArcering->setCursorPosition(0);
+    SelectItemByText(*tab.VrijeLijnUnits, Text(lines.units));
+    SelectItemByText(*tab.VrijeLijnType, Text(lines.type));
+    StartHistoryAfresh(tab.History());
+}
+
+void RestoreFigure(FreeFigureTab& tab, const FigureSession& figure) {
+    tab.RestoreFigure(figure.figure, figure.accuracy);
+    if (!figure.picture.empty())
+        tab.OpenPictureFile(Text(figure.picture));
+}
+
+Session CaptureSession(MainWindow& form) {
+    Session session;
+    QWidget* shown = form.PageControl1->currentWidget();
+    for (SessionTab tab : {SessionTab::Figure, SessionTab::Lines, SessionTab::Brick}) {
+        if (PageOf(form, tab) == shown)
+            session.shown = tab;
+        session.documents[static_cast<std::size_t>(tab)] = form.Documents().Document(tab);
+    }
+    session.figure = CaptureFigure(*form.VrijFiguurTabSheet);
+    session.lines = CaptureLines(*form.TabSheetVrijeLijn);
+    session.brick = CaptureBrick(*form.MetselverbandenTab);
+    session.patternFiles = {Text(form.SaveDialogVrijFiguurHatch.FileName()),
+                            Text(form.SaveDialogVrijeLijn.FileName()), Text(form.SaveDialog.FileName())};
+    session.listFile = Text(form.SaveDialogVrijFiguur.FileName());
+    return session;
+}
+
+void RestoreSession(MainWindow& form, const Session& session) {
+    RestoreFigure(*form.VrijFiguurTabSheet, session.figure);
+    RestoreLines(*form.TabSheetVrijeLijn, session.lines);
+    RestoreBrick(*form.MetselverbandenTab, session.brick);
+    form.SaveDialogVrijFiguurHatch.SetFileName(Text(session.patternFiles[0]));
+    form.SaveDialogVrijeLijn.SetFileName(Text(session.patternFiles[1]));
+    form.SaveDialog.SetFileName(Text(session.patternFiles[2]));
+    form.SaveDialogVrijFiguur.SetFileName(Text(session.listFile));
+    form.PageControl1->setCurrentWidget(PageOf(form, session.shown));
+    for (SessionTab tab : {SessionTab::Figure, SessionTab::Lines, SessionTab::Brick})
+        form.Documents().Restore(tab, session.documents[static_cast<std::size_t>(tab)]);
+}
+
+}  // namespace quiltmark
