@@ -8,12 +8,15 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QUndoCommand>
+#include <QUndoStack>
 
 #include "gui/bond_pictures.h"
 #include "app/window/control_factory.h"
 #include "gui/core_texts.h"
 #include "app/library/library_flow.h"
-#include "app/window/reader_warnings.h"
+#include "app/window/write_gate_view.h"
+#include "core/write/patterns_to_write.h"
 #include "app/window/tab_context.h"
 #include "app/window/platform.h"
 #include "app/window/save_flow.h"
@@ -26,6 +29,24 @@ namespace {
 
 constexpr int kPictureLeft = 306;
 constexpr int kPictureTop = 14;
+
+// One command of the brick document on the tab's undo stack.
+class BrickStep : public QUndoCommand {
+public:
+    BrickStep(BrickDocument& document, BrickCommand command)
+        : QUndoCommand(QString::fromStdString(command.text)), document_(document),
+          command_(std::move(command)) {}
+    void redo() override { document_.Apply(command_.after); }
+    void undo() override { document_.Apply(command_.before); }
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override {
+        return command_.MergeWith(static_cast<const BrickStep*>(other)->command_);
+    }
+
+private:
+    BrickDocument& document_;
+    BrickCommand command_;
+};
 
 }  // namespace
 
@@ -94,21 +115,25 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
     SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryButton"));
     SaveIntoLibraryButton->setGeometry(420, 406, 115, 25);
 
-    context_.Connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this,
-                     &BrickTab::ComboBoxMetselverbandenChange);
+    undoStack_ = new QUndoStack(this);
+    document_.changed = [this](const BrickState&) {
+        ShowState();
+        emit patternChanged();
+    };
     // Typing into the list is a change too: text that is no item selects no bond.
-    context_.Connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this,
-                     &BrickTab::ComboBoxMetselverbandenChange);
-    context_.Connect(CreateHatchButton, &QPushButton::clicked, this, &BrickTab::CreateHatchButtonClick);
-    context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this,
-                     &BrickTab::SaveIntoLibraryButtonClick);
+    connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this, &BrickTab::BondEdited);
+    connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this, &BrickTab::BondEdited);
+    const std::pair<QLineEdit*, BrickField> fields[] = {
+        {SteenlengteEdit, BrickField::Length},       {SteenLengteVoegEdit, BrickField::LengthPlusJoint},
+        {SteenhoogteEdit, BrickField::Height},       {SteenhoogteVoegEdit, BrickField::HeightPlusJoint},
+        {HoekverdraaiingEdit, BrickField::Angle},    {NaamEdit, BrickField::Name},
+    };
+    for (const auto& [edit, field] : fields)
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field = field](const QString& text) { FieldEdited(field, text); });
+    context_.Connect(CreateHatchButton, &QPushButton::clicked, this, &BrickTab::CreateHatch);
+    context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this, &BrickTab::SaveIntoLibrary);
     connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
-
-    for (QLineEdit* field : {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit,
-                             SteenhoogteVoegEdit, HoekverdraaiingEdit, NaamEdit})
-        connect(field, &QLineEdit::textChanged, this, &BrickTab::patternChanged);
-    connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this, &BrickTab::patternChanged);
-    connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this, &BrickTab::patternChanged);
 }
 
 void BrickTab::SetTexts() {
@@ -120,7 +145,6 @@ void BrickTab::SetTexts() {
         ComboBoxMetselverbanden->clear();
         for (const Bond& bond : kBonds)
             ComboBoxMetselverbanden->addItem(CoreText(bond.englishName));
-        ComboBoxMetselverbanden->setCurrentIndex(0);
     }
     LabelMetselverband->setText(tr("Brickpatterns"));
     LabelSteenlengte->setText(tr("Stone length:"));
@@ -141,6 +165,20 @@ void BrickTab::SetTexts() {
                           LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
                           LabelHoekverdraaiing})
         label->adjustSize();
+    // The list in the new language shows the bond the document holds.
+    const QSignalBlocker quiet(ComboBoxMetselverbanden);
+    if (document_.State().bond >= 0)
+        ComboBoxMetselverbanden->setCurrentIndex(document_.State().bond);
+    else
+        ComboBoxMetselverbanden->setEditText(QString::fromStdString(document_.State().typedBond));
+}
+
+void BrickTab::ShowFirstBond() {
+    // The bond the list shows names the pattern and shows its picture, as
+    // choosing it does, but it is no step to undo.
+    document_.Apply(ChooseBondCommand(document_, BondIndex(),
+                                      ComboBoxMetselverbanden->currentText().toStdString())
+                        .after);
 }
 
 int BrickTab::BondIndex() const {
@@ -158,16 +196,56 @@ bool BrickTab::TakesCommaRule(const QWidget* receiver) const {
     return false;
 }
 
-void BrickTab::ComboBoxMetselverbandenChange() {
-    for (QLabel* picture : UitlegImages)
-        picture->hide();
-    int index = BondIndex();
-    if (index == -1)
-        index = 0;
-    if (index < 0 || index >= kBondCount)
-        return;
-    UitlegImages[static_cast<std::size_t>(index)]->show();
-    NaamEdit->setText(QString::fromLatin1(kBonds[static_cast<std::size_t>(index)].englishName));
+void BrickTab::Push(BrickCommand command) {
+    if (!command.ChangesNothing())
+        undoStack_->push(new BrickStep(document_, std::move(command)));
+}
+
+void BrickTab::FieldEdited(BrickField field, const QString& text) {
+    if (!showing_)
+        Push(EditMeasureCommand(document_, field, text.toStdString()));
+}
+
+void BrickTab::BondEdited() {
+    if (!showing_)
+        Push(ChooseBondCommand(document_, BondIndex(), ComboBoxMetselverbanden->currentText().toStdString()));
+}
+
+void BrickTab::ShowState() {
+    const BrickState& state = document_.State();
+    showing_ = true;
+    const std::pair<QLineEdit*, const std::string*> fields[] = {
+        {SteenlengteEdit, &state.stones.length},       {SteenLengteVoegEdit, &state.stones.lengthPlusJoint},
+        {SteenhoogteEdit, &state.stones.height},       {SteenhoogteVoegEdit, &state.stones.heightPlusJoint},
+        {HoekverdraaiingEdit, &state.angle},           {NaamEdit, &state.name},
+    };
+    for (const auto& [edit, text] : fields) {
+        const QString shown = QString::fromStdString(*text);
+        // A field the user is typing in already shows it: its cursor stays.
+        if (edit->text() != shown)
+            edit->setText(shown);
+    }
+    if (state.bond >= 0 && ComboBoxMetselverbanden->currentIndex() != state.bond)
+        ComboBoxMetselverbanden->setCurrentIndex(state.bond);
+    else if (state.bond < 0 && ComboBoxMetselverbanden->currentText().toStdString() != state.typedBond)
+        ComboBoxMetselverbanden->setEditText(QString::fromStdString(state.typedBond));
+    const int picture = state.bond < 0 ? 0 : state.bond;
+    for (int i = 0; i < kBondCount; ++i)
+        UitlegImages[static_cast<std::size_t>(i)]->setVisible(i == picture);
+    showing_ = false;
+}
+
+void BrickTab::RestoreState(const BrickState& state) {
+    document_.Apply(state);
+    undoStack_->clear();
+}
+
+void BrickTab::Undo() {
+    undoStack_->undo();
+}
+
+void BrickTab::Redo() {
+    undoStack_->redo();
 }
 
 OfferedPattern BrickTab::OfferPattern() {
@@ -197,49 +275,27 @@ OfferedPattern BrickTab::OfferPattern() {
 }
 
 BrickResult BrickTab::Pattern(PatTarget target) const {
-    StoneTexts stones;
-    stones.length = SteenlengteEdit->text().toStdString();
-    stones.lengthPlusJoint = SteenLengteVoegEdit->text().toStdString();
-    stones.height = SteenhoogteEdit->text().toStdString();
-    stones.heightPlusJoint = SteenhoogteVoegEdit->text().toStdString();
-    return GenerateBrickPattern(BondIndex(), NaamEdit->text().toStdString(), stones,
-                                HoekverdraaiingEdit->text().toStdString(), target);
+    return document_.Pattern(target);
 }
 
-void BrickTab::CreateHatchButtonClick() {
-    const char separator = LocaleDecimalSeparator();
-    for (QLineEdit* field : StoneFields())
-        field->setText(QString::fromStdString(
-            NormaliseDecimalSeparator(field->text().toStdString(), separator)));
+void BrickTab::CreateHatch() {
     // The stone texts read the same before and after normalising.
+    Push(NormaliseSeparatorsCommand(document_, LocaleDecimalSeparator()));
     const PatTarget target = WriteTargetOf(*WriteForBox);
     const BrickResult pattern = Pattern(target);
-    if (pattern.error) {
-        context_.platform().ShowErrorBox(CoreMessage(*pattern.error),
-                                         tr("Error"), context_.window());
+    if (!PassWriteGate(context_, BrickToWrite(pattern, document_.State().name, target)))
         return;
-    }
-    if (IsBlankPatternName(NaamEdit->text().toStdString())) {
-        context_.platform().ShowErrorBox(CoreText(kBlankPatternNameMessage),
-                                         tr("Error"), context_.window());
-        return;
-    }
-    ShowReaderWarnings(context_, pattern.lines, target);
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
                 BrickSaveMessages(), ProposedPatternName(NaamEdit->text(), target));
 }
 
-void BrickTab::SaveIntoLibraryButtonClick() {
+void BrickTab::SaveIntoLibrary() {
     // The pattern Create Hatch would write, from the fields as they stand,
     // in the layout of Write for.
-    const BrickResult pattern = Pattern(WriteTargetOf(*WriteForBox));
-    if (pattern.error) {
-        context_.platform().ShowErrorBox(CoreMessage(*pattern.error),
-                                         tr("Error"), context_.window());
-        return;
-    }
-    ShowReaderWarnings(context_, pattern.lines, WriteTargetOf(*WriteForBox));
-    SaveIntoLibrary(context_, pattern.lines);
+    const PatTarget target = WriteTargetOf(*WriteForBox);
+    const BrickResult pattern = Pattern(target);
+    if (PassWriteGate(context_, BrickToWrite(pattern, document_.State().name, target)))
+        quiltmark::SaveIntoLibrary(context_, pattern.lines);
 }
 
 }  // namespace quiltmark

@@ -9,6 +9,7 @@
 #include "app/preview/pattern_source.h"
 #include <array>
 
+#include "core/bricks/brick_document.h"
 #include "core/bricks/brick_generator.h"
 
 class QComboBox;
@@ -16,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QUndoStack;
 
 namespace quiltmark {
 
@@ -61,8 +63,19 @@ public:
     // by the user) is no item.
     int BondIndex() const;
 
-    // Sets the English texts over the window definition's Dutch ones.
+    // Sets the texts of the labels, buttons and the bond list.
     void SetTexts();
+
+    // The tab's document: the fields show it, every edit is a command on
+    // the undo stack (typing on in one field is one step).
+    const BrickDocument& Document() const { return document_; }
+    // The first showing of the window: the bond the list shows is chosen.
+    void ShowFirstBond();
+    // Replaces the document (a restored session): no step to undo.
+    void RestoreState(const BrickState& state);
+    QUndoStack& UndoStack() { return *undoStack_; }
+    void Undo();
+    void Redo();
 
     // The pattern Create Hatch would write now, from the fields as they
     // stand (no field is changed): its lines, or the message that stops it.
@@ -71,16 +84,24 @@ public:
     // each stone field that is no number named by its label.
     OfferedPattern OfferPattern() override;
 
-    void CreateHatchButtonClick();
-    void SaveIntoLibraryButtonClick();
-    void ComboBoxMetselverbandenChange();
+    void CreateHatch();
+    void SaveIntoLibrary();
 
 signals:
     // A field or the bond choice changed: the pattern is another one now.
     void patternChanged();
 
 private:
+    void Push(BrickCommand command);
+    void FieldEdited(BrickField field, const QString& text);
+    void BondEdited();
+    // Shows the document in the fields, the list and the pictures.
+    void ShowState();
+
     const TabContext& context_;
+    BrickDocument document_;
+    QUndoStack* undoStack_ = nullptr;
+    bool showing_ = false;  // the fields are being set from the document
 };
 
 // The decimal separator of the user's locale ("." when it is not one

@@ -19,7 +19,8 @@
 #include "gui/icons.h"
 #include "app/library/library_flow.h"
 #include "app/window/platform.h"
-#include "app/window/reader_warnings.h"
+#include "app/window/write_gate_view.h"
+#include "core/write/patterns_to_write.h"
 #include "app/window/save_flow.h"
 #include "app/window/write_target_box.h"
 #include "app/window/string_grid.h"
@@ -33,6 +34,11 @@
 #include "core/pattern_name.h"
 
 namespace quiltmark {
+namespace {
+
+constexpr int kFieldColumns = 7;
+
+}  // namespace
 
 FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
     : QWidget(nullptr), context_(context) {
@@ -126,11 +132,10 @@ FreeLinesTab::FreeLinesTab(const TabContext& context, QAction* openHatchAction)
 
 void FreeLinesTab::SetTexts() {
     LijnGrid->SetNumberColWidth(30);
-    const char* headers[] = {QT_TR_NOOP("Nr."),     QT_TR_NOOP("Angle"),   QT_TR_NOOP("X start"),
-                             QT_TR_NOOP("Y start"), QT_TR_NOOP("X shift"), QT_TR_NOOP("Y shift"),
-                             QT_TR_NOOP("Pen Down"), QT_TR_NOOP("Pen Up")};
-    for (int c = 0; c < 8; ++c)
-        LijnGrid->SetCell(c, 0, tr(headers[c]));
+    LijnGrid->SetCell(0, 0, tr("Nr."));
+    // The columns' names are core's, which names a cell that is no number.
+    for (int c = 1; c <= kFieldColumns; ++c)
+        LijnGrid->SetCell(c, 0, CoreText(kFreeLineColumns[c - 1]));
     LijnGrid->SetCell(0, 1, QStringLiteral("1"));
     SelectItemByText(*VrijeLijnUnits, QString::fromLatin1(kStartLinesUnits));
     NaamVrijeLijnArcering->setText(QString::fromLatin1(kStartLinesName));
@@ -157,12 +162,6 @@ void FreeLinesTab::SetTexts() {
     TidyButton->setText(tr("Tidy"));
     TidyButton->setToolTip(tr("The fewest line families that draw the same lines"));
 }
-
-namespace {
-
-constexpr int kFieldColumns = 7;
-
-}  // namespace
 
 void FreeLinesTab::VrijLijnPlusClick() {
     const RowInsertion plan = PlanAddRow(LijnGrid->RowCount() - 1, LijnGrid->Row());
@@ -204,31 +203,26 @@ OfferedPattern FreeLinesTab::OfferPattern() {
 }
 
 void FreeLinesTab::VrijeLijnMaakHatchClick() {
-    if (IsBlankPatternName(NaamVrijeLijnArcering->text().toStdString())) {
-        context_.platform().ShowErrorBox(CoreText(kBlankPatternNameMessage),
-                                         tr("Error"), context_.window());
-        return;
-    }
-    if (!CellsRead())
-        return;
     const PatTarget target = WriteTargetOf(*WriteForBox);
     const auto lines = PatternLines(target);
-    ShowReaderWarnings(context_, lines, target);
+    if (!PassWriteGate(context_, ToWrite(lines, target)))
+        return;
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
                 PatternSaveMessages(), ProposedPatternName(NaamVrijeLijnArcering->text(), target));
+}
+
+PatternToWrite FreeLinesTab::ToWrite(const std::vector<std::string>& lines, PatTarget target) const {
+    return FreeLinesToWrite(Rows(), NaamVrijeLijnArcering->text().toStdString(), lines, target);
 }
 
 bool FreeLinesTab::CellsRead() {
     // A cell that does not read as a number would be written as it stands
     // and refused by every reader: nothing is done, each such cell named.
-    std::vector<std::string> columns;
-    for (int c = 1; c <= kFieldColumns; ++c)
-        columns.push_back(LijnGrid->Cell(c, 0).toStdString());
-    const std::vector<UnreadableCell> unreadable = FindUnreadableCells(Rows(), columns);
+    const std::vector<UnreadableCell> unreadable = FindUnreadableCells(Rows(), FreeLineColumnNames());
     if (unreadable.empty())
         return true;
-    context_.platform().ShowErrorBox(CoreMessage(UnreadableCellsMessage(unreadable)), tr("Error"),
-                                     context_.window());
+    context_.platform().ShowErrorBox(CoreMessage(UnreadableCellsMessage(unreadable)),
+                                     CoreText(kWriteRefusedCaption), context_.window());
     return false;
 }
 
@@ -344,9 +338,10 @@ void FreeLinesTab::VrijeLijnLibraryClick() {
 }
 
 void FreeLinesTab::VrijeLijnSaveIntoLibraryClick() {
-    const std::vector<std::string> lines = PatternLines(WriteTargetOf(*WriteForBox));
-    ShowReaderWarnings(context_, lines, WriteTargetOf(*WriteForBox));
-    SaveIntoLibrary(context_, lines);
+    const PatTarget target = WriteTargetOf(*WriteForBox);
+    const std::vector<std::string> lines = PatternLines(target);
+    if (PassWriteGate(context_, ToWrite(lines, target)))
+        SaveIntoLibrary(context_, lines);
 }
 
 void FreeLinesTab::LoadLibraryPattern(const std::string& bytes) {

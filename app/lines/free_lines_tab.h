@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/freelines/free_line_file.h"
+#include "core/write/write_gate.h"
 
 class QAction;
 class QComboBox;
@@ -104,6 +105,8 @@ signals:
 private:
     // False, after showing which cells, when a cell does not read as a number.
     bool CellsRead();
+    // What the write gate is asked about `lines` laid out for `target`.
+    PatternToWrite ToWrite(const std::vector<std::string>& lines, PatTarget target) const;
     // Loads the pattern's changed bytes as one step to undo.
     void LoadChanged(const std::string& bytes);
 

@@ -183,6 +183,30 @@
         <source>Row %1, %2: &quot;%3&quot;</source>
         <translation>Row %1, %2: &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>X shift</source>
+        <translation>X shift</translation>
+    </message>
+    <message>
+        <source>Y shift</source>
+        <translation>Y shift</translation>
+    </message>
+    <message>
+        <source>Pen Down</source>
+        <translation>Pen Down</translation>
+    </message>
+    <message>
+        <source>Pen Up</source>
+        <translation>Pen Up</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFlow</name>
@@ -378,10 +402,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
     <message>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1: &quot;%2&quot; is not a number.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -662,34 +682,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
     <message>
         <source>Nr.</source>
         <translation>No.</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Angle</translation>
-    </message>
-    <message>
-        <source>X start</source>
-        <translation>X start</translation>
-    </message>
-    <message>
-        <source>Y start</source>
-        <translation>Y start</translation>
-    </message>
-    <message>
-        <source>X shift</source>
-        <translation>X shift</translation>
-    </message>
-    <message>
-        <source>Y shift</source>
-        <translation>Y shift</translation>
-    </message>
-    <message>
-        <source>Pen Down</source>
-        <translation>Pen down</translation>
-    </message>
-    <message>
-        <source>Pen Up</source>
-        <translation>Pen up</translation>
     </message>
     <message>
         <source>Naam van de arcering</source>

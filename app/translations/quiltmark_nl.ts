@@ -183,6 +183,30 @@
         <source>Row %1, %2: &quot;%3&quot;</source>
         <translation>Rij %1, %2: &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>Angle</source>
+        <translation>Hoek</translation>
+    </message>
+    <message>
+        <source>X shift</source>
+        <translation>X-versch.</translation>
+    </message>
+    <message>
+        <source>Y shift</source>
+        <translation>Y-versch.</translation>
+    </message>
+    <message>
+        <source>Pen Down</source>
+        <translation>Pen neer</translation>
+    </message>
+    <message>
+        <source>Pen Up</source>
+        <translation>Pen op</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>LibraryFlow</name>
@@ -378,10 +402,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
     <message>
         <source>%1: &quot;%2&quot; is not a number.</source>
         <translation>%1: &quot;%2&quot; is geen getal.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fout</translation>
     </message>
 </context>
 <context>
@@ -662,34 +682,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
     <message>
         <source>Nr.</source>
         <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Angle</source>
-        <translation>Hoek</translation>
-    </message>
-    <message>
-        <source>X start</source>
-        <translation>X begin</translation>
-    </message>
-    <message>
-        <source>Y start</source>
-        <translation>Y begin</translation>
-    </message>
-    <message>
-        <source>X shift</source>
-        <translation>X-versch.</translation>
-    </message>
-    <message>
-        <source>Y shift</source>
-        <translation>Y-versch.</translation>
-    </message>
-    <message>
-        <source>Pen Down</source>
-        <translation>Pen neer</translation>
-    </message>
-    <message>
-        <source>Pen Up</source>
-        <translation>Pen op</translation>
     </message>
     <message>
         <source>Naam van de arcering</source>

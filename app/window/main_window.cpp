@@ -271,7 +271,7 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FormShow() {
-    MetselverbandenTab->ComboBoxMetselverbandenChange();
+    MetselverbandenTab->ShowFirstBond();
     PageControl1->setCurrentWidget(VrijFiguurTabSheet);
 }
 
@@ -351,7 +351,7 @@ void MainWindow::MakeKeyCommands() {
     k.Add(lines, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(lines),
           [lines] { lines->VrijeLijnMaakHatchClick(); });
     k.Add(brick, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(brick),
-          [brick] { brick->CreateHatchButtonClick(); });
+          [brick] { brick->CreateHatch(); });
 
     const QKeySequence ctrlS(Qt::CTRL | Qt::Key_S);
     k.Add(figure, QStringLiteral("SaveKey"), {ctrlS}, QStringLiteral("Ctrl+S"),
@@ -361,7 +361,7 @@ void MainWindow::MakeKeyCommands() {
     k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(lines),
           [lines] { lines->VrijeLijnMaakHatchClick(); });
     k.Add(brick, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(brick),
-          [brick] { brick->CreateHatchButtonClick(); });
+          [brick] { brick->CreateHatch(); });
 
     const QKeySequence ctrlO(Qt::CTRL | Qt::Key_O);
     k.Add(figure, QStringLiteral("OpenKey"), {ctrlO}, QStringLiteral("Ctrl+O"),
@@ -384,6 +384,12 @@ void MainWindow::MakeKeyCommands() {
                        shownOutsideText(figure), [figure] { figure->Undo(); }));
     k.SetRepeats(k.Add(lines, QStringLiteral("UndoKey"), {ctrlZ}, QString(), QString(), shownOutsideText(lines),
                        [lines] { lines->Undo(); }));
+    // The brick tab's fields are its document: undo acts on the document in
+    // them too, one step per field typed in.
+    k.SetRepeats(k.Add(brick, QStringLiteral("UndoKey"), {ctrlZ}, QString(), QString(), shown(brick),
+                       [brick] { brick->Undo(); }));
+    k.SetRepeats(k.Add(brick, QStringLiteral("RedoKey"), redoKeys, QString(), QString(), shown(brick),
+                       [brick] { brick->Redo(); }));
     k.SetRepeats(k.Add(figure, QStringLiteral("RedoKey"), redoKeys, QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"),
                        tr("Redo"), shownOutsideText(figure), [figure] { figure->Redo(); }));
     k.SetRepeats(k.Add(lines, QStringLiteral("RedoKey"), redoKeys, QString(), QString(), shownOutsideText(lines),

@@ -37,18 +37,17 @@ QWidget* PageOf(MainWindow& form, SessionTab tab) {
 }  // namespace
 
 BrickSession CaptureBrick(const BrickTab& tab) {
+    const BrickState& state = tab.Document().State();
     BrickSession brick;
     // A bond chosen from the list is kept by its English name, the same in
     // every language of the window; typed text as it stands.
-    const int bond = ShownItemIndex(*tab.ComboBoxMetselverbanden);
-    brick.bond = bond >= 0 && bond < kBondCount ? kBonds[static_cast<std::size_t>(bond)].englishName
-                                                : Text(tab.ComboBoxMetselverbanden->currentText());
-    brick.length = Text(tab.SteenlengteEdit->text());
-    brick.lengthPlusJoint = Text(tab.SteenLengteVoegEdit->text());
-    brick.height = Text(tab.SteenhoogteEdit->text());
-    brick.heightPlusJoint = Text(tab.SteenhoogteVoegEdit->text());
-    brick.angle = Text(tab.HoekverdraaiingEdit->text());
-    brick.name = Text(tab.NaamEdit->text());
+    brick.bond = state.bond >= 0 ? kBonds[static_cast<std::size_t>(state.bond)].englishName : state.typedBond;
+    brick.length = state.stones.length;
+    brick.lengthPlusJoint = state.stones.lengthPlusJoint;
+    brick.height = state.stones.height;
+    brick.heightPlusJoint = state.stones.heightPlusJoint;
+    brick.angle = state.angle;
+    brick.name = state.name;
     return brick;
 }
 
@@ -70,24 +69,19 @@ FigureSession CaptureFigure(const FreeFigureTab& tab) {
 }
 
 void RestoreBrick(BrickTab& tab, const BrickSession& brick) {
-    // The bond first: choosing it names the pattern after it.
-    QComboBox& bonds = *tab.ComboBoxMetselverbanden;
-    int index = -1;
-    for (const Bond& bond : kBonds)
-        if (brick.bond == bond.englishName)
-            index = bond.index;
-    if (index < 0)
-        index = bonds.findText(Text(brick.bond), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        bonds.setCurrentIndex(index);
-    else
-        bonds.setEditText(Text(brick.bond));
-    tab.SteenlengteEdit->setText(Text(brick.length));
-    tab.SteenLengteVoegEdit->setText(Text(brick.lengthPlusJoint));
-    tab.SteenhoogteEdit->setText(Text(brick.height));
-    tab.SteenhoogteVoegEdit->setText(Text(brick.heightPlusJoint));
-    tab.HoekverdraaiingEdit->setText(Text(brick.angle));
-    tab.NaamEdit->setText(Text(brick.name));
+    BrickState state;
+    state.bond = BondIndexFromName(brick.bond);
+    if (state.bond < 0) {
+        // Typed text, or a bond's name in the list's language.
+        state.bond = tab.ComboBoxMetselverbanden->findText(Text(brick.bond),
+                                                          Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (state.bond < 0)
+            state.typedBond = brick.bond;
+    }
+    state.stones = {brick.length, brick.lengthPlusJoint, brick.height, brick.heightPlusJoint};
+    state.angle = brick.angle;
+    state.name = brick.name;
+    tab.RestoreState(state);
 }
 
 void RestoreLines(FreeLinesTab& tab, const LinesSession& lines) {

@@ -34,6 +34,7 @@ struct StoneTexts {
     std::string lengthPlusJoint = "220";  // LJ
     std::string height = "50";            // H
     std::string heightPlusJoint = "62.5"; // HJ
+    friend bool operator==(const StoneTexts&, const StoneTexts&) = default;
 };
 
 struct BrickResult {

@@ -52,6 +52,8 @@ struct WriteVerdict {
 // notes are the writer's, then the reader warnings of the lines.
 WriteVerdict JudgeWrite(const PatternToWrite& pattern);
 
+// The caption of the box that shows the refusals.
+inline constexpr const char* kWriteRefusedCaption = QT_TRANSLATE_NOOP("Core", "Error");
 // %1 the file line, %2 what is wrong with it.
 inline constexpr const char* kUnreadableFieldText = QT_TRANSLATE_NOOP("Core", "Line %1: %2");
 

@@ -101,6 +101,7 @@ private slots:
     void wrongValueInput();
     void negativeJointIsRefused();
     void commaLocaleShowsCommasAndWritesPoints();
+    void undoAndRedoWalkTheEditsBackAndForth();
 
 private:
     QString NewFolder();
@@ -550,6 +551,36 @@ void TestBrickTab::commaLocaleShowsCommasAndWritesPoints() {
     QVERIFY(platform_->boxes.empty());
     QCOMPARE(tab_->SteenhoogteVoegEdit->text(), QStringLiteral("62,5"));
     QCOMPARE(Contents(QDir(folder).filePath(QStringLiteral("comma.pat"))), Fixture("halfstone_start.pat"));
+}
+
+// Ctrl+Z and Ctrl+Y act on the tab's document, in its fields too: typing on
+// in one field is one step, a bond chosen (which renames) is another.
+void TestBrickTab::undoAndRedoWalkTheEditsBackAndForth() {
+    const auto undo = [this] { QTest::keyClick(tab_->SteenlengteEdit, Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [this] { QTest::keyClick(tab_->SteenlengteEdit, Qt::Key_Y, Qt::ControlModifier); };
+    tab_->SteenlengteEdit->setFocus();
+    tab_->SteenlengteEdit->selectAll();
+    QTest::keyClicks(tab_->SteenlengteEdit, QStringLiteral("190"));
+    ChooseBond(3);
+    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Englisch pattern"));
+
+    undo();
+    QCOMPARE(tab_->BondIndex(), 0);
+    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
+    QVERIFY(tab_->UitlegImages[0]->isVisible());
+    QCOMPARE(tab_->SteenlengteEdit->text(), QStringLiteral("190"));
+    undo();
+    QCOMPARE(tab_->SteenlengteEdit->text(), QStringLiteral("210"));
+    undo();  // nothing more to undo: nothing changes
+    QCOMPARE(tab_->SteenlengteEdit->text(), QStringLiteral("210"));
+
+    redo();
+    redo();
+    QCOMPARE(tab_->SteenlengteEdit->text(), QStringLiteral("190"));
+    QCOMPARE(tab_->BondIndex(), 3);
+    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Englisch pattern"));
+    QVERIFY(tab_->UitlegImages[3]->isVisible());
+    QVERIFY(platform_->boxes.empty());
 }
 
 QUILTMARK_TEST_MAIN(TestBrickTab)

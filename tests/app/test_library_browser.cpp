@@ -362,8 +362,10 @@ void TestLibraryBrowser::namelessPatternIsRefusedBeforeAnyDialog() {
     lines_->VrijeLijnSaveIntoLibrary->click();
     QVERIFY(platform_->fileDialogs.empty());
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
+    // The message every writer gives for a pattern without a name.
     QCOMPARE(platform_->boxes[0].text,
-             QStringLiteral("The pattern has no name: a library finds its patterns by name."));
+             QStringLiteral("The hatch has no name: type a name for the pattern, a drawing program lists "
+                            "it by that name."));
 }
 
 void TestLibraryBrowser::brickAndFigureTabsSaveTheirPattern() {

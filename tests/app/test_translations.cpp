@@ -256,7 +256,7 @@ void TestTranslations::theReplaceQuestionSpeaksTheChosenLanguage() {
     // Both writers' questions have one wording, in that language.
     platform.fileNames = {path, path};
     platform.okCancelAnswers = {false, false};
-    window.MetselverbandenTab->CreateHatchButtonClick();
+    window.MetselverbandenTab->CreateHatch();
     window.TabSheetVrijeLijn->VrijeLijnMaakHatchClick();
     QCOMPARE(platform.boxes.size(), std::size_t(2));
     for (const auto& box : platform.boxes) {
