@@ -15,27 +15,26 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     setFixedSize(226, 106);
     setFont(DesignFont());
 
-    // The window definition holds Dutch texts; FormCreate puts the English ones.
+    // The window definition holds Dutch texts; SetTexts puts the English ones.
     LabelSize = new QLabel(tr("Afmeting figuur:"), this);
     LabelSize->setObjectName(QStringLiteral("LabelSize"));
     LabelSize->move(6, 8);
 
-    LabelBreedte = new QLabel(tr("Breedte:"), this);
-    LabelBreedte->setObjectName(QStringLiteral("LabelBreedte"));
-    LabelBreedte->setGeometry(4, 26, 54, 17);
-    LabelBreedte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    BreedteEdit = new QLineEdit(QStringLiteral("0"), this);
-    BreedteEdit->setObjectName(QStringLiteral("BreedteEdit"));
-    BreedteEdit->setGeometry(62, 22, 121, 21);
-    connect(BreedteEdit, &QLineEdit::textChanged, this, &FigureSizeDialog::BreedteEditChange);
+    WidthLabel = new QLabel(tr("Breedte:"), this);
+    WidthLabel->setObjectName(QStringLiteral("LabelBreedte"));
+    WidthLabel->setGeometry(4, 26, 54, 17);
+    WidthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    WidthEdit = new QLineEdit(QStringLiteral("0"), this);
+    WidthEdit->setObjectName(QStringLiteral("BreedteEdit"));
+    WidthEdit->setGeometry(62, 22, 121, 21);
 
-    LabelHoogte = new QLabel(tr("Hoogte:"), this);
-    LabelHoogte->setObjectName(QStringLiteral("LabelHoogte"));
-    LabelHoogte->setGeometry(4, 50, 54, 17);
-    LabelHoogte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    HoogteEdit = new QLineEdit(QStringLiteral("0"), this);
-    HoogteEdit->setObjectName(QStringLiteral("HoogteEdit"));
-    HoogteEdit->setGeometry(62, 46, 121, 21);
+    HeightLabel = new QLabel(tr("Hoogte:"), this);
+    HeightLabel->setObjectName(QStringLiteral("LabelHoogte"));
+    HeightLabel->setGeometry(4, 50, 54, 17);
+    HeightLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    HeightEdit = new QLineEdit(QStringLiteral("0"), this);
+    HeightEdit->setObjectName(QStringLiteral("HoogteEdit"));
+    HeightEdit->setGeometry(62, 46, 121, 21);
 
     ButtonCancel = new QPushButton(tr("Annuleren"), this);
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
@@ -51,22 +50,18 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     ButtonOk->setDefault(true);
     connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    FormCreate();
+    SetTexts();
     CentreOnScreen(*this);
 }
 
-void FigureSizeDialog::FormCreate() {
+void FigureSizeDialog::SetTexts() {
     setWindowTitle(tr("Create a new figure pattern"));
     LabelSize->setText(tr("Size figure:"));
     LabelSize->adjustSize();
-    LabelBreedte->setText(tr("Width:"));
-    LabelHoogte->setText(tr("Height:"));
+    WidthLabel->setText(tr("Width:"));
+    HeightLabel->setText(tr("Height:"));
     ButtonCancel->setText(tr("Cancel"));
     ButtonOk->setText(tr("Ok"));
-}
-
-void FigureSizeDialog::BreedteEditChange() {
-    // Nothing happens while the width is typed.
 }
 
 }  // namespace quiltmark

@@ -19,15 +19,14 @@ public:
     explicit FigureSizeDialog(QWidget* owner);
 
     QLabel* LabelSize;
-    QLabel* LabelBreedte;
-    QLineEdit* BreedteEdit;
-    QLabel* LabelHoogte;
-    QLineEdit* HoogteEdit;
+    QLabel* WidthLabel;
+    QLineEdit* WidthEdit;
+    QLabel* HeightLabel;
+    QLineEdit* HeightEdit;
     QPushButton* ButtonCancel;
     QPushButton* ButtonOk;
 
-    void FormCreate();
-    void BreedteEditChange();
+    void SetTexts();
 };
 
 }  // namespace quiltmark
