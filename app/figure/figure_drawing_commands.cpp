@@ -91,7 +91,7 @@ FigureDrawingCommands::FigureDrawingCommands(FreeFigureTab& tab, const TabContex
 void FigureDrawingCommands::ImportDrawing() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
-    if (!OpenDrawingDialog.Execute(platform, owner))
+    if (!OpenDrawingDialog.Exec(platform, owner))
         return;
     const QString path = OpenDrawingDialog.FileName();
     ImportDialog->SetFileName(path);

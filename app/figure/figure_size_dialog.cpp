@@ -15,12 +15,11 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     setFixedSize(226, 106);
     setFont(DesignFont());
 
-    // The window definition holds Dutch texts; SetTexts puts the English ones.
-    LabelSize = new QLabel(tr("Afmeting figuur:"), this);
-    LabelSize->setObjectName(QStringLiteral("LabelSize"));
-    LabelSize->move(6, 8);
+    SizeLabel = new QLabel(this);
+    SizeLabel->setObjectName(QStringLiteral("LabelSize"));
+    SizeLabel->move(6, 8);
 
-    WidthLabel = new QLabel(tr("Breedte:"), this);
+    WidthLabel = new QLabel(this);
     WidthLabel->setObjectName(QStringLiteral("LabelBreedte"));
     WidthLabel->setGeometry(4, 26, 54, 17);
     WidthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -28,7 +27,7 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     WidthEdit->setObjectName(QStringLiteral("BreedteEdit"));
     WidthEdit->setGeometry(62, 22, 121, 21);
 
-    HeightLabel = new QLabel(tr("Hoogte:"), this);
+    HeightLabel = new QLabel(this);
     HeightLabel->setObjectName(QStringLiteral("LabelHoogte"));
     HeightLabel->setGeometry(4, 50, 54, 17);
     HeightLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -36,19 +35,19 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
     HeightEdit->setObjectName(QStringLiteral("HoogteEdit"));
     HeightEdit->setGeometry(62, 46, 121, 21);
 
-    ButtonCancel = new QPushButton(tr("Annuleren"), this);
-    ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    ButtonCancel->setGeometry(64, 74, 75, 25);
+    CancelButton = new QPushButton(this);
+    CancelButton->setObjectName(QStringLiteral("ButtonCancel"));
+    CancelButton->setGeometry(64, 74, 75, 25);
     // Enter presses the focused button; from the fields it presses Ok.
-    ButtonCancel->setAutoDefault(true);
-    connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    CancelButton->setAutoDefault(true);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    ButtonOk = new QPushButton(tr("Ok"), this);
-    ButtonOk->setObjectName(QStringLiteral("ButtonOk"));
-    ButtonOk->setGeometry(144, 74, 75, 25);
-    ButtonOk->setAutoDefault(true);
-    ButtonOk->setDefault(true);
-    connect(ButtonOk, &QPushButton::clicked, this, &QDialog::accept);
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("ButtonOk"));
+    OkButton->setGeometry(144, 74, 75, 25);
+    OkButton->setAutoDefault(true);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 
     SetTexts();
     CentreOnScreen(*this);
@@ -56,12 +55,12 @@ FigureSizeDialog::FigureSizeDialog(QWidget* owner)
 
 void FigureSizeDialog::SetTexts() {
     setWindowTitle(tr("Create a new figure pattern"));
-    LabelSize->setText(tr("Size figure:"));
-    LabelSize->adjustSize();
+    SizeLabel->setText(tr("Size figure:"));
+    SizeLabel->adjustSize();
     WidthLabel->setText(tr("Width:"));
     HeightLabel->setText(tr("Height:"));
-    ButtonCancel->setText(tr("Cancel"));
-    ButtonOk->setText(tr("Ok"));
+    CancelButton->setText(tr("Cancel"));
+    OkButton->setText(tr("Ok"));
 }
 
 }  // namespace quiltmark

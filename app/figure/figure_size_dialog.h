@@ -18,13 +18,13 @@ class FigureSizeDialog : public QDialog {
 public:
     explicit FigureSizeDialog(QWidget* owner);
 
-    QLabel* LabelSize;
+    QLabel* SizeLabel;
     QLabel* WidthLabel;
     QLineEdit* WidthEdit;
     QLabel* HeightLabel;
     QLineEdit* HeightEdit;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonOk;
+    QPushButton* CancelButton;
+    QPushButton* OkButton;
 
     void SetTexts();
 };

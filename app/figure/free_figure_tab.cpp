@@ -123,16 +123,15 @@ QString PictureDecoderPath() {
 FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& commands)
     : QWidget(nullptr), context_(context), commands_(commands),
       tool_(document_, [this](FigureCommand command) { Push(std::move(command)); }) {
-    const FigureCommands& form = commands_;
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
 
     // Top row: new figure and background picture, grid rows and lists.
     NewButton = new QPushButton(this);
     NewButton->setObjectName(QStringLiteral("NieuwFiguur"));
     NewButton->setGeometry(6, 5, 75, 25);
-    OpenPictureButton = MakeToolButton(this, "SpeedbuttonLoadImage", 88, 5, form.OpenPictureAction);
+    OpenPictureButton = MakeToolButton(this, "SpeedbuttonLoadImage", 88, 5, commands_.OpenPictureAction);
     ClearPictureButton = MakeToolButton(
-        this, "SpeedButton1DeleteBackgroundImage", 114, 5, form.ClearPictureAction);
+        this, "SpeedButton1DeleteBackgroundImage", 114, 5, commands_.ClearPictureAction);
 
     // The read-out sits under the canvas, where it has room for the longest
     // text ("X:150.000, Y:40.000 L:309.806").
@@ -145,15 +144,15 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     system.setPixelSize(12);
     PositionReadout->setFont(system);
 
-    AddRowButton = MakeToolButton(this, "AddFiguurLijnSpeedButton", 318, 5, form.AddRowAction);
+    AddRowButton = MakeToolButton(this, "AddFiguurLijnSpeedButton", 318, 5, commands_.AddRowAction);
     DeleteRowButton =
-        MakeToolButton(this, "DeleteFiguurLijnSpeedButton", 344, 5, form.DeleteRowAction);
+        MakeToolButton(this, "DeleteFiguurLijnSpeedButton", 344, 5, commands_.DeleteRowAction);
     SaveListButton =
-        MakeToolButton(this, "SpeedButtonSaveCoordinaten", 378, 5, form.SaveListAction);
+        MakeToolButton(this, "SpeedButtonSaveCoordinaten", 378, 5, commands_.SaveListAction);
     OpenListButton =
-        MakeToolButton(this, "SpeedButtonOpenCoordinaten", 404, 5, form.OpenListAction);
+        MakeToolButton(this, "SpeedButtonOpenCoordinaten", 404, 5, commands_.OpenListAction);
     HelpButton =
-        MakeToolButton(this, "HelpVrijeFiguurSpeedButton", 438, 5, form.FigureHelpAction);
+        MakeToolButton(this, "HelpVrijeFiguurSpeedButton", 438, 5, commands_.FigureHelpAction);
 
     // The drawing panel: the background picture under the figure canvas.
     DrawingPanel = new QFrame(this);
@@ -224,9 +223,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     NameEdit->setObjectName(QStringLiteral("NaamEditVrij"));
     NameEdit->setGeometry(84, 378, 146, 21);
     AccuracyLabel = MakeLabel(this, "LabelNauwkeurigheid", 318, 397);
-    AccuracyBox = MakeSelector(
-        this, "ComboBoxNaukeurigheid",
-        {QStringLiteral("nauwkeurig"), QStringLiteral("middel"), QStringLiteral("grof")}, 390, 394, 100);
+    AccuracyBox = MakeSelector(this, "ComboBoxNaukeurigheid", {}, 390, 394, 100);  // items: SetTexts
     TypeBox = MakeSelector(this, "VrijeFiguurType",
                                    {QStringLiteral("MODEL"), QStringLiteral("DRAFTING")}, 6, 409, 100);
     UnitsBox = MakeSelector(this, "VrijeFiguurUnits",
@@ -929,7 +926,7 @@ void FreeFigureTab::OpenList() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
     FileDialog& dialog = *dialogs_.OpenListDialog;
-    if (!dialog.Execute(platform, owner))
+    if (!dialog.Exec(platform, owner))
         return;
     const QString path = dialog.FileName();
     std::string bytes, error;
@@ -999,7 +996,7 @@ void FreeFigureTab::RemoveBackgroundPicture() {
 
 void FreeFigureTab::OpenPicture() {
     FileDialog& dialog = *dialogs_.OpenPictureDialog;
-    if (!dialog.Execute(context_.platform(), context_.window()))
+    if (!dialog.Exec(context_.platform(), context_.window()))
         return;
     OpenPictureFile(dialog.FileName());
 }

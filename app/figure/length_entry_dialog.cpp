@@ -6,11 +6,11 @@
 
 namespace quiltmark {
 
-LengthField::LengthField(LengthEntryDialog& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
+LengthField::LengthField(LengthEntryDialog& dialog, QWidget* parent) : QLineEdit(parent), dialog_(dialog) {}
 
 void LengthField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    form_.PlaceCaret();
+    dialog_.PlaceCaret();
 }
 
 LengthEntryDialog::LengthEntryDialog(QWidget* owner)

@@ -17,13 +17,13 @@ class LengthEntryDialog;
 class LengthField : public QLineEdit {
     Q_OBJECT
 public:
-    LengthField(LengthEntryDialog& form, QWidget* parent);
+    LengthField(LengthEntryDialog& dialog, QWidget* parent);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    LengthEntryDialog& form_;
+    LengthEntryDialog& dialog_;
 };
 
 class LengthEntryDialog : public QDialog {

@@ -364,7 +364,7 @@ void PreviewWindow::ExportView() {
                                tr("Error"), this);
         return;
     }
-    if (!ExportDialog.Execute(platform_, this, QStringLiteral("preview.png")))
+    if (!ExportDialog.Exec(platform_, this, QStringLiteral("preview.png")))
         return;
     const QString path = ExportDialog.FileName();
     if (ExportDialog.ChosenFilter() == tr(kTileFilter)) {

@@ -153,9 +153,9 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
                                  FigureHelpAction});
     LinesTab = new FreeLinesTab(linesContext_, OpenPatternAction);
     BrickPatternTab = new BrickTab(context_);
-    Tabs->addTab(FigureTab, tr("Vrije figuur"));
-    Tabs->addTab(LinesTab, tr("Vrije lijnen"));
-    Tabs->addTab(BrickPatternTab, tr("Metselverbanden"));
+    // Their titles: SetTexts.
+    for (QWidget* tab : std::initializer_list<QWidget*>{FigureTab, LinesTab, BrickPatternTab})
+        Tabs->addTab(tab, QString());
 
     CloseButton = new QPushButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -178,7 +178,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
 
     connect(AboutButton, &QPushButton::clicked, AboutAction, &QAction::trigger);
     context_.Connect(AboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
-    context_.Connect(CloseButton, &QPushButton::clicked, this, &MainWindow::CloseButtonClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     context_.Connect(OpenPatternAction, &QAction::triggered, this, &MainWindow::OpenPattern);
 
     documents_ = new TabDocuments(*this);
@@ -262,10 +262,9 @@ void MainWindow::SetTexts() {
     OpenPictureDialog.SetFilter(PictureFilter());
     OpenPictureDialog.SetSelectedFilter(tr("All pictures"));
 
-    Tabs->clear();
-    Tabs->addTab(FigureTab, tr("Free figurepattern"));
-    Tabs->addTab(LinesTab, tr("Free linespattern"));
-    Tabs->addTab(BrickPatternTab, tr("Brick pattern"));
+    Tabs->setTabText(Tabs->indexOf(FigureTab), tr("Free figurepattern"));
+    Tabs->setTabText(Tabs->indexOf(LinesTab), tr("Free linespattern"));
+    Tabs->setTabText(Tabs->indexOf(BrickPatternTab), tr("Brick pattern"));
 
     setWindowTitle(QString::fromLatin1(kProgramTitle));
 }
@@ -463,22 +462,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool MainWindow::FormCloseQuery() {
-    return true;
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
+    // Nothing is asked: the journal keeps every tab's work for the next start.
     event->accept();
     ProgramSettings().setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     emit closed();
-}
-
-void MainWindow::CloseButtonClick() {
-    close();
 }
 
 void MainWindow::ShowAbout() {
@@ -499,7 +487,7 @@ void MainWindow::ShowPreview() {
 }
 
 void MainWindow::OpenPattern() {
-    if (!OpenPatternDialog.Execute(platform_, this))
+    if (!OpenPatternDialog.Exec(platform_, this))
         return;
     if (LinesTab->LoadPatternFile(OpenPatternDialog.FileName()))
         OpenPatternDialog.DocumentDone();

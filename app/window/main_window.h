@@ -97,8 +97,6 @@ public:
     bool FilterText(QWidget* receiver, QKeyEvent* event);
     bool FilterKeyDown(QWidget* receiver, QKeyEvent* event);
     bool FilterKeyUp(QWidget* receiver, QKeyEvent* event);
-    bool FormCloseQuery();
-    void CloseButtonClick();
     void ShowAbout();
     void OpenPattern();
     // Opens the preview window (made the first time), or brings it to the

@@ -88,7 +88,7 @@ void TestDialogs::sizeDialogTexts() {
     QCOMPARE(dialog->parentWidget(), form_.get());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Create a new figure pattern"));
     QCOMPARE(dialog->size(), QSize(226, 106));
-    QCOMPARE(dialog->LabelSize->text(), QStringLiteral("Size figure:"));
+    QCOMPARE(dialog->SizeLabel->text(), QStringLiteral("Size figure:"));
     QCOMPARE(dialog->WidthLabel->text(), QStringLiteral("Width:"));
     QCOMPARE(dialog->HeightLabel->text(), QStringLiteral("Height:"));
     QVERIFY(dialog->WidthLabel->alignment() & Qt::AlignRight);
@@ -96,11 +96,11 @@ void TestDialogs::sizeDialogTexts() {
     QCOMPARE(dialog->HeightEdit->text(), QStringLiteral("0"));
     QCOMPARE(dialog->WidthEdit->geometry(), QRect(62, 22, 121, 21));
     QCOMPARE(dialog->HeightEdit->geometry(), QRect(62, 46, 121, 21));
-    QCOMPARE(dialog->ButtonCancel->text(), QStringLiteral("Cancel"));
-    QCOMPARE(dialog->ButtonCancel->geometry(), QRect(64, 74, 75, 25));
-    QCOMPARE(dialog->ButtonOk->text(), QStringLiteral("Ok"));
-    QCOMPARE(dialog->ButtonOk->geometry(), QRect(144, 74, 75, 25));
-    QVERIFY(dialog->ButtonOk->isDefault());
+    QCOMPARE(dialog->CancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog->CancelButton->geometry(), QRect(64, 74, 75, 25));
+    QCOMPARE(dialog->OkButton->text(), QStringLiteral("Ok"));
+    QCOMPARE(dialog->OkButton->geometry(), QRect(144, 74, 75, 25));
+    QVERIFY(dialog->OkButton->isDefault());
 }
 
 void TestDialogs::sizeDialogCloses_data() {
@@ -138,8 +138,8 @@ void TestDialogs::enterOnTheFocusedCancelButtonCancels() {
     FigureSizeDialog* dialog = form_->NewFigureDialog;
     const int got = RunModal(*dialog, [](QDialog& shown) {
         auto* size = static_cast<FigureSizeDialog*>(&shown);
-        size->ButtonCancel->setFocus();
-        QTest::keyClick(size->ButtonCancel, Qt::Key_Return);
+        size->CancelButton->setFocus();
+        QTest::keyClick(size->CancelButton, Qt::Key_Return);
     });
     QCOMPARE(got, int(QDialog::Rejected));
 }
@@ -179,7 +179,7 @@ void TestDialogs::sizeDialogKeepsItsTextsAndOpensAgain() {
     // No check of the values: the dialog takes any text.
     dialog->WidthEdit->setText(QStringLiteral("12.5x"));
     int third = RunModal(*dialog, [](QDialog& shown) {
-        QTest::mouseClick(static_cast<FigureSizeDialog*>(&shown)->ButtonOk, Qt::LeftButton);
+        QTest::mouseClick(static_cast<FigureSizeDialog*>(&shown)->OkButton, Qt::LeftButton);
     });
     QCOMPARE(third, int(QDialog::Accepted));
     QCOMPARE(dialog->WidthEdit->text(), QStringLiteral("12.5x"));

@@ -698,7 +698,6 @@ void TestMainWindow::minimiseAndRestoreActOnTheMainWindow() {
 void TestMainWindow::closingEndsAtOnceWithoutQuestion() {
     QSignalSpy closed(form_.get(), &MainWindow::closed);
     form_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("45"));
-    QVERIFY(form_->FormCloseQuery());
     QVERIFY(form_->close());
     QVERIFY(!form_->isVisible());
     QCOMPARE(closed.count(), 1);
