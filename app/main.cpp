@@ -6,7 +6,6 @@
 #include <exception>
 #include <new>
 
-#include "gui/cursors.h"
 #include "app/window/journal.h"
 #include "app/window/language.h"
 #include "app/window/main_window.h"
@@ -20,17 +19,16 @@ int Run(int argc, char* argv[]) {
     // The launcher entry (quiltmark.desktop): lets the desktop match the window
     // to its launcher, icon included.
     QApplication::setDesktopFileName(QStringLiteral("quiltmark"));
-    quiltmark::RegisterCursors();
     // Before the window is made: its texts are set as it is made.
     quiltmark::UseStartLanguage();
 
     quiltmark::QtPlatform platform;
-    quiltmark::MainWindow mainForm(platform);
-    QObject::connect(&mainForm, &quiltmark::MainWindow::closed, &application, &QApplication::quit,
+    quiltmark::MainWindow mainWindow(platform);
+    QObject::connect(&mainWindow, &quiltmark::MainWindow::closed, &application, &QApplication::quit,
                      Qt::QueuedConnection);
-    mainForm.show();
+    mainWindow.show();
     // Opens with the work of the last run, and keeps it from now on.
-    quiltmark::Journal journal(mainForm, platform, quiltmark::Journal::DefaultPath());
+    quiltmark::Journal journal(mainWindow, platform, quiltmark::Journal::DefaultPath());
     journal.Start();
     return application.exec();
 }

@@ -52,12 +52,12 @@ FigureModel Figure(int segments) {
 struct Session {
     QtPlatform platform;
     MainWindow window{platform};
-    FreeFigureTab* tab = window.VrijFiguurTabSheet;
+    FreeFigureTab* tab = window.FigureTab;
 
     explicit Session(int segments) {
         window.show();
         tab->RestoreFigure(Figure(segments), 0);
-        window.PreviewExecute();
+        window.ShowPreview();
         Settle();
     }
     void Settle() {
@@ -67,7 +67,7 @@ struct Session {
         }
     }
     // A new value for row 1's X end, one not seen before.
-    void Edit(int n) { tab->FiguurGrid->SetCell(3, 1, QString::fromStdString(FormatNumber(100 + (n % 700) * 1.25))); }
+    void Edit(int n) { tab->CoordinateGrid->SetCell(3, 1, QString::fromStdString(FormatNumber(100 + (n % 700) * 1.25))); }
 };
 
 void WindowThreadPerEdit(benchmark::State& state) {
@@ -86,7 +86,7 @@ BENCHMARK(WindowThreadPerEdit)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(ben
 void PaintCanvas(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const QImage image = session.tab->HatchImage->grab().toImage();
+        const QImage image = session.tab->Canvas->grab().toImage();
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -123,7 +123,7 @@ void LongestWait(benchmark::State& state) {
         probe.start();
         sinceLast.start();
         session.Edit(++n);
-        session.tab->HatchImage->update();
+        session.tab->Canvas->update();
         session.window.Preview()->UpdateNow();
         session.Settle();
         QCoreApplication::processEvents();

@@ -1,15 +1,9 @@
 #include "gui/cursors.h"
 
 #include <QBitmap>
-#include <map>
 
 namespace quiltmark {
 namespace {
-
-std::map<int, QCursor>& Registry() {
-    static std::map<int, QCursor> cursors;
-    return cursors;
-}
 
 void Set(QImage& image, int x, int y) {
     image.setPixel(x, y, qRgba(0, 0, 0, 255));
@@ -26,13 +20,11 @@ void CrossHairArms(QImage& image, int innerLow, int innerHigh) {
 
 }  // namespace
 
-QImage CursorImage(int number) {
-    if (number != crTekenCursor && number != crKruisCursor)
-        return {};
+QImage CursorImage(CanvasCursor cursor) {
     QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     const int c = kCursorHotSpot;
-    if (number == crTekenCursor) {
+    if (cursor == CanvasCursor::Draw) {
         const int low = c - 6, high = c + 6;  // 13 x 13 square
         for (int i = low; i <= high; ++i) {
             Set(image, i, low);
@@ -52,29 +44,19 @@ QImage CursorImage(int number) {
     return image;
 }
 
-void RegisterCursors() {
-    for (int number : {crTekenCursor, crKruisCursor}) {
-        const QImage image = CursorImage(number);
-        QImage bits(kCursorSize, kCursorSize, QImage::Format_MonoLSB);
-        bits.setColorCount(2);
-        bits.setColor(0, qRgb(255, 255, 255));
-        bits.setColor(1, qRgb(0, 0, 0));
-        bits.fill(0);
-        for (int y = 0; y < kCursorSize; ++y)
-            for (int x = 0; x < kCursorSize; ++x)
-                if (qAlpha(image.pixel(x, y)) != 0)
-                    bits.setPixel(x, y, 1);
-        const QBitmap bitmap = QBitmap::fromImage(bits);
-        Registry()[number] = QCursor(bitmap, bitmap, kCursorHotSpot, kCursorHotSpot);
-    }
-}
-
-QCursor ScreenCursor(int number) {
-    auto& cursors = Registry();
-    if (cursors.empty())
-        RegisterCursors();
-    auto found = cursors.find(number);
-    return found == cursors.end() ? QCursor(Qt::ArrowCursor) : found->second;
+QCursor MakeCursor(CanvasCursor cursor) {
+    const QImage image = CursorImage(cursor);
+    QImage bits(kCursorSize, kCursorSize, QImage::Format_MonoLSB);
+    bits.setColorCount(2);
+    bits.setColor(0, qRgb(255, 255, 255));
+    bits.setColor(1, qRgb(0, 0, 0));
+    bits.fill(0);
+    for (int y = 0; y < kCursorSize; ++y)
+        for (int x = 0; x < kCursorSize; ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                bits.setPixel(x, y, 1);
+    const QBitmap bitmap = QBitmap::fromImage(bits);
+    return QCursor(bitmap, bitmap, kCursorHotSpot, kCursorHotSpot);
 }
 
 }  // namespace quiltmark

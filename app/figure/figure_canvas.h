@@ -1,6 +1,6 @@
 #pragma once
 
-// The figure canvas (HatchImage): paints the figure document as it stands,
+// The figure canvas (Canvas): paints the figure document as it stands,
 // every time, at the tile's scale: the segments in black, the selected one in
 // red while a selection is shown, and the drawing tool's rubber band over
 // them with inverted pixels. The background picture is its own widget under

@@ -83,15 +83,15 @@ FigureDrawingCommands::FigureDrawingCommands(FreeFigureTab& tab, const TabContex
     connect(figureCommand, &QAction::changed, this,
             [this, figureCommand] { ExportDrawingAction->setEnabled(figureCommand->isEnabled()); });
     context_.Connect(ImportDrawingAction, &QAction::triggered, this,
-                     &FigureDrawingCommands::ImportDrawingExecute);
+                     &FigureDrawingCommands::ImportDrawing);
     context_.Connect(ExportDrawingAction, &QAction::triggered, this,
-                     &FigureDrawingCommands::ExportDrawingExecute);
+                     &FigureDrawingCommands::ExportDrawing);
 }
 
-void FigureDrawingCommands::ImportDrawingExecute() {
+void FigureDrawingCommands::ImportDrawing() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
-    if (!OpenDrawingDialog.Execute(platform, owner))
+    if (!OpenDrawingDialog.Exec(platform, owner))
         return;
     const QString path = OpenDrawingDialog.FileName();
     ImportDialog->SetFileName(path);
@@ -124,7 +124,7 @@ void FigureDrawingCommands::ImportDrawingExecute() {
     platform.ShowWarningBox(notes.join(QLatin1Char('\n')), tr("Import drawing"), owner);
 }
 
-void FigureDrawingCommands::ExportDrawingExecute() {
+void FigureDrawingCommands::ExportDrawing() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
     const std::string bytes = FigureDxfBytes(tab_.Figure());

@@ -33,8 +33,8 @@ public:
     FileDialog OpenDrawingDialog;
     FileDialog SaveDrawingDialog;
 
-    void ImportDrawingExecute();
-    void ExportDrawingExecute();
+    void ImportDrawing();
+    void ExportDrawing();
 
 private:
     FreeFigureTab& tab_;

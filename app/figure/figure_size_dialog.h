@@ -18,16 +18,15 @@ class FigureSizeDialog : public QDialog {
 public:
     explicit FigureSizeDialog(QWidget* owner);
 
-    QLabel* LabelSize;
-    QLabel* LabelBreedte;
-    QLineEdit* BreedteEdit;
-    QLabel* LabelHoogte;
-    QLineEdit* HoogteEdit;
-    QPushButton* ButtonCancel;
-    QPushButton* ButtonOk;
+    QLabel* SizeLabel;
+    QLabel* WidthLabel;
+    QLineEdit* WidthEdit;
+    QLabel* HeightLabel;
+    QLineEdit* HeightEdit;
+    QPushButton* CancelButton;
+    QPushButton* OkButton;
 
-    void FormCreate();
-    void BreedteEditChange();
+    void SetTexts();
 };
 
 }  // namespace quiltmark

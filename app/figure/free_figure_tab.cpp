@@ -123,62 +123,61 @@ QString PictureDecoderPath() {
 FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& commands)
     : QWidget(nullptr), context_(context), commands_(commands),
       tool_(document_, [this](FigureCommand command) { Push(std::move(command)); }) {
-    const FigureCommands& form = commands_;
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
 
     // Top row: new figure and background picture, grid rows and lists.
-    NieuwFiguur = new QPushButton(this);
-    NieuwFiguur->setObjectName(QStringLiteral("NieuwFiguur"));
-    NieuwFiguur->setGeometry(6, 5, 75, 25);
-    SpeedbuttonLoadImage = MakeToolButton(this, "SpeedbuttonLoadImage", 88, 5, form.OpenPictureAction);
-    SpeedButton1DeleteBackgroundImage = MakeToolButton(
-        this, "SpeedButton1DeleteBackgroundImage", 114, 5, form.DeleteBackGroundImageAction);
+    NewButton = new QPushButton(this);
+    NewButton->setObjectName(QStringLiteral("NieuwFiguur"));
+    NewButton->setGeometry(6, 5, 75, 25);
+    OpenPictureButton = MakeToolButton(this, "SpeedbuttonLoadImage", 88, 5, commands_.OpenPictureAction);
+    ClearPictureButton = MakeToolButton(
+        this, "SpeedButton1DeleteBackgroundImage", 114, 5, commands_.ClearPictureAction);
 
     // The read-out sits under the canvas, where it has room for the longest
     // text ("X:150.000, Y:40.000 L:309.806").
-    XYPos = new QLabel(this);
-    XYPos->setObjectName(QStringLiteral("XYPos"));
-    XYPos->setGeometry(6, 345, 222, 21);
-    XYPos->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    XYPos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PositionReadout = new QLabel(this);
+    PositionReadout->setObjectName(QStringLiteral("XYPos"));
+    PositionReadout->setGeometry(6, 345, 222, 21);
+    PositionReadout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PositionReadout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont system(FamilyOrStandIn(QStringLiteral("System")));
     system.setPixelSize(12);
-    XYPos->setFont(system);
+    PositionReadout->setFont(system);
 
-    AddFiguurLijnSpeedButton = MakeToolButton(this, "AddFiguurLijnSpeedButton", 318, 5, form.AddfiguurLijn);
-    DeleteFiguurLijnSpeedButton =
-        MakeToolButton(this, "DeleteFiguurLijnSpeedButton", 344, 5, form.DeleteFiguurLijnAction);
-    SpeedButtonSaveCoordinaten =
-        MakeToolButton(this, "SpeedButtonSaveCoordinaten", 378, 5, form.SafeVrijFiguurlist);
-    SpeedButtonOpenCoordinaten =
-        MakeToolButton(this, "SpeedButtonOpenCoordinaten", 404, 5, form.OpenVrijfiguurList);
-    HelpVrijeFiguurSpeedButton =
-        MakeToolButton(this, "HelpVrijeFiguurSpeedButton", 438, 5, form.HelpVrijeFiguurAction);
+    AddRowButton = MakeToolButton(this, "AddFiguurLijnSpeedButton", 318, 5, commands_.AddRowAction);
+    DeleteRowButton =
+        MakeToolButton(this, "DeleteFiguurLijnSpeedButton", 344, 5, commands_.DeleteRowAction);
+    SaveListButton =
+        MakeToolButton(this, "SpeedButtonSaveCoordinaten", 378, 5, commands_.SaveListAction);
+    OpenListButton =
+        MakeToolButton(this, "SpeedButtonOpenCoordinaten", 404, 5, commands_.OpenListAction);
+    HelpButton =
+        MakeToolButton(this, "HelpVrijeFiguurSpeedButton", 438, 5, commands_.FigureHelpAction);
 
     // The drawing panel: the background picture under the figure canvas.
-    DP = new QFrame(this);
-    DP->setObjectName(QStringLiteral("DP"));
-    DP->setGeometry(6, 36, 302, 302);
-    DP->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    DP->setLineWidth(1);
-    BackGroundImage = new QLabel(DP);
-    BackGroundImage->setObjectName(QStringLiteral("BackGroundImage"));
-    BackGroundImage->setGeometry(1, 1, 300, 300);
-    BackGroundImage->setAutoFillBackground(true);
-    QPalette white = BackGroundImage->palette();
+    DrawingPanel = new QFrame(this);
+    DrawingPanel->setObjectName(QStringLiteral("DP"));
+    DrawingPanel->setGeometry(6, 36, 302, 302);
+    DrawingPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    DrawingPanel->setLineWidth(1);
+    PictureLabel = new QLabel(DrawingPanel);
+    PictureLabel->setObjectName(QStringLiteral("BackGroundImage"));
+    PictureLabel->setGeometry(1, 1, 300, 300);
+    PictureLabel->setAutoFillBackground(true);
+    QPalette white = PictureLabel->palette();
     white.setColor(QPalette::Window, Qt::white);
-    BackGroundImage->setPalette(white);
-    BackGroundImage->setAlignment(Qt::AlignCenter);
+    PictureLabel->setPalette(white);
+    PictureLabel->setAlignment(Qt::AlignCenter);
     // It holds the picture; the canvas paints it under the figure.
-    BackGroundImage->hide();
-    HatchImage = new FigureCanvasWidget(document_, tool_, DP);
-    HatchImage->setGeometry(1, 1, 300, 300);
-    HatchImage->setEnabled(false);
+    PictureLabel->hide();
+    Canvas = new FigureCanvasWidget(document_, tool_, DrawingPanel);
+    Canvas->setGeometry(1, 1, 300, 300);
+    Canvas->setEnabled(false);
 
-    FiguurGrid = new StringGrid(5, this);
-    FiguurGrid->setObjectName(QStringLiteral("FiguurGrid"));
-    FiguurGrid->setGeometry(318, 36, 252, 302);
-    FiguurGrid->SetDefaultColWidth(50);
+    CoordinateGrid = new StringGrid(5, this);
+    CoordinateGrid->setObjectName(QStringLiteral("FiguurGrid"));
+    CoordinateGrid->setGeometry(318, 36, 252, 302);
+    CoordinateGrid->SetDefaultColWidth(50);
     undoStack_ = new QUndoStack(this);
     undoStack_->setObjectName(QStringLiteral("FigureUndoStack"));
     // Each step keeps only what it changed; an opened list keeps its rows twice.
@@ -186,55 +185,53 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     document_.AddListener([this](const DocumentChange& change) { DocumentChanged(change); });
     // What the user types into a cell becomes a command; the grid then shows
     // the document's text for it.
-    FiguurGrid->SetChangeListener([this](const GridChange& change) {
+    CoordinateGrid->SetChangeListener([this](const GridChange& change) {
         if (!showing_ && change.kind == GridChange::Kind::Cell)
             context_.RunGuarded([this, change] { CellCommitted(change.row, change.column, change.after); });
     });
     pictureLimits_.decoderProgram = PictureDecoderPath();
 
     // Drawing options, right of the grid.
-    CheckBoxSnap = new QCheckBox(this);
-    CheckBoxSnap->setObjectName(QStringLiteral("CheckBoxSnap"));
-    CheckBoxSnap->setChecked(true);
-    CheckBoxSnap->move(318, 346);
-    DikkePen = new QCheckBox(this);
-    DikkePen->setObjectName(QStringLiteral("DikkePen"));
-    DikkePen->setChecked(true);
-    DikkePen->move(318, 366);
-    SpeedButtonSelectieMode = MakeToolButton(this, "SpeedButtonSelectieMode", 576, 36);
-    SpeedButtonSelectieMode->setCheckable(true);
-    SpeedButtonSelectieMode->setIcon(MakeIcon(IconKind::SelectMode));
-    SpeedButtonTekenmode = MakeToolButton(this, "SpeedButtonTekenmode", 576, 62);
-    SpeedButtonTekenmode->setCheckable(true);
-    SpeedButtonTekenmode->setIcon(MakeIcon(IconKind::DrawMode));
-    SpeedButtonTekenmode->setChecked(true);
+    SnapBox = new QCheckBox(this);
+    SnapBox->setObjectName(QStringLiteral("CheckBoxSnap"));
+    SnapBox->setChecked(true);
+    SnapBox->move(318, 346);
+    ThickLinesBox = new QCheckBox(this);
+    ThickLinesBox->setObjectName(QStringLiteral("DikkePen"));
+    ThickLinesBox->setChecked(true);
+    ThickLinesBox->move(318, 366);
+    SelectModeButton = MakeToolButton(this, "SpeedButtonSelectieMode", 576, 36);
+    SelectModeButton->setCheckable(true);
+    SelectModeButton->setIcon(MakeIcon(IconKind::SelectMode));
+    DrawModeButton = MakeToolButton(this, "SpeedButtonTekenmode", 576, 62);
+    DrawModeButton->setCheckable(true);
+    DrawModeButton->setIcon(MakeIcon(IconKind::DrawMode));
+    DrawModeButton->setChecked(true);
     auto* modes = new QButtonGroup(this);
     modes->setObjectName(QStringLiteral("DrawModeGroup"));
     modes->setExclusive(true);
-    modes->addButton(SpeedButtonSelectieMode);
-    modes->addButton(SpeedButtonTekenmode);
-    RefreschButton = new QPushButton(this);
-    RefreschButton->setObjectName(QStringLiteral("RefreschButton"));
-    RefreschButton->setGeometry(233, 344, 75, 25);
-    RefreschButton->setEnabled(false);
+    modes->addButton(SelectModeButton);
+    modes->addButton(DrawModeButton);
+    RedrawButton = new QPushButton(this);
+    RedrawButton->setObjectName(QStringLiteral("RefreschButton"));
+    RedrawButton->setGeometry(233, 344, 75, 25);
+    RedrawButton->setEnabled(false);
 
     // Header of the pattern and the writer.
-    LabelHatchName = MakeLabel(this, "LabelHatchName", 6, 381);
-    NaamEditVrij = new QLineEdit(this);
-    NaamEditVrij->setObjectName(QStringLiteral("NaamEditVrij"));
-    NaamEditVrij->setGeometry(84, 378, 146, 21);
-    LabelNauwkeurigheid = MakeLabel(this, "LabelNauwkeurigheid", 318, 397);
-    ComboBoxNaukeurigheid = MakeSelector(
-        this, "ComboBoxNaukeurigheid",
-        {QStringLiteral("nauwkeurig"), QStringLiteral("middel"), QStringLiteral("grof")}, 390, 394, 100);
-    VrijeFiguurType = MakeSelector(this, "VrijeFiguurType",
+    NameLabel = MakeLabel(this, "LabelHatchName", 6, 381);
+    NameEdit = new QLineEdit(this);
+    NameEdit->setObjectName(QStringLiteral("NaamEditVrij"));
+    NameEdit->setGeometry(84, 378, 146, 21);
+    AccuracyLabel = MakeLabel(this, "LabelNauwkeurigheid", 318, 397);
+    AccuracyBox = MakeSelector(this, "ComboBoxNaukeurigheid", {}, 390, 394, 100);  // items: SetTexts
+    TypeBox = MakeSelector(this, "VrijeFiguurType",
                                    {QStringLiteral("MODEL"), QStringLiteral("DRAFTING")}, 6, 409, 100);
-    VrijeFiguurUnits = MakeSelector(this, "VrijeFiguurUnits",
+    UnitsBox = MakeSelector(this, "VrijeFiguurUnits",
                                     {QStringLiteral("MM"), QStringLiteral("INCH")}, 112, 409, 80);
     WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "figure/writeFor", 318, 419, &WriteForLabel);
-    ButtonCreateHatch = new QPushButton(this);
-    ButtonCreateHatch->setObjectName(QStringLiteral("ButtonCreateHatch"));
-    ButtonCreateHatch->setGeometry(541, 406, 85, 25);
+    CreateHatchButton = new QPushButton(this);
+    CreateHatchButton->setObjectName(QStringLiteral("ButtonCreateHatch"));
+    CreateHatchButton->setGeometry(541, 406, 85, 25);
     PreviewButton = new QPushButton(this);
     PreviewButton->setObjectName(QStringLiteral("PreviewFiguurButton"));
     PreviewButton->setGeometry(541, 5, 85, 25);
@@ -242,9 +239,9 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryFiguurButton"));
     SaveIntoLibraryButton->setGeometry(511, 375, 115, 25);
     context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this,
-                     &FreeFigureTab::SaveIntoLibraryClick);
+                     &FreeFigureTab::SaveIntoLibrary);
 
-    HatchImage->setCursor(ScreenCursor(crTekenCursor));
+    Canvas->setCursor(MakeCursor(CanvasCursor::Draw));
 
     FitCanvasButton = new QToolButton(this);
     FitCanvasButton->setObjectName(QStringLiteral("FitCanvasButton"));
@@ -261,119 +258,119 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     // controls under them move down, those at the right move along.
     constexpr double kCanvasShare = 0.6;
     auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
-    anchors->Add(FiguurGrid, {kCanvasShare, 0, 1 - kCanvasShare, 1});
-    for (QWidget* right : std::initializer_list<QWidget*>{AddFiguurLijnSpeedButton, DeleteFiguurLijnSpeedButton,
-                                                          SpeedButtonSaveCoordinaten, SpeedButtonOpenCoordinaten,
-                                                          HelpVrijeFiguurSpeedButton})
+    anchors->Add(CoordinateGrid, {kCanvasShare, 0, 1 - kCanvasShare, 1});
+    for (QWidget* right : std::initializer_list<QWidget*>{AddRowButton, DeleteRowButton,
+                                                          SaveListButton, OpenListButton,
+                                                          HelpButton})
         anchors->Add(right, {kCanvasShare, 0, 0, 0});
-    for (QWidget* edge : std::initializer_list<QWidget*>{PreviewButton, SpeedButtonSelectieMode, SpeedButtonTekenmode})
+    for (QWidget* edge : std::initializer_list<QWidget*>{PreviewButton, SelectModeButton, DrawModeButton})
         anchors->Add(edge, {1, 0, 0, 0});
-    for (QWidget* below : std::initializer_list<QWidget*>{XYPos, RefreschButton, LabelHatchName, NaamEditVrij,
-                                                          VrijeFiguurType, VrijeFiguurUnits})
+    for (QWidget* below : std::initializer_list<QWidget*>{PositionReadout, RedrawButton, NameLabel, NameEdit,
+                                                          TypeBox, UnitsBox})
         anchors->Add(below, {0, 1, 0, 0});
     for (QWidget* below : std::initializer_list<QWidget*>{LengthReadout})
         anchors->Add(below, {0, 1, 0, 0});
-    for (QWidget* belowGrid : std::initializer_list<QWidget*>{CheckBoxSnap, DikkePen, LabelNauwkeurigheid,
-                                                              ComboBoxNaukeurigheid, WriteForLabel, WriteForBox})
+    for (QWidget* belowGrid : std::initializer_list<QWidget*>{SnapBox, ThickLinesBox, AccuracyLabel,
+                                                              AccuracyBox, WriteForLabel, WriteForBox})
         anchors->Add(belowGrid, {kCanvasShare, 1, 0, 0});
-    anchors->Add(ButtonCreateHatch, {1, 1, 0, 0});
+    anchors->Add(CreateHatchButton, {1, 1, 0, 0});
     anchors->Add(SaveIntoLibraryButton, {1, 1, 0, 0});
     installEventFilter(this);
 
     const std::pair<QAbstractButton*, void (FreeFigureTab::*)()> buttons[] = {
-        {NieuwFiguur, &FreeFigureTab::NieuwFiguurClick},
-        {ButtonCreateHatch, &FreeFigureTab::ButtonCreateHatchClick},
-        {RefreschButton, &FreeFigureTab::RefreschButtonClick},
-        {DikkePen, &FreeFigureTab::DikkePenClick},
-        {CheckBoxSnap, &FreeFigureTab::CheckBoxSnapClick},
-        {SpeedButtonSelectieMode, &FreeFigureTab::SpeedButtonSelectieModeClick},
-        {SpeedButtonTekenmode, &FreeFigureTab::SpeedButtonTekenmodeClick},
+        {NewButton, &FreeFigureTab::NewFigure},
+        {CreateHatchButton, &FreeFigureTab::CreateHatch},
+        {RedrawButton, &FreeFigureTab::Redraw},
+        {ThickLinesBox, &FreeFigureTab::ShowThickLines},
+        {SnapBox, &FreeFigureTab::ApplySnap},
+        {SelectModeButton, &FreeFigureTab::ChooseSelectMode},
+        {DrawModeButton, &FreeFigureTab::ChooseDrawMode},
     };
     for (const auto& [button, handler] : buttons)
         context_.Connect(button, &QAbstractButton::clicked, this, handler);
     const std::pair<QAction*, void (FreeFigureTab::*)()> actions[] = {
-        {commands_.AddfiguurLijn, &FreeFigureTab::AddfiguurLijnExecute},
-        {commands_.DeleteFiguurLijnAction, &FreeFigureTab::DeleteFiguurLijnActionExecute},
-        {commands_.SafeVrijFiguurlist, &FreeFigureTab::SafeVrijFiguurlistExecute},
-        {commands_.OpenVrijfiguurList, &FreeFigureTab::OpenVrijfiguurListExecute},
-        {commands_.OpenPictureAction, &FreeFigureTab::OpenPictureActionExecute},
-        {commands_.DeleteBackGroundImageAction, &FreeFigureTab::DeleteBackGroundImageActionExecute},
-        {commands_.HelpVrijeFiguurAction, &FreeFigureTab::HelpVrijeFiguurActionExecute},
+        {commands_.AddRowAction, &FreeFigureTab::AddRow},
+        {commands_.DeleteRowAction, &FreeFigureTab::DeleteRow},
+        {commands_.SaveListAction, &FreeFigureTab::SaveList},
+        {commands_.OpenListAction, &FreeFigureTab::OpenList},
+        {commands_.OpenPictureAction, &FreeFigureTab::OpenPicture},
+        {commands_.ClearPictureAction, &FreeFigureTab::ClearPicture},
+        {commands_.FigureHelpAction, &FreeFigureTab::ShowHelp},
     };
     for (const auto& [action, handler] : actions)
         context_.Connect(action, &QAction::triggered, this, handler);
-    drawings_ = new FigureDrawingCommands(*this, context_, commands_.SafeVrijFiguurlist);
+    drawings_ = new FigureDrawingCommands(*this, context_, commands_.SaveListAction);
 
-    connect(FiguurGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+    connect(CoordinateGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0)
-            context_.RunGuarded([this, row, column] { FiguurGridSelectCell(column, row + 1); });
+            context_.RunGuarded([this, row, column] { SelectGridRow(column, row + 1); });
     });
-    context_.Connect(FiguurGrid, &QTableWidget::cellClicked, this, &FreeFigureTab::FiguurGridClick);
-    context_.Connect(FiguurGrid, &StringGrid::enterPressed, this, &FreeFigureTab::FiguurGridKeyDown);
-    connect(HatchImage, &FigureCanvasWidget::mouseMoved, this, [this](int x, int y) {
-        context_.RunGuarded([this, x, y] { HatchImageMouseMove(x, y); });
+    context_.Connect(CoordinateGrid, &QTableWidget::cellClicked, this, &FreeFigureTab::HighlightSelection);
+    context_.Connect(CoordinateGrid, &StringGrid::enterPressed, this, &FreeFigureTab::Redraw);
+    connect(Canvas, &FigureCanvasWidget::mouseMoved, this, [this](int x, int y) {
+        context_.RunGuarded([this, x, y] { TrackMouse(x, y); });
     });
-    connect(HatchImage, &FigureCanvasWidget::clicked, this, [this](int x, int y) {
+    connect(Canvas, &FigureCanvasWidget::clicked, this, [this](int x, int y) {
         context_.RunGuarded([this, x, y] {
-            HatchImageMouseMove(x, y);
-            HatchImageClick();
+            TrackMouse(x, y);
+            PlacePointOrSelect();
         });
     });
     connect(PreviewButton, &QPushButton::clicked, this, [this] { context_.ShowPreview(); });
-    connect(HatchImage, &FigureCanvasWidget::wheelTurned, this, &FreeFigureTab::ZoomCanvas);
-    connect(HatchImage, &FigureCanvasWidget::dragged, this, &FreeFigureTab::PanCanvas);
+    connect(Canvas, &FigureCanvasWidget::wheelTurned, this, &FreeFigureTab::ZoomCanvas);
+    connect(Canvas, &FigureCanvasWidget::dragged, this, &FreeFigureTab::PanCanvas);
     connect(FitCanvasButton, &QToolButton::clicked, this, &FreeFigureTab::FitCanvas);
-    connect(ShowRepeatBox, &QCheckBox::toggled, HatchImage, &FigureCanvasWidget::SetShowRepeat);
+    connect(ShowRepeatBox, &QCheckBox::toggled, Canvas, &FigureCanvasWidget::SetShowRepeat);
 
     // The header fields follow their controls as they are typed.
     const auto header = [this] {
         if (!showing_)
-            document_.SetHeader({NaamEditVrij->text().toStdString(), VrijeFiguurUnits->currentText().toStdString(),
-                                 VrijeFiguurType->currentText().toStdString()});
+            document_.SetHeader({NameEdit->text().toStdString(), UnitsBox->currentText().toStdString(),
+                                 TypeBox->currentText().toStdString()});
     };
-    connect(NaamEditVrij, &QLineEdit::textChanged, this, header);
-    for (QComboBox* box : {VrijeFiguurType, VrijeFiguurUnits})
+    connect(NameEdit, &QLineEdit::textChanged, this, header);
+    for (QComboBox* box : {TypeBox, UnitsBox})
         connect(box, &QComboBox::currentTextChanged, this, header);
-    connect(ComboBoxNaukeurigheid, &QComboBox::currentTextChanged, this, &FreeFigureTab::patternChanged);
+    connect(AccuracyBox, &QComboBox::currentTextChanged, this, &FreeFigureTab::patternChanged);
 }
 
 void FreeFigureTab::SetTexts() {
-    FiguurGrid->SetNumberColWidth(30);
+    CoordinateGrid->SetNumberColWidth(30);
     // The coordinate columns show "-10000.000" whole in the grid's font.
     const int coordinate =
-        std::max(50, FiguurGrid->fontMetrics().horizontalAdvance(QStringLiteral("-10000.000")) + 8);
+        std::max(50, CoordinateGrid->fontMetrics().horizontalAdvance(QStringLiteral("-10000.000")) + 8);
     for (int c = 1; c <= 4; ++c)
-        FiguurGrid->SetColWidth(c, coordinate);
+        CoordinateGrid->SetColWidth(c, coordinate);
     const char* headers[] = {QT_TR_NOOP("Nr."), QT_TR_NOOP("X start"), QT_TR_NOOP("Y start"), QT_TR_NOOP("X end"),
                              QT_TR_NOOP("Y end")};
     for (int c = 0; c < 5; ++c)
-        FiguurGrid->SetCell(c, 0, tr(headers[c]));
-    FiguurGrid->SetCell(0, 1, QStringLiteral("1"));
-    VrijeFiguurUnits->setCurrentIndex(VrijeFiguurUnits->findText(QString::fromLatin1(kStartFigureUnits)));
-    NaamEditVrij->setText(QString::fromLatin1(kStartFigureName));
-    ComboBoxNaukeurigheid->clear();
-    ComboBoxNaukeurigheid->addItems({tr("accurate"), tr("middel"), tr("low")});
+        CoordinateGrid->SetCell(c, 0, tr(headers[c]));
+    CoordinateGrid->SetCell(0, 1, QStringLiteral("1"));
+    UnitsBox->setCurrentIndex(UnitsBox->findText(QString::fromLatin1(kStartFigureUnits)));
+    NameEdit->setText(QString::fromLatin1(kStartFigureName));
+    AccuracyBox->clear();
+    AccuracyBox->addItems({tr("accurate"), tr("middel"), tr("low")});
     // The exact conversion comes after the written levels, as item 3.
-    ComboBoxNaukeurigheid->addItem(CoreText(kExactAccuracyItem));
-    ComboBoxNaukeurigheid->setCurrentIndex(0);
-    NieuwFiguur->setText(tr("New"));
-    NieuwFiguur->setToolTip(tr("Create new figurepattern"));
-    CheckBoxSnap->setText(tr("Snap on"));
-    CheckBoxSnap->adjustSize();
-    DikkePen->setText(tr("Thick lines"));
-    DikkePen->setToolTip(tr("Thick lines on screen"));
-    DikkePen->adjustSize();
-    SpeedButtonSelectieMode->setToolTip(tr("Selectionmode"));
-    SpeedButtonTekenmode->setToolTip(tr("Drawmode"));
-    RefreschButton->setText(tr("Refresch"));
-    VrijeFiguurType->setToolTip(tr("Type arcering"));
-    VrijeFiguurUnits->setToolTip(tr("Type Units"));
-    LabelHatchName->setText(tr("Hatch name:"));
-    LabelHatchName->adjustSize();
-    LabelNauwkeurigheid->setText(tr("accuracy:"));
-    LabelNauwkeurigheid->adjustSize();
-    ButtonCreateHatch->setText(tr("Create Hatch"));
-    ButtonCreateHatch->setToolTip(QStringLiteral("Ctrl+E"));
+    AccuracyBox->addItem(CoreText(kExactAccuracyItem));
+    AccuracyBox->setCurrentIndex(0);
+    NewButton->setText(tr("New"));
+    NewButton->setToolTip(tr("Create new figurepattern"));
+    SnapBox->setText(tr("Snap on"));
+    SnapBox->adjustSize();
+    ThickLinesBox->setText(tr("Thick lines"));
+    ThickLinesBox->setToolTip(tr("Thick lines on screen"));
+    ThickLinesBox->adjustSize();
+    SelectModeButton->setToolTip(tr("Selectionmode"));
+    DrawModeButton->setToolTip(tr("Drawmode"));
+    RedrawButton->setText(tr("Refresch"));
+    TypeBox->setToolTip(tr("Type arcering"));
+    UnitsBox->setToolTip(tr("Type Units"));
+    NameLabel->setText(tr("Hatch name:"));
+    NameLabel->adjustSize();
+    AccuracyLabel->setText(tr("accuracy:"));
+    AccuracyLabel->adjustSize();
+    CreateHatchButton->setText(tr("Create Hatch"));
+    CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(tr("Preview"));
     PreviewButton->setToolTip(tr("Preview (F5)"));
     FitCanvasButton->setText(tr("Fit"));
@@ -390,7 +387,7 @@ void FreeFigureTab::ResetEditorFlags() {
 }
 
 bool FreeFigureTab::TakesCommaRule(const QWidget* receiver) const {
-    return receiver && (receiver == FiguurGrid || FiguurGrid->isAncestorOf(receiver));
+    return receiver && (receiver == CoordinateGrid || CoordinateGrid->isAncestorOf(receiver));
 }
 
 bool FreeFigureTab::IsActivePage() const {
@@ -400,9 +397,9 @@ bool FreeFigureTab::IsActivePage() const {
 
 void FreeFigureTab::ShowCanvasCursor() {
     if (tool_.SelectionMode())
-        HatchImage->setCursor(Qt::ArrowCursor);
+        Canvas->setCursor(Qt::ArrowCursor);
     else
-        HatchImage->setCursor(ScreenCursor(tool_.SnapOn() ? crTekenCursor : crKruisCursor));
+        Canvas->setCursor(MakeCursor(tool_.SnapOn() ? CanvasCursor::Draw : CanvasCursor::Cross));
 }
 
 FigureModel FreeFigureTab::Figure() const {
@@ -410,7 +407,7 @@ FigureModel FreeFigureTab::Figure() const {
 }
 
 int FreeFigureTab::Accuracy() const {
-    return ShownItemIndex(*ComboBoxNaukeurigheid);
+    return ShownItemIndex(*AccuracyBox);
 }
 
 // --- The views of the document ---------------------------------------------
@@ -430,7 +427,7 @@ void FreeFigureTab::DocumentChanged(const DocumentChange& change) {
     case DocumentChange::Kind::Header: ShowHeader(); break;
     case DocumentChange::Kind::Selection: ShowSelection(); break;
     }
-    HatchImage->update();
+    Canvas->update();
     if (change.kind != DocumentChange::Kind::Selection)
         emit patternChanged();
 }
@@ -440,8 +437,8 @@ void FreeFigureTab::ShowRow(int row) {
     const RowReading& reading = document_.Reading(row);
     for (int c = 1; c <= 4; ++c) {
         const QString text = TextFromFile(cells[static_cast<std::size_t>(c - 1)]);
-        FiguurGrid->SetCell(c, row, text);
-        QTableWidgetItem* item = FiguurGrid->item(row - 1, c);
+        CoordinateGrid->SetCell(c, row, text);
+        QTableWidgetItem* item = CoordinateGrid->item(row - 1, c);
         if (!item)
             continue;
         if (reading.kinds[static_cast<std::size_t>(c - 1)] == CellKind::NotANumber) {
@@ -458,9 +455,9 @@ void FreeFigureTab::ShowRow(int row) {
 void FreeFigureTab::ShowRows(const DocumentChange& change) {
     showing_ = true;
     {
-        const QSignalBlocker quiet(FiguurGrid);
+        const QSignalBlocker quiet(CoordinateGrid);
         const int count = document_.RowCount();
-        if (change.inserted > 64 || change.removed > 64 || FiguurGrid->RowCount() - 1 + change.inserted -
+        if (change.inserted > 64 || change.removed > 64 || CoordinateGrid->RowCount() - 1 + change.inserted -
                                                                    change.removed != count) {
             // Many rows at once (an opened list, a new figure): all rows anew.
             QList<QStringList> rows;
@@ -471,15 +468,15 @@ void FreeFigureTab::ShowRows(const DocumentChange& change) {
                     cells << TextFromFile(cell);
                 rows << cells;
             }
-            FiguurGrid->SetDataRows(rows);
+            CoordinateGrid->SetDataRows(rows);
             for (int r = 1; r <= count; ++r)
                 if (document_.Reading(r).HasUnreadable())
                     ShowRow(r);
         } else {
             for (int i = change.inserted; i < change.removed; ++i)
-                FiguurGrid->RemoveDataRow(change.at);
+                CoordinateGrid->RemoveDataRow(change.at);
             for (int i = change.removed; i < change.inserted; ++i)
-                FiguurGrid->InsertDataRow(change.at);
+                CoordinateGrid->InsertDataRow(change.at);
             for (int r = change.at; r < change.at + change.inserted && r <= count; ++r)
                 ShowRow(r);
         }
@@ -490,24 +487,24 @@ void FreeFigureTab::ShowRows(const DocumentChange& change) {
 
 void FreeFigureTab::ShowSelection() {
     const int row = document_.SelectedRow();
-    if (FiguurGrid->Row() != row) {
+    if (CoordinateGrid->Row() != row) {
         showing_ = true;
-        const QSignalBlocker quiet(FiguurGrid);
-        FiguurGrid->SetSelectedCell(FiguurGrid->Col() < 1 ? 1 : FiguurGrid->Col(), row);
+        const QSignalBlocker quiet(CoordinateGrid);
+        CoordinateGrid->SetSelectedCell(CoordinateGrid->Col() < 1 ? 1 : CoordinateGrid->Col(), row);
         showing_ = false;
     }
-    HatchImage->update();
+    Canvas->update();
 }
 
 void FreeFigureTab::ShowHeader() {
     showing_ = true;
     const FigureHeader header = document_.Header();
-    if (NaamEditVrij->text().toStdString() != header.name) {
-        NaamEditVrij->setText(TextFromFile(header.name));
-        NaamEditVrij->setCursorPosition(0);
+    if (NameEdit->text().toStdString() != header.name) {
+        NameEdit->setText(TextFromFile(header.name));
+        NameEdit->setCursorPosition(0);
     }
-    SelectItemByText(*VrijeFiguurUnits, QString::fromStdString(header.units));
-    SelectItemByText(*VrijeFiguurType, QString::fromStdString(header.type));
+    SelectItemByText(*UnitsBox, QString::fromStdString(header.units));
+    SelectItemByText(*TypeBox, QString::fromStdString(header.type));
     showing_ = false;
 }
 
@@ -516,9 +513,9 @@ void FreeFigureTab::LayoutPanel() {
     const QSize extra = context_.WindowGrowth().expandedTo(QSize(0, 0));
     const CanvasView& view = tool_.Viewport();
     const QSize canvas = document_.HasTile() ? QSize(view.canvasWidth(), view.canvasHeight()) : QSize(300, 300);
-    DP->resize(canvas.width() + 2 + static_cast<int>(std::lround(0.6 * extra.width())),
+    DrawingPanel->resize(canvas.width() + 2 + static_cast<int>(std::lround(0.6 * extra.width())),
                canvas.height() + 2 + extra.height());
-    HatchImage->resize(DP->width() - 2, DP->height() - 2);
+    Canvas->resize(DrawingPanel->width() - 2, DrawingPanel->height() - 2);
 }
 
 bool FreeFigureTab::eventFilter(QObject* watched, QEvent* event) {
@@ -533,7 +530,7 @@ void FreeFigureTab::ZoomCanvas(QPoint at, int wheelDelta) {
     tool_.View().ZoomAbout(IntPixel{at.x(), at.y()}, std::pow(1.25, wheelDelta / 120.0));
     tool_.ViewChanged();
     ShowReadout();
-    HatchImage->update();
+    Canvas->update();
 }
 
 void FreeFigureTab::PanCanvas(int dx, int dy) {
@@ -542,16 +539,16 @@ void FreeFigureTab::PanCanvas(int dx, int dy) {
     tool_.View().Pan(dx, dy);
     tool_.ViewChanged();
     ShowReadout();
-    HatchImage->update();
+    Canvas->update();
 }
 
 void FreeFigureTab::FitCanvas() {
     if (!document_.HasTile())
         return;
-    tool_.View().Fit(HatchImage->width(), HatchImage->height(), 0.1);
+    tool_.View().Fit(Canvas->width(), Canvas->height(), 0.1);
     tool_.ViewChanged();
     ShowReadout();
-    HatchImage->update();
+    Canvas->update();
 }
 
 void FreeFigureTab::FitNewTile() {
@@ -564,24 +561,24 @@ void FreeFigureTab::FitNewTile() {
 
 void FreeFigureTab::ShowTile() {
     tool_.TileChanged();
-    HatchImage->FollowTile();
+    Canvas->FollowTile();
     LayoutPanel();
-    BackGroundImage->resize(tool_.Viewport().canvasWidth(), tool_.Viewport().canvasHeight());
+    PictureLabel->resize(tool_.Viewport().canvasWidth(), tool_.Viewport().canvasHeight());
     const bool figure = document_.HasTile();
-    for (QAction* action : {commands_.AddfiguurLijn, commands_.DeleteFiguurLijnAction,
-                            commands_.SafeVrijFiguurlist, commands_.OpenPictureAction})
+    for (QAction* action : {commands_.AddRowAction, commands_.DeleteRowAction,
+                            commands_.SaveListAction, commands_.OpenPictureAction})
         action->setEnabled(figure);
     if (!figure) {
         RemoveBackgroundPicture();
-        commands_.DeleteBackGroundImageAction->setEnabled(false);
+        commands_.ClearPictureAction->setEnabled(false);
     }
-    HatchImage->setEnabled(figure);
-    RefreschButton->setEnabled(figure);
+    Canvas->setEnabled(figure);
+    RedrawButton->setEnabled(figure);
     ShowReadout();
 }
 
 void FreeFigureTab::ShowReadout() {
-    XYPos->setText(QString::fromStdString(tool_.Readout()));
+    PositionReadout->setText(QString::fromStdString(tool_.Readout()));
     LengthReadout->setText(CoreMessage(tool_.LengthReadout()));
 }
 
@@ -596,7 +593,7 @@ void FreeFigureTab::CellCommitted(int row, int column, const QString& text) {
         // The grid shows the document's text again (a number in its form).
         showing_ = true;
         {
-            const QSignalBlocker quiet(FiguurGrid);
+            const QSignalBlocker quiet(CoordinateGrid);
             ShowRow(row);
         }
         showing_ = false;
@@ -606,8 +603,8 @@ void FreeFigureTab::CellCommitted(int row, int column, const QString& text) {
 }
 
 void FreeFigureTab::PasteBlock(const QString& text) {
-    const int row = std::max(FiguurGrid->Row(), 1);
-    const int column = std::max(FiguurGrid->Col(), 1);
+    const int row = std::max(CoordinateGrid->Row(), 1);
+    const int column = std::max(CoordinateGrid->Col(), 1);
     Push(PasteBlockCommand(document_, row, column, text.toStdString()));
 }
 
@@ -704,8 +701,8 @@ bool FreeFigureTab::NewFigure(double width, double height) {
         return false;
     tool_.Cancel();
     RemoveBackgroundPicture();
-    commands_.DeleteBackGroundImageAction->setEnabled(false);
-    HatchImage->SetHighlight(false);
+    commands_.ClearPictureAction->setEnabled(false);
+    Canvas->SetHighlight(false);
     Push(std::move(*command));
     FitNewTile();
     emit newDocument();
@@ -715,120 +712,115 @@ bool FreeFigureTab::NewFigure(double width, double height) {
 void FreeFigureTab::Undo() {
     // A segment being drawn is the step in progress: undo drops it first.
     if (tool_.Cancel()) {
-        HatchImage->update();
+        Canvas->update();
         return;
     }
-    HatchImage->SetHighlight(false);
+    Canvas->SetHighlight(false);
     undoStack_->undo();
 }
 
 void FreeFigureTab::Redo() {
     if (tool_.Cancel()) {
-        HatchImage->update();
+        Canvas->update();
         return;
     }
-    HatchImage->SetHighlight(false);
+    Canvas->SetHighlight(false);
     undoStack_->redo();
 }
 
-void FreeFigureTab::NieuwFiguurClick() {
+void FreeFigureTab::NewFigure() {
     if (tool_.Drawing())
         return;
     // A cancelled or refused size leaves the figure and its commands as they were.
-    FigureSizeDialog* dialog = dialogs_.NewVrijHatch;
+    FigureSizeDialog* dialog = dialogs_.NewFigureDialog;
     if (context_.platform().ExecModal(*dialog) != QDialog::Accepted)
         return;
-    const auto height = ReadTileSide(dialog->HoogteEdit->text().toStdString());
-    const auto width = ReadTileSide(dialog->BreedteEdit->text().toStdString());
+    const auto height = ReadTileSide(dialog->HeightEdit->text().toStdString());
+    const auto width = ReadTileSide(dialog->WidthEdit->text().toStdString());
     if (!height || !width || !NewFigure(*width, *height))
         context_.platform().ShowErrorBox(CoreText(kWrongValueInput),
                                          tr("Error"), context_.window());
 }
 
-void FreeFigureTab::AddfiguurLijnExecute() {
+void FreeFigureTab::AddRow() {
     Push(AddRowCommand(document_));
 }
 
-void FreeFigureTab::DeleteFiguurLijnActionExecute() {
+void FreeFigureTab::DeleteRow() {
     Push(RemoveRowCommand(document_));
 }
 
-void FreeFigureTab::FiguurGridKeyDown() {
-    // Enter has committed the cell: the row was cut back to the tile then.
-    HatchImage->update();
-}
-
-void FreeFigureTab::FiguurGridSelectCell(int /*column*/, int row) {
+void FreeFigureTab::SelectGridRow(int /*column*/, int row) {
     if (showing_)
         return;
     document_.Select(row);
-    HatchImage->SetHighlight(true);
+    Canvas->SetHighlight(true);
 }
 
-void FreeFigureTab::FiguurGridClick() {
-    HatchImage->SetHighlight(true);
+void FreeFigureTab::HighlightSelection() {
+    Canvas->SetHighlight(true);
 }
 
-void FreeFigureTab::HatchImageMouseMove(int x, int y) {
+void FreeFigureTab::TrackMouse(int x, int y) {
     tool_.MouseMove(IntPixel{x, y});
     ShowReadout();
-    HatchImage->update();
+    Canvas->update();
 }
 
-void FreeFigureTab::HatchImageClick() {
+void FreeFigureTab::PlacePointOrSelect() {
     // Where the mouse is: the axis lock and snapping act on it in the tool.
     const IntPixel at = tool_.MousePixel();
     const bool drawing = tool_.Drawing();
     const int row = tool_.Click(at);
     if (row >= 1) {
         document_.Select(row);
-        HatchImage->SetHighlight(true);
+        Canvas->SetHighlight(true);
     } else if (drawing && !tool_.Drawing()) {
-        HatchImage->SetHighlight(false);  // a segment was drawn
+        Canvas->SetHighlight(false);  // a segment was drawn
     }
     ShowReadout();
-    HatchImage->update();
+    Canvas->update();
 }
 
-void FreeFigureTab::RefreschButtonClick() {
-    HatchImage->update();
+void FreeFigureTab::Redraw() {
+    Canvas->update();
 }
 
-void FreeFigureTab::DikkePenClick() {
-    HatchImage->SetPenWidth(DikkePen->isChecked() ? 3 : 1);
+void FreeFigureTab::ShowThickLines() {
+    Canvas->SetPenWidth(ThickLinesBox->isChecked() ? 3 : 1);
 }
 
-void FreeFigureTab::CheckBoxSnapClick() {
-    tool_.SetSnap(CheckBoxSnap->isChecked());
+void FreeFigureTab::ApplySnap() {
+    tool_.SetSnap(SnapBox->isChecked());
     ShowCanvasCursor();
 }
 
-void FreeFigureTab::SpeedButtonSelectieModeClick() {
+void FreeFigureTab::ChooseSelectMode() {
     tool_.SetSelectionMode(true);
     ShowCanvasCursor();
-    HatchImage->update();
+    Canvas->update();
 }
 
-void FreeFigureTab::SpeedButtonTekenmodeClick() {
+void FreeFigureTab::ChooseDrawMode() {
     tool_.SetSelectionMode(false);
     ShowCanvasCursor();
 }
 
-bool FreeFigureTab::FormKeyDown(QKeyEvent* event) {
+bool FreeFigureTab::FilterKeyDown(QKeyEvent* event) {
     bool used = false;
     context_.RunGuarded([&] {
         used = tool_.KeyDown(ShiftHeld(event, true), event->key() == Qt::Key_Escape, IsActivePage());
     });
     if (used)
-        HatchImage->update();
+        Canvas->update();
     return used;
 }
 
-void FreeFigureTab::FormKeyUp(QKeyEvent* event) {
+void FreeFigureTab::FilterKeyUp(QKeyEvent* event) {
     tool_.KeyUp(ShiftHeld(event, false));
 }
 
-bool FreeFigureTab::FormKeyPress(QKeyEvent* event) {
+bool FreeFigureTab::FilterText(QKeyEvent* event) {
     const QString text = event->text();
     if (text.size() != 1 || text.at(0).unicode() > 127)
         return false;
@@ -839,9 +831,9 @@ bool FreeFigureTab::FormKeyPress(QKeyEvent* event) {
 }
 
 void FreeFigureTab::RunTypedLength(const QString& digit) {
-    LengthEntryDialog* box = dialogs_.InputRubberForm;
-    box->InPutRubberEdit->clear();
-    box->InPutRubberEdit->setText(digit);
+    LengthEntryDialog* box = dialogs_.LengthEntry;
+    box->LengthEdit->clear();
+    box->LengthEdit->setText(digit);
     const IntPixel cursor = tool_.CursorPixel();
     const QPoint corner = window()->pos() + QPoint(cursor.x + 10, cursor.y + 120);
     box->setGeometry(QRect(corner, QSize(122, 22)));
@@ -852,23 +844,23 @@ void FreeFigureTab::RunTypedLength(const QString& digit) {
         tool_.EndTypedLength(false, std::string());
         throw;
     }
-    const auto outcome = tool_.EndTypedLength(accepted, box->InPutRubberEdit->text().toStdString());
-    box->InPutRubberEdit->clear();
+    const auto outcome = tool_.EndTypedLength(accepted, box->LengthEdit->text().toStdString());
+    box->LengthEdit->clear();
     if (outcome == DrawTool::TypedLength::Finished)
-        HatchImage->SetHighlight(false);
-    HatchImage->update();
+        Canvas->SetHighlight(false);
+    Canvas->update();
     if (outcome == DrawTool::TypedLength::NotANumber)
         context_.platform().ShowWarningBox(CoreText(DrawTool::kNoValidNumber),
                                            QString(), context_.window());
 }
 
-void FreeFigureTab::ButtonCreateHatchClick() {
-    if (IsBlankPatternName(NaamEditVrij->text().toStdString())) {
+void FreeFigureTab::CreateHatch() {
+    if (IsBlankPatternName(NameEdit->text().toStdString())) {
         context_.platform().ShowErrorBox(CoreText(kBlankPatternNameMessage),
                                          tr("Error"), context_.window());
         return;
     }
-    dialogs_.ErrorForm->ErrorMemo->clear();
+    dialogs_.ErrorList->ErrorMemo->clear();
     const FigureModel figure = Figure();
     FigureHatch hatch;
     {
@@ -880,33 +872,33 @@ void FreeFigureTab::ButtonCreateHatchClick() {
                                          CoreText(kFigureRefusedCaption),
                                          context_.window());
     } else {
-        ShowReaderWarnings(context_, *dialogs_.ErrorForm, hatch.lines, WriteTargetOf(*WriteForBox));
-        dialogs_.ErrorForm->ErrorMemo->clear();
+        ShowReaderWarnings(context_, *dialogs_.ErrorList, hatch.lines, WriteTargetOf(*WriteForBox));
+        dialogs_.ErrorList->ErrorMemo->clear();
         // The error list follows whatever the save flow did, cancelled or not.
         SavePattern(context_.platform(), context_.saveDialog(), context_.window(), hatch.lines,
                     PatternSaveMessages(),
-                    ProposedPatternName(NaamEditVrij->text(), WriteTargetOf(*WriteForBox)));
+                    ProposedPatternName(NameEdit->text(), WriteTargetOf(*WriteForBox)));
     }
     for (const std::string& error : hatch.errors)
-        dialogs_.ErrorForm->ErrorMemo->appendPlainText(CoreMessage(error));
+        dialogs_.ErrorList->ErrorMemo->appendPlainText(CoreMessage(error));
     for (const std::string& deviation : hatch.deviations)
-        dialogs_.ErrorForm->ErrorMemo->appendPlainText(CoreMessage(deviation));
-    if (!dialogs_.ErrorForm->Lines().isEmpty())
-        context_.platform().ExecModal(*dialogs_.ErrorForm);
+        dialogs_.ErrorList->ErrorMemo->appendPlainText(CoreMessage(deviation));
+    if (!dialogs_.ErrorList->Lines().isEmpty())
+        context_.platform().ExecModal(*dialogs_.ErrorList);
 }
 
-void FreeFigureTab::SaveIntoLibraryClick() {
+void FreeFigureTab::SaveIntoLibrary() {
     const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy(), WriteTargetOf(*WriteForBox));
     if (hatch.refusal)
         context_.platform().ShowErrorBox(CoreMessage(*hatch.refusal),
                                          CoreText(kFigureRefusedCaption), context_.window());
     else {
-        ShowReaderWarnings(context_, *dialogs_.ErrorForm, hatch.lines, WriteTargetOf(*WriteForBox));
-        SaveIntoLibrary(context_, hatch.lines);
+        ShowReaderWarnings(context_, *dialogs_.ErrorList, hatch.lines, WriteTargetOf(*WriteForBox));
+        quiltmark::SaveIntoLibrary(context_, hatch.lines);
     }
 }
 
-void FreeFigureTab::SafeVrijFiguurlistExecute() {
+void FreeFigureTab::SaveList() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
     const FigureModel figure = Figure();
@@ -927,14 +919,14 @@ void FreeFigureTab::SafeVrijFiguurlistExecute() {
             ShowMessage(platform, ListSaveFailedWarning(reason.toStdString()), owner);
         },
     };
-    SaveFile(platform, *dialogs_.SaveDialogVrijFiguur, owner, bytes, questions);
+    SaveFile(platform, *dialogs_.SaveListDialog, owner, bytes, questions);
 }
 
-void FreeFigureTab::OpenVrijfiguurListExecute() {
+void FreeFigureTab::OpenList() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
-    FileDialog& dialog = *dialogs_.OpenDialogVrijFiguur;
-    if (!dialog.Execute(platform, owner))
+    FileDialog& dialog = *dialogs_.OpenListDialog;
+    if (!dialog.Exec(platform, owner))
         return;
     const QString path = dialog.FileName();
     std::string bytes, error;
@@ -959,8 +951,8 @@ void FreeFigureTab::OpenVrijfiguurListExecute() {
         return;
     tool_.Cancel();
     RemoveBackgroundPicture();
-    commands_.DeleteBackGroundImageAction->setEnabled(false);
-    HatchImage->SetHighlight(false);
+    commands_.ClearPictureAction->setEnabled(false);
+    Canvas->SetHighlight(false);
     Push(ReplaceFigureCommand(document_, figure, "Open list"));
     if (read.message)
         ShowMessage(platform, *read.message, owner);
@@ -970,11 +962,11 @@ void FreeFigureTab::OpenVrijfiguurListExecute() {
 void FreeFigureTab::RestoreFigure(const FigureModel& figure, int accuracy) {
     tool_.Cancel();
     RemoveBackgroundPicture();
-    commands_.DeleteBackGroundImageAction->setEnabled(false);
-    HatchImage->SetHighlight(false);
+    commands_.ClearPictureAction->setEnabled(false);
+    Canvas->SetHighlight(false);
     Push(ReplaceFigureCommand(document_, figure, "Restore"));
     undoStack_->clear();
-    ComboBoxNaukeurigheid->setCurrentIndex(accuracy);
+    AccuracyBox->setCurrentIndex(accuracy);
 }
 
 void FreeFigureTab::LoadImportedFigure(const FigureModel& imported) {
@@ -984,27 +976,27 @@ void FreeFigureTab::LoadImportedFigure(const FigureModel& imported) {
     figure.type = document_.Model().type;
     tool_.Cancel();
     RemoveBackgroundPicture();
-    commands_.DeleteBackGroundImageAction->setEnabled(false);
-    HatchImage->SetHighlight(false);
+    commands_.ClearPictureAction->setEnabled(false);
+    Canvas->SetHighlight(false);
     Push(ReplaceFigureCommand(document_, figure, "Import drawing"));
     FitNewTile();
     emit newDocument();
 }
 
 bool FreeFigureTab::HasBackgroundPicture() const {
-    return !BackGroundImage->pixmap().isNull();
+    return !PictureLabel->pixmap().isNull();
 }
 
 void FreeFigureTab::RemoveBackgroundPicture() {
     // An empty background shows white over the canvas's size.
-    BackGroundImage->clear();
-    HatchImage->SetPicture(QPixmap());
+    PictureLabel->clear();
+    Canvas->SetPicture(QPixmap());
     picturePath_.clear();
 }
 
-void FreeFigureTab::OpenPictureActionExecute() {
+void FreeFigureTab::OpenPicture() {
     FileDialog& dialog = *dialogs_.OpenPictureDialog;
-    if (!dialog.Execute(context_.platform(), context_.window()))
+    if (!dialog.Exec(context_.platform(), context_.window()))
         return;
     OpenPictureFile(dialog.FileName());
 }
@@ -1024,21 +1016,21 @@ bool FreeFigureTab::OpenPictureFile(const QString& path) {
     // Scaled to fit the panel with its proportions kept, in the middle.
     const QSize canvas = document_.HasTile()
                              ? QSize(tool_.Viewport().canvasWidth(), tool_.Viewport().canvasHeight())
-                             : HatchImage->size();
-    BackGroundImage->resize(canvas);
+                             : Canvas->size();
+    PictureLabel->resize(canvas);
     const QImage fitted = picture.image.scaled(canvas, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    BackGroundImage->setPixmap(QPixmap::fromImage(fitted));
-    commands_.DeleteBackGroundImageAction->setEnabled(true);
-    HatchImage->SetPicture(BackGroundImage->pixmap());
+    PictureLabel->setPixmap(QPixmap::fromImage(fitted));
+    commands_.ClearPictureAction->setEnabled(true);
+    Canvas->SetPicture(PictureLabel->pixmap());
     return true;
 }
 
-void FreeFigureTab::DeleteBackGroundImageActionExecute() {
+void FreeFigureTab::ClearPicture() {
     RemoveBackgroundPicture();
-    commands_.DeleteBackGroundImageAction->setEnabled(false);
+    commands_.ClearPictureAction->setEnabled(false);
 }
 
-void FreeFigureTab::HelpVrijeFiguurActionExecute() {
+void FreeFigureTab::ShowHelp() {
     OpenShippedPage(context_.platform(), QString::fromLatin1(kFigureHelpPage), context_.window());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The "Free figurepattern" tab: the drawing panel with the background picture
-// and the figure canvas, the coordinate grid (FiguurGrid), the drawing
+// and the figure canvas, the coordinate grid (CoordinateGrid), the drawing
 // options, the header fields and the writer. The figure itself is a core
 // document; every edit is a command on it, pushed onto the tab's undo stack.
 // The grid and the canvas are views of the document: after any command they
@@ -44,22 +44,22 @@ class FigureSizeDialog;
 // The window's commands that the figure tab shows on its tool buttons and
 // runs; the window owns them (they share its command list).
 struct FigureCommands {
-    QAction* AddfiguurLijn = nullptr;
-    QAction* DeleteFiguurLijnAction = nullptr;
-    QAction* SafeVrijFiguurlist = nullptr;
-    QAction* OpenVrijfiguurList = nullptr;
+    QAction* AddRowAction = nullptr;
+    QAction* DeleteRowAction = nullptr;
+    QAction* SaveListAction = nullptr;
+    QAction* OpenListAction = nullptr;
     QAction* OpenPictureAction = nullptr;
-    QAction* DeleteBackGroundImageAction = nullptr;
-    QAction* HelpVrijeFiguurAction = nullptr;
+    QAction* ClearPictureAction = nullptr;
+    QAction* FigureHelpAction = nullptr;
 };
 
 // The window's dialogs that the figure tab uses.
 struct FigureDialogs {
-    FigureSizeDialog* NewVrijHatch = nullptr;
-    ErrorListDialog* ErrorForm = nullptr;
-    LengthEntryDialog* InputRubberForm = nullptr;
-    FileDialog* SaveDialogVrijFiguur = nullptr;
-    FileDialog* OpenDialogVrijFiguur = nullptr;
+    FigureSizeDialog* NewFigureDialog = nullptr;
+    ErrorListDialog* ErrorList = nullptr;
+    LengthEntryDialog* LengthEntry = nullptr;
+    FileDialog* SaveListDialog = nullptr;
+    FileDialog* OpenListDialog = nullptr;
     FileDialog* OpenPictureDialog = nullptr;
 };
 
@@ -68,33 +68,33 @@ class FreeFigureTab : public QWidget, public PatternSource {
 public:
     FreeFigureTab(const TabContext& context, const FigureCommands& commands);
 
-    QPushButton* NieuwFiguur;
-    QToolButton* SpeedbuttonLoadImage;
-    QToolButton* SpeedButton1DeleteBackgroundImage;
-    QLabel* XYPos;
-    QToolButton* AddFiguurLijnSpeedButton;
-    QToolButton* DeleteFiguurLijnSpeedButton;
-    QToolButton* SpeedButtonSaveCoordinaten;
-    QToolButton* SpeedButtonOpenCoordinaten;
-    QToolButton* HelpVrijeFiguurSpeedButton;
-    QFrame* DP;
-    QLabel* BackGroundImage;
-    FigureCanvasWidget* HatchImage;
+    QPushButton* NewButton;
+    QToolButton* OpenPictureButton;
+    QToolButton* ClearPictureButton;
+    QLabel* PositionReadout;
+    QToolButton* AddRowButton;
+    QToolButton* DeleteRowButton;
+    QToolButton* SaveListButton;
+    QToolButton* OpenListButton;
+    QToolButton* HelpButton;
+    QFrame* DrawingPanel;
+    QLabel* PictureLabel;
+    FigureCanvasWidget* Canvas;
     // Columns: 0 "Nr.", 1 "X start", 2 "Y start", 3 "X end", 4 "Y end";
     // data rows 1..n (see StringGrid).
-    StringGrid* FiguurGrid;
-    QCheckBox* CheckBoxSnap;
-    QCheckBox* DikkePen;
-    QToolButton* SpeedButtonSelectieMode;
-    QToolButton* SpeedButtonTekenmode;
-    QPushButton* RefreschButton;
-    QComboBox* VrijeFiguurType;
-    QComboBox* VrijeFiguurUnits;
-    QLabel* LabelHatchName;
-    QLineEdit* NaamEditVrij;
-    QLabel* LabelNauwkeurigheid;
-    QComboBox* ComboBoxNaukeurigheid;
-    QPushButton* ButtonCreateHatch;
+    StringGrid* CoordinateGrid;
+    QCheckBox* SnapBox;
+    QCheckBox* ThickLinesBox;
+    QToolButton* SelectModeButton;
+    QToolButton* DrawModeButton;
+    QPushButton* RedrawButton;
+    QComboBox* TypeBox;
+    QComboBox* UnitsBox;
+    QLabel* NameLabel;
+    QLineEdit* NameEdit;
+    QLabel* AccuracyLabel;
+    QComboBox* AccuracyBox;
+    QPushButton* CreateHatchButton;
     QPushButton* SaveIntoLibraryButton;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
@@ -139,9 +139,9 @@ public:
     // The window's key preview: every key down and up anywhere in the window,
     // and every typed character after the comma rule. True when the key was
     // used here and goes no further.
-    bool FormKeyDown(QKeyEvent* event);
-    void FormKeyUp(QKeyEvent* event);
-    bool FormKeyPress(QKeyEvent* event);
+    bool FilterKeyDown(QKeyEvent* event);
+    void FilterKeyUp(QKeyEvent* event);
+    bool FilterText(QKeyEvent* event);
 
     // Undo and redo of the figure's edits: grid edits, drawn segments, a new
     // figure, an opened list. A segment being drawn is cancelled first.
@@ -176,27 +176,28 @@ public:
     // as opening a coordinate list, the accuracy item, and a fresh history.
     void RestoreFigure(const FigureModel& figure, int accuracy);
 
-    void NieuwFiguurClick();
-    void AddfiguurLijnExecute();
-    void DeleteFiguurLijnActionExecute();
-    void SafeVrijFiguurlistExecute();
-    void OpenVrijfiguurListExecute();
-    void OpenPictureActionExecute();
-    void DeleteBackGroundImageActionExecute();
-    void HelpVrijeFiguurActionExecute();
-    void ButtonCreateHatchClick();
+    void NewFigure();
+    void AddRow();
+    void DeleteRow();
+    void SaveList();
+    void OpenList();
+    void OpenPicture();
+    void ClearPicture();
+    void ShowHelp();
+    void CreateHatch();
     // "Save into library...": the pattern Create Hatch would write.
-    void SaveIntoLibraryClick();
-    void RefreschButtonClick();
-    void DikkePenClick();
-    void CheckBoxSnapClick();
-    void SpeedButtonSelectieModeClick();
-    void SpeedButtonTekenmodeClick();
-    void FiguurGridKeyDown();
-    void FiguurGridSelectCell(int column, int row);
-    void FiguurGridClick();
-    void HatchImageMouseMove(int x, int y);
-    void HatchImageClick();
+    void SaveIntoLibrary();
+    // Paints the canvas again: the Refresh button, and Enter in the grid
+    // (the committed cell's row was cut back to the tile then).
+    void Redraw();
+    void ShowThickLines();
+    void ApplySnap();
+    void ChooseSelectMode();
+    void ChooseDrawMode();
+    void SelectGridRow(int column, int row);
+    void HighlightSelection();
+    void TrackMouse(int x, int y);
+    void PlacePointOrSelect();
     // The canvas's view: the wheel zooms about the mouse, a drag pans, Home fits.
     void ZoomCanvas(QPoint at, int wheelDelta);
     void PanCanvas(int dx, int dy);

@@ -6,11 +6,11 @@
 
 namespace quiltmark {
 
-RubberEdit::RubberEdit(LengthEntryDialog& form, QWidget* parent) : QLineEdit(parent), form_(form) {}
+LengthField::LengthField(LengthEntryDialog& dialog, QWidget* parent) : QLineEdit(parent), dialog_(dialog) {}
 
-void RubberEdit::focusInEvent(QFocusEvent* event) {
+void LengthField::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    form_.InPutRubberEditEnter();
+    dialog_.PlaceCaret();
 }
 
 LengthEntryDialog::LengthEntryDialog(QWidget* owner)
@@ -19,16 +19,16 @@ LengthEntryDialog::LengthEntryDialog(QWidget* owner)
     setFont(DesignFont());
     resize(122, 22);
 
-    InPutRubberEdit = new RubberEdit(*this, this);
-    InPutRubberEdit->setObjectName(QStringLiteral("InPutRubberEdit"));
-    InPutRubberEdit->setGeometry(0, 0, 120, 21);
-    QPalette yellow = InPutRubberEdit->palette();
+    LengthEdit = new LengthField(*this, this);
+    LengthEdit->setObjectName(QStringLiteral("InPutRubberEdit"));
+    LengthEdit->setGeometry(0, 0, 120, 21);
+    QPalette yellow = LengthEdit->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 0));
-    InPutRubberEdit->setPalette(yellow);
-    InPutRubberEdit->installEventFilter(this);
+    LengthEdit->setPalette(yellow);
+    LengthEdit->installEventFilter(this);
 }
 
-bool LengthEntryDialog::FormKeyPress(QKeyEvent* event) {
+bool LengthEntryDialog::AcceptOrReject(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -43,28 +43,24 @@ bool LengthEntryDialog::FormKeyPress(QKeyEvent* event) {
 }
 
 bool LengthEntryDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == InPutRubberEdit && event->type() == QEvent::KeyPress)
-        return FormKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == LengthEdit && event->type() == QEvent::KeyPress)
+        return AcceptOrReject(static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
 }
 
 void LengthEntryDialog::keyPressEvent(QKeyEvent* event) {
-    if (!FormKeyPress(event))
+    if (!AcceptOrReject(event))
         QDialog::keyPressEvent(event);
 }
 
 void LengthEntryDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormShow();
+    PlaceCaret();
 }
 
-void LengthEntryDialog::FormShow() {
-    InPutRubberEditEnter();
-}
-
-void LengthEntryDialog::InPutRubberEditEnter() {
-    InPutRubberEdit->deselect();
-    InPutRubberEdit->setCursorPosition(std::min<int>(1, InPutRubberEdit->text().size()));
+void LengthEntryDialog::PlaceCaret() {
+    LengthEdit->deselect();
+    LengthEdit->setCursorPosition(std::min<int>(1, LengthEdit->text().size()));
 }
 
 }  // namespace quiltmark

@@ -14,16 +14,16 @@ namespace quiltmark {
 
 class LengthEntryDialog;
 
-class RubberEdit : public QLineEdit {
+class LengthField : public QLineEdit {
     Q_OBJECT
 public:
-    RubberEdit(LengthEntryDialog& form, QWidget* parent);
+    LengthField(LengthEntryDialog& dialog, QWidget* parent);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    LengthEntryDialog& form_;
+    LengthEntryDialog& dialog_;
 };
 
 class LengthEntryDialog : public QDialog {
@@ -31,12 +31,12 @@ class LengthEntryDialog : public QDialog {
 public:
     explicit LengthEntryDialog(QWidget* owner);
 
-    RubberEdit* InPutRubberEdit;
+    LengthField* LengthEdit;
 
-    // Key preview; true when the key was used by the box.
-    bool FormKeyPress(QKeyEvent* event);
-    void FormShow();
-    void InPutRubberEditEnter();
+    // Enter accepts the box and Esc cancels it; true when the key was one of them.
+    bool AcceptOrReject(QKeyEvent* event);
+    // The caret after the first character, nothing selected.
+    void PlaceCaret();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

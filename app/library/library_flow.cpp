@@ -41,7 +41,7 @@ bool ReadLibrary(const TabContext& context, const QString& path, std::string& by
 
 std::optional<std::string> ChooseFromLibrary(const TabContext& context) {
     FileDialog& dialog = context.libraryOpenDialog();
-    if (!dialog.Execute(context.platform(), context.window()))
+    if (!dialog.Exec(context.platform(), context.window()))
         return std::nullopt;
     const QString path = dialog.FileName();
     RememberLibrary(context, path);
@@ -70,7 +70,7 @@ SaveOutcome SaveIntoLibrary(const TabContext& context, const std::vector<std::st
     }
 
     FileDialog& dialog = context.librarySaveDialog();
-    if (!dialog.Execute(platform, owner))
+    if (!dialog.Exec(platform, owner))
         return SaveOutcome::Cancelled;
     const QString path = dialog.FileName();
     RememberLibrary(context, path);

@@ -146,12 +146,12 @@ PreviewWindow::PreviewWindow(Platform& platform, const PreviewTabs& tabs, QWidge
     for (const PreviewTab& tab : tabs_.tabs)
         connect(tab.page, SIGNAL(patternChanged()), this, SLOT(ScheduleUpdate()));
     connect(CheckTargetBox, &QComboBox::currentIndexChanged, this, &PreviewWindow::UpdateNow);
-    connect(FitButton, &QPushButton::clicked, this, &PreviewWindow::FitButtonClick);
+    connect(FitButton, &QPushButton::clicked, this, &PreviewWindow::FitView);
     connect(View, &PreviewView::redrawn, this, [this] {
         if (!jobRunning_ && tabs_.pages->currentWidget() == shownTab_)
             SourceLabel->setText(tabs_.pages->tabText(tabs_.pages->currentIndex()));
     });
-    connect(ExportButton, &QPushButton::clicked, this, &PreviewWindow::ExportViewExecute);
+    connect(ExportButton, &QPushButton::clicked, this, &PreviewWindow::ExportView);
 }
 
 QPoint PreviewPlace(const QRect& main, const QRect& room, QSize& size) {
@@ -231,7 +231,7 @@ bool PreviewWindow::UpdatePending() const {
     return timer_->isActive() || jobRunning_ || View->Rendering();
 }
 
-void PreviewWindow::FitButtonClick() {
+void PreviewWindow::FitView() {
     View->Fit();
 }
 
@@ -355,7 +355,7 @@ void PreviewWindow::JobDone(JobResult& result) {
         SourceLabel->setText(SourceLabel->text() + tr(" (updating...)"));
 }
 
-void PreviewWindow::ExportViewExecute() {
+void PreviewWindow::ExportView() {
     // The view as it is now, also when its picture is still on its way.
     const PreviewPicture picture = View->PictureOfView();
     if (picture.image.isNull()) {
@@ -364,7 +364,7 @@ void PreviewWindow::ExportViewExecute() {
                                tr("Error"), this);
         return;
     }
-    if (!ExportDialog.Execute(platform_, this, QStringLiteral("preview.png")))
+    if (!ExportDialog.Exec(platform_, this, QStringLiteral("preview.png")))
         return;
     const QString path = ExportDialog.FileName();
     if (ExportDialog.ChosenFilter() == tr(kTileFilter)) {

@@ -83,8 +83,8 @@ public:
 
     // Writes the view as a PNG or SVG file, chosen in a save dialog: the
     // bytes the command-line tool writes for the same view.
-    void ExportViewExecute();
-    void FitButtonClick();
+    void ExportView();
+    void FitView();
 
 protected:
     void showEvent(QShowEvent* event) override;

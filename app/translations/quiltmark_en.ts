@@ -490,22 +490,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
 <context>
     <name>quiltmark::FigureSizeDialog</name>
     <message>
-        <source>Afmeting figuur:</source>
-        <translation>Size of the figure:</translation>
-    </message>
-    <message>
-        <source>Breedte:</source>
-        <translation>Width:</translation>
-    </message>
-    <message>
-        <source>Hoogte:</source>
-        <translation>Height:</translation>
-    </message>
-    <message>
-        <source>Annuleren</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -881,18 +865,6 @@ It was set aside as &quot;%2&quot;; the program starts afresh.</translation>
     <message>
         <source>Save</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Vrije figuur</source>
-        <translation>Free figure</translation>
-    </message>
-    <message>
-        <source>Vrije lijnen</source>
-        <translation>Free lines</translation>
-    </message>
-    <message>
-        <source>Metselverbanden</source>
-        <translation>Brick patterns</translation>
     </message>
     <message>
         <source>Close</source>

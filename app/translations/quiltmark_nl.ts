@@ -490,22 +490,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
 <context>
     <name>quiltmark::FigureSizeDialog</name>
     <message>
-        <source>Afmeting figuur:</source>
-        <translation>Afmeting figuur:</translation>
-    </message>
-    <message>
-        <source>Breedte:</source>
-        <translation>Breedte:</translation>
-    </message>
-    <message>
-        <source>Hoogte:</source>
-        <translation>Hoogte:</translation>
-    </message>
-    <message>
-        <source>Annuleren</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>
@@ -881,18 +865,6 @@ Het is opzijgezet als &quot;%2&quot;; het programma begint opnieuw.</translation
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Vrije figuur</source>
-        <translation>Vrije figuur</translation>
-    </message>
-    <message>
-        <source>Vrije lijnen</source>
-        <translation>Vrije lijnen</translation>
-    </message>
-    <message>
-        <source>Metselverbanden</source>
-        <translation>Metselverbanden</translation>
     </message>
     <message>
         <source>Close</source>

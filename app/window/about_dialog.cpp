@@ -13,12 +13,12 @@
 
 namespace quiltmark {
 
-HyperLabel::HyperLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setCursor(Qt::PointingHandCursor);
     normalPalette_ = palette();
 }
 
-void HyperLabel::SetHovered(bool on) {
+void LinkLabel::SetHovered(bool on) {
     hovered_ = on;
     QFont f = font();
     f.setUnderline(on);
@@ -32,17 +32,17 @@ void HyperLabel::SetHovered(bool on) {
     }
 }
 
-void HyperLabel::enterEvent(QEnterEvent* event) {
+void LinkLabel::enterEvent(QEnterEvent* event) {
     QLabel::enterEvent(event);
     SetHovered(true);
 }
 
-void HyperLabel::leaveEvent(QEvent* event) {
+void LinkLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
     SetHovered(false);
 }
 
-void HyperLabel::mouseReleaseEvent(QMouseEvent* event) {
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
@@ -61,19 +61,19 @@ AboutDialog::AboutDialog(Platform& platform, QWidget* owner)
     TitleLabel->setGeometry(8, 8, 241, 33);
     TitleLabel->setWordWrap(true);
 
-    Label2 = new QLabel(tr("Version 1.1.0.1  (5 April 2011)"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(8, 56);
+    VersionLabel = new QLabel(tr("Version 1.1.0.1  (5 April 2011)"), this);
+    VersionLabel->setObjectName(QStringLiteral("Label2"));
+    VersionLabel->move(8, 56);
 
-    HyperLabel1 = new HyperLabel(tr("Quiltmark home page"), this);
-    HyperLabel1->setObjectName(QStringLiteral("HyperLabel1"));
-    HyperLabel1->move(8, 72);
-    connect(HyperLabel1, &HyperLabel::clicked, this, &AboutDialog::HyperLabel1Click);
+    HomePageLink = new LinkLabel(tr("Quiltmark home page"), this);
+    HomePageLink->setObjectName(QStringLiteral("HyperLabel1"));
+    HomePageLink->move(8, 72);
+    connect(HomePageLink, &LinkLabel::clicked, this, &AboutDialog::OpenHomePage);
 
-    Label4 = new QLabel(tr("© 2011 The Quiltmark authors"),
+    RightsLabel = new QLabel(tr("© 2011 The Quiltmark authors"),
                         this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->move(8, 88);
+    RightsLabel->setObjectName(QStringLiteral("Label4"));
+    RightsLabel->move(8, 88);
 
     // The language of the window, remembered; it takes effect at the next
     // start, when the window is made with its texts.
@@ -91,20 +91,20 @@ AboutDialog::AboutDialog(Platform& platform, QWidget* owner)
     LanguageNote->setObjectName(QStringLiteral("LanguageNote"));
     LanguageNote->setGeometry(8, 140, 244, 34);
     LanguageNote->setWordWrap(true);
-    connect(LanguageBox, &QComboBox::currentIndexChanged, this, &AboutDialog::LanguageBoxChange);
+    connect(LanguageBox, &QComboBox::currentIndexChanged, this, &AboutDialog::ChooseLanguage);
 
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(88, 182, 75, 25);
-    BitBtn1->setIcon(MakeIcon(IconKind::Close));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &AboutDialog::BitBtn1Click);
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("BitBtn1"));
+    CloseButton->setGeometry(88, 182, 75, 25);
+    CloseButton->setIcon(MakeIcon(IconKind::Close));
+    CloseButton->setDefault(true);
+    connect(CloseButton, &QPushButton::clicked, this, &AboutDialog::close);
 
-    FormCreate();
+    SetTexts();
     CentreOnScreen(*this);
 }
 
-void AboutDialog::FormCreate() {
+void AboutDialog::SetTexts() {
     ApplyFontRule(*this);
     QFont title = TitleLabel->font();
     title.setFamily(font().family());
@@ -112,13 +112,13 @@ void AboutDialog::FormCreate() {
     title.setBold(true);
     title.setItalic(true);
     TitleLabel->setFont(title);
-    BitBtn1->setText(tr("Close"));
+    CloseButton->setText(tr("Close"));
     setWindowTitle(tr("About"));
-    for (QLabel* label : {Label2, static_cast<QLabel*>(HyperLabel1), Label4})
+    for (QLabel* label : {VersionLabel, static_cast<QLabel*>(HomePageLink), RightsLabel})
         label->adjustSize();
 }
 
-void AboutDialog::LanguageBoxChange(int index) {
+void AboutDialog::ChooseLanguage(int index) {
     const auto choice = static_cast<LanguageChoice>(index);
     StoreLanguageChoice(choice);
     const bool changes = WindowLanguage(choice, QLocale::system()) != LanguageInUse();
@@ -126,15 +126,11 @@ void AboutDialog::LanguageBoxChange(int index) {
                                   : QString());
 }
 
-void AboutDialog::BitBtn1Click() {
-    close();
-}
-
 QUrl AboutDialog::LinkTarget() const {
     return ShippedPageUrl(QString::fromLatin1(kAboutPage));
 }
 
-void AboutDialog::HyperLabel1Click() {
+void AboutDialog::OpenHomePage() {
     OpenPage(platform_, LinkTarget(), this);
 }
 

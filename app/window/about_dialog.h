@@ -17,10 +17,10 @@ class Platform;
 
 // A label that shows a link: blue and underlined with a pointing hand while
 // the mouse is over it, and opening its target when clicked.
-class HyperLabel : public QLabel {
+class LinkLabel : public QLabel {
     Q_OBJECT
 public:
-    HyperLabel(const QString& text, QWidget* parent = nullptr);
+    LinkLabel(const QString& text, QWidget* parent = nullptr);
     bool Hovered() const { return hovered_; }
 
 signals:
@@ -43,22 +43,21 @@ public:
     AboutDialog(Platform& platform, QWidget* owner);
 
     QLabel* TitleLabel;
-    QLabel* Label2;
-    HyperLabel* HyperLabel1;
-    QLabel* Label4;
+    QLabel* VersionLabel;
+    LinkLabel* HomePageLink;
+    QLabel* RightsLabel;
     QLabel* LanguageLabel;
     QComboBox* LanguageBox;  // System, English, Nederlands (LanguageChoice)
     QLabel* LanguageNote;    // said when the choice takes effect at the next start
-    QPushButton* BitBtn1;
+    QPushButton* CloseButton;
 
     // The page behind the link.
     QUrl LinkTarget() const;
 
-    void FormCreate();
-    void BitBtn1Click();
-    void HyperLabel1Click();
+    void SetTexts();
+    void OpenHomePage();
     // Remembers the language chosen (app/window/language.h).
-    void LanguageBoxChange(int index);
+    void ChooseLanguage(int index);
 
 private:
     Platform& platform_;

@@ -14,7 +14,7 @@ FileDialog::FileDialog(QString name, FileDialogKind kind, QString title, QString
     request_.defaultExtension = std::move(defaultExtension);
 }
 
-bool FileDialog::Execute(Platform& platform, QWidget* owner, const QString& firstProposal) {
+bool FileDialog::Exec(Platform& platform, QWidget* owner, const QString& firstProposal) {
     FileDialogRequest request = request_;
     chosenFilter_.clear();
     request.chosenFilter = &chosenFilter_;

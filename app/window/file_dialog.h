@@ -32,7 +32,7 @@ public:
     bool FileMustExist() const { return request_.fileMustExist; }
     bool PathMustExist() const { return request_.pathMustExist; }
 
-    // The file chosen last (or set by the program); proposed by Execute.
+    // The file chosen last (or set by the program); proposed by Exec.
     const QString& FileName() const { return request_.fileName; }
     // The description of the filter entry chosen with the last name (empty
     // when the platform did not say).
@@ -42,7 +42,7 @@ public:
     // Shows the dialog. On OK the chosen name, with the default extension
     // appended when it has none, becomes FileName() and true is returned.
     // `firstProposal` is proposed while no name was chosen yet.
-    bool Execute(Platform& platform, QWidget* owner, const QString& firstProposal = QString());
+    bool Exec(Platform& platform, QWidget* owner, const QString& firstProposal = QString());
 
     // The file chosen last was written or read whole: it is now the document
     // of the tab the dialog serves. Tells whoever listens (the window title).

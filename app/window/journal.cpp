@@ -44,12 +44,12 @@ bool Journal::Pending() const {
 void Journal::Start() {
     Restore();
     // Every edit of a tab, the tab shown, a picture and a saved document.
-    connect(form_.VrijFiguurTabSheet, &FreeFigureTab::patternChanged, this, &Journal::Schedule);
-    connect(form_.TabSheetVrijeLijn, &FreeLinesTab::patternChanged, this, &Journal::Schedule);
-    connect(form_.MetselverbandenTab, &BrickTab::patternChanged, this, &Journal::Schedule);
-    connect(form_.PageControl1, &QTabWidget::currentChanged, this, &Journal::Schedule);
+    connect(form_.FigureTab, &FreeFigureTab::patternChanged, this, &Journal::Schedule);
+    connect(form_.LinesTab, &FreeLinesTab::patternChanged, this, &Journal::Schedule);
+    connect(form_.BrickPatternTab, &BrickTab::patternChanged, this, &Journal::Schedule);
+    connect(form_.Tabs, &QTabWidget::currentChanged, this, &Journal::Schedule);
     connect(&form_.Documents(), &TabDocuments::changed, this, &Journal::Schedule);
-    for (QAction* action : {form_.OpenPictureAction, form_.DeleteBackGroundImageAction})
+    for (QAction* action : {form_.OpenPictureAction, form_.ClearPictureAction})
         connect(action, &QAction::triggered, this, &Journal::Schedule);
     connect(&form_, &MainWindow::closed, this, [this] { WriteNow(); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { WriteNow(); });

@@ -69,31 +69,31 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      OpenDialogHatchfile(QStringLiteral("OpenDialogHatchfile"), FileDialogKind::Open,
+      OpenPatternDialog(QStringLiteral("OpenDialogHatchfile"), FileDialogKind::Open,
                           tr("Open"), PatternFilter(), QStringLiteral("pat")),
-      SaveDialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, tr("Save"),
+      BrickSaveDialog(QStringLiteral("SaveDialog"), FileDialogKind::Save, tr("Save"),
                  PatternFilter(), QStringLiteral("pat")),
-      SaveDialogVrijeLijn(QStringLiteral("SaveDialogVrijeLijn"), FileDialogKind::Save,
+      LinesSaveDialog(QStringLiteral("SaveDialogVrijeLijn"), FileDialogKind::Save,
                           tr("Save"), PatternFilter(), QStringLiteral("pat")),
-      SaveDialogVrijFiguurHatch(QStringLiteral("SaveDialogVrijFiguurHatch"), FileDialogKind::Save,
+      FigureSaveDialog(QStringLiteral("SaveDialogVrijFiguurHatch"), FileDialogKind::Save,
                                 tr("Save"), PatternFilter(), QStringLiteral("pat")),
-      SaveDialogVrijFiguur(QStringLiteral("SaveDialogVrijFiguur"), FileDialogKind::Save,
+      SaveListDialog(QStringLiteral("SaveDialogVrijFiguur"), FileDialogKind::Save,
                            tr("Save"), QString(), QStringLiteral("txt")),
-      OpenDialogVrijFiguur(QStringLiteral("OpenDialogVrijFiguur"), FileDialogKind::Open,
+      OpenListDialog(QStringLiteral("OpenDialogVrijFiguur"), FileDialogKind::Open,
                            tr("Open"), QString(), QStringLiteral("txt")),
       OpenPictureDialog(QStringLiteral("OpenPictureDialog"), FileDialogKind::OpenPicture,
                         QString(), QString(), QString()),
       platform_(platform),
-      context_(platform, SaveDialog, *this),
-      linesContext_(platform, SaveDialogVrijeLijn, *this),
-      figureContext_(platform, SaveDialogVrijFiguurHatch, *this) {
+      context_(platform, BrickSaveDialog, *this),
+      linesContext_(platform, LinesSaveDialog, *this),
+      figureContext_(platform, FigureSaveDialog, *this) {
     for (TabContext* context : {&context_, &linesContext_, &figureContext_})
-        context->SetPreviewCommand([this] { PreviewExecute(); });
-    OpenDialogLibrary.SetFileMustExist(true);
-    OpenDialogLibrary.SetPathMustExist(true);
-    SaveDialogLibrary.SetPathMustExist(true);
+        context->SetPreviewCommand([this] { ShowPreview(); });
+    OpenLibraryDialog.SetFileMustExist(true);
+    OpenLibraryDialog.SetPathMustExist(true);
+    SaveLibraryDialog.SetPathMustExist(true);
     for (TabContext* context : {&context_, &linesContext_, &figureContext_})
-        context->SetLibraryDialogs(&OpenDialogLibrary, &SaveDialogLibrary);
+        context->SetLibraryDialogs(&OpenLibraryDialog, &SaveLibraryDialog);
     setObjectName(QStringLiteral("MainForm"));
     // The written size is where the window starts and the smallest it gets;
     // above it the canvas and the grids take the room.
@@ -102,60 +102,60 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     setFont(DesignFont());
     setWindowIcon(MakeIcon(IconKind::Program));
 
-    OpenDialogHatchfile.SetFileMustExist(true);
-    OpenDialogHatchfile.SetPathMustExist(true);
-    SaveDialogVrijFiguur.SetPathMustExist(true);
-    OpenDialogVrijFiguur.SetFileMustExist(true);
-    OpenDialogVrijFiguur.SetPathMustExist(true);
+    OpenPatternDialog.SetFileMustExist(true);
+    OpenPatternDialog.SetPathMustExist(true);
+    SaveListDialog.SetPathMustExist(true);
+    OpenListDialog.SetFileMustExist(true);
+    OpenListDialog.SetPathMustExist(true);
     OpenPictureDialog.SetFileMustExist(true);
 
-    OpenHatchAction = MakeAction("OpenHatchAction");
-    OpenHatchAction->setIcon(MakeIcon(IconKind::OpenFile));
+    OpenPatternAction = MakeAction("OpenHatchAction");
+    OpenPatternAction->setIcon(MakeIcon(IconKind::OpenFile));
     AboutAction = MakeAction("AboutAction");
-    AddfiguurLijn = MakeAction("AddfiguurLijn");
-    AddfiguurLijn->setIcon(MakeIcon(IconKind::AddLine));
-    DeleteFiguurLijnAction = MakeAction("DeleteFiguurLijnAction");
-    DeleteFiguurLijnAction->setIcon(MakeIcon(IconKind::DeleteLine));
-    SafeVrijFiguurlist = MakeAction("SafeVrijFiguurlist");
-    SafeVrijFiguurlist->setIcon(MakeIcon(IconKind::SaveFile));
-    OpenVrijfiguurList = MakeAction("OpenVrijfiguurList");
-    OpenVrijfiguurList->setIcon(MakeIcon(IconKind::OpenFile));
+    AddRowAction = MakeAction("AddfiguurLijn");
+    AddRowAction->setIcon(MakeIcon(IconKind::AddLine));
+    DeleteRowAction = MakeAction("DeleteFiguurLijnAction");
+    DeleteRowAction->setIcon(MakeIcon(IconKind::DeleteLine));
+    SaveListAction = MakeAction("SafeVrijFiguurlist");
+    SaveListAction->setIcon(MakeIcon(IconKind::SaveFile));
+    OpenListAction = MakeAction("OpenVrijfiguurList");
+    OpenListAction->setIcon(MakeIcon(IconKind::OpenFile));
     OpenPictureAction = MakeAction("OpenPictureAction");
     OpenPictureAction->setIcon(MakeIcon(IconKind::OpenImage));
-    DeleteBackGroundImageAction = MakeAction("DeleteBackGroundImageAction");
-    DeleteBackGroundImageAction->setIcon(MakeIcon(IconKind::ClearImage));
-    HelpVrijeFiguurAction = MakeAction("HelpVrijeFiguurAction");
-    HelpVrijeFiguurAction->setIcon(MakeIcon(IconKind::Help));
-    for (QAction* action : {AddfiguurLijn, DeleteFiguurLijnAction, SafeVrijFiguurlist,
-                            OpenPictureAction, DeleteBackGroundImageAction})
+    ClearPictureAction = MakeAction("DeleteBackGroundImageAction");
+    ClearPictureAction->setIcon(MakeIcon(IconKind::ClearImage));
+    FigureHelpAction = MakeAction("HelpVrijeFiguurAction");
+    FigureHelpAction->setIcon(MakeIcon(IconKind::Help));
+    for (QAction* action : {AddRowAction, DeleteRowAction, SaveListAction,
+                            OpenPictureAction, ClearPictureAction})
         action->setEnabled(false);
 
-    Label2 = new QLabel(QStringLiteral("Quiltmark Beta"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(6, 6, 317, 33);
+    TitleLabel = new QLabel(QStringLiteral("Quiltmark Beta"), this);
+    TitleLabel->setObjectName(QStringLiteral("Label2"));
+    TitleLabel->setGeometry(6, 6, 317, 33);
     QFont title(FamilyOrStandIn(QString::fromLatin1(kDesignFamily)));
     title.setPixelSize(27);
     title.setBold(true);
     title.setItalic(true);
-    Label2->setFont(title);
+    TitleLabel->setFont(title);
 
     AboutButton = new QPushButton(this);
     AboutButton->setObjectName(QStringLiteral("AboutButton"));
     AboutButton->setGeometry(568, 10, 75, 25);
     AboutButton->setIcon(MakeIcon(IconKind::About));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(4, 46, 641, 469);
-    VrijFiguurTabSheet = new FreeFigureTab(
-        figureContext_, FigureCommands{AddfiguurLijn, DeleteFiguurLijnAction, SafeVrijFiguurlist,
-                                 OpenVrijfiguurList, OpenPictureAction, DeleteBackGroundImageAction,
-                                 HelpVrijeFiguurAction});
-    TabSheetVrijeLijn = new FreeLinesTab(linesContext_, OpenHatchAction);
-    MetselverbandenTab = new BrickTab(context_);
-    PageControl1->addTab(VrijFiguurTabSheet, tr("Vrije figuur"));
-    PageControl1->addTab(TabSheetVrijeLijn, tr("Vrije lijnen"));
-    PageControl1->addTab(MetselverbandenTab, tr("Metselverbanden"));
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("PageControl1"));
+    Tabs->setGeometry(4, 46, 641, 469);
+    FigureTab = new FreeFigureTab(
+        figureContext_, FigureCommands{AddRowAction, DeleteRowAction, SaveListAction,
+                                 OpenListAction, OpenPictureAction, ClearPictureAction,
+                                 FigureHelpAction});
+    LinesTab = new FreeLinesTab(linesContext_, OpenPatternAction);
+    BrickPatternTab = new BrickTab(context_);
+    // Their titles: SetTexts.
+    for (QWidget* tab : std::initializer_list<QWidget*>{FigureTab, LinesTab, BrickPatternTab})
+        Tabs->addTab(tab, QString());
 
     CloseButton = new QPushButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
@@ -167,37 +167,37 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent)
     BottomPanel->setFrameStyle(QFrame::NoFrame);
     BottomPanel->setGeometry(0, height() - 2, width(), 2);
 
-    FormCreate();
+    SetTexts();
 
-    NewVrijHatch = new FigureSizeDialog(this);
-    ErrorForm = new ErrorListDialog(this);
-    InputRubberForm = new LengthEntryDialog(this);
-    VrijFiguurTabSheet->UseDialogs(FigureDialogs{NewVrijHatch, ErrorForm, InputRubberForm,
-                                                 &SaveDialogVrijFiguur, &OpenDialogVrijFiguur,
+    NewFigureDialog = new FigureSizeDialog(this);
+    ErrorList = new ErrorListDialog(this);
+    LengthEntry = new LengthEntryDialog(this);
+    FigureTab->UseDialogs(FigureDialogs{NewFigureDialog, ErrorList, LengthEntry,
+                                                 &SaveListDialog, &OpenListDialog,
                                                  &OpenPictureDialog});
 
     connect(AboutButton, &QPushButton::clicked, AboutAction, &QAction::trigger);
-    context_.Connect(AboutAction, &QAction::triggered, this, &MainWindow::AboutActionExecute);
-    context_.Connect(CloseButton, &QPushButton::clicked, this, &MainWindow::CloseButtonClick);
-    context_.Connect(OpenHatchAction, &QAction::triggered, this, &MainWindow::OpenHatchActionExecute);
+    context_.Connect(AboutAction, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    context_.Connect(OpenPatternAction, &QAction::triggered, this, &MainWindow::OpenPattern);
 
     documents_ = new TabDocuments(*this);
-    for (FileDialog* dialog : {&SaveDialog})
-        documents_->Follow(*dialog, MetselverbandenTab);
-    for (FileDialog* dialog : {&SaveDialogVrijeLijn, &OpenDialogHatchfile})
-        documents_->Follow(*dialog, TabSheetVrijeLijn);
-    for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur, &OpenDialogVrijFiguur})
-        documents_->Follow(*dialog, VrijFiguurTabSheet);
-    connect(VrijFiguurTabSheet, &FreeFigureTab::newDocument, this, [this] {
+    for (FileDialog* dialog : {&BrickSaveDialog})
+        documents_->Follow(*dialog, BrickPatternTab);
+    for (FileDialog* dialog : {&LinesSaveDialog, &OpenPatternDialog})
+        documents_->Follow(*dialog, LinesTab);
+    for (FileDialog* dialog : {&FigureSaveDialog, &SaveListDialog, &OpenListDialog})
+        documents_->Follow(*dialog, FigureTab);
+    connect(FigureTab, &FreeFigureTab::newDocument, this, [this] {
         documents_->StartNew(SessionTab::Figure);
-        for (FileDialog* dialog : {&SaveDialogVrijFiguurHatch, &SaveDialogVrijFiguur})
+        for (FileDialog* dialog : {&FigureSaveDialog, &SaveListDialog})
             dialog->StartNewDocument();
     });
 
     MakeKeyCommands();
     auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
     anchors->Add(AboutButton, {1, 0, 0, 0});
-    anchors->Add(PageControl1, {0, 0, 1, 1});
+    anchors->Add(Tabs, {0, 0, 1, 1});
     anchors->Add(CloseButton, {1, 1, 0, 0});
     anchors->Add(BottomPanel, {0, 1, 1, 0});
     CentreOnScreen(*this);
@@ -218,8 +218,8 @@ MainWindow::~MainWindow() {
     // bond selector reports its text as it loses the focus). Every handler
     // is connected with the window or a tab as its context: cut those
     // connections now, so that no signal reaches a half-destroyed form.
-    const QObject* const handlers[] = {this, VrijFiguurTabSheet, TabSheetVrijeLijn,
-                                       MetselverbandenTab};
+    const QObject* const handlers[] = {this, FigureTab, LinesTab,
+                                       BrickPatternTab};
     for (QObject* control : findChildren<QObject*>())
         for (const QObject* receiver : handlers)
             QObject::disconnect(control, nullptr, receiver, nullptr);
@@ -231,65 +231,64 @@ QAction* MainWindow::MakeAction(const char* name) {
     return action;
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::SetTexts() {
     ApplyFontRule(*this);
     // One taskbar entry for the main window and minimise/restore acting on it
     // come with the window being the program's only top-level window.
     ColourBottomStrip(*BottomPanel);
 
-    VrijFiguurTabSheet->SetTexts();
-    VrijFiguurTabSheet->ResetEditorFlags();
-    MetselverbandenTab->SetTexts();
+    FigureTab->SetTexts();
+    FigureTab->ResetEditorFlags();
+    BrickPatternTab->SetTexts();
     CloseButton->setText(tr("Close"));
     CloseButton->setToolTip(QStringLiteral("Ctrl+Q"));
 
-    SetHint(OpenHatchAction, tr("Open Hatchfile"));
+    SetHint(OpenPatternAction, tr("Open Hatchfile"));
     AboutAction->setText(tr("About"));
-    SetHint(AddfiguurLijn, tr("Add line"));
-    SetHint(DeleteFiguurLijnAction, tr("Delete line"));
-    SetHint(SafeVrijFiguurlist, tr("Save list with coordinations"));
-    SetHint(OpenVrijfiguurList, tr("Open list with coordinations"));
+    SetHint(AddRowAction, tr("Add line"));
+    SetHint(DeleteRowAction, tr("Delete line"));
+    SetHint(SaveListAction, tr("Save list with coordinations"));
+    SetHint(OpenListAction, tr("Open list with coordinations"));
     SetHint(OpenPictureAction, tr("Open background image"));
-    SetHint(DeleteBackGroundImageAction, tr("Clear background image"));
-    SetHint(HelpVrijeFiguurAction, tr("explanation how to use free figurepattern"));
-    // After the command hints: the free-line button that runs OpenHatchAction
+    SetHint(ClearPictureAction, tr("Clear background image"));
+    SetHint(FigureHelpAction, tr("explanation how to use free figurepattern"));
+    // After the command hints: the free-line button that runs OpenPatternAction
     // keeps a hint of its own.
-    TabSheetVrijeLijn->SetTexts();
+    LinesTab->SetTexts();
     AboutButton->setText(tr("About"));
 
-    SaveDialogVrijFiguur.SetFilter(TextFilter());
-    OpenDialogVrijFiguur.SetFilter(TextFilter());
+    SaveListDialog.SetFilter(TextFilter());
+    OpenListDialog.SetFilter(TextFilter());
     OpenPictureDialog.SetFilter(PictureFilter());
     OpenPictureDialog.SetSelectedFilter(tr("All pictures"));
 
-    PageControl1->clear();
-    PageControl1->addTab(VrijFiguurTabSheet, tr("Free figurepattern"));
-    PageControl1->addTab(TabSheetVrijeLijn, tr("Free linespattern"));
-    PageControl1->addTab(MetselverbandenTab, tr("Brick pattern"));
+    Tabs->setTabText(Tabs->indexOf(FigureTab), tr("Free figurepattern"));
+    Tabs->setTabText(Tabs->indexOf(LinesTab), tr("Free linespattern"));
+    Tabs->setTabText(Tabs->indexOf(BrickPatternTab), tr("Brick pattern"));
 
     setWindowTitle(QString::fromLatin1(kProgramTitle));
 }
 
-void MainWindow::FormShow() {
-    MetselverbandenTab->ShowFirstBond();
-    PageControl1->setCurrentWidget(VrijFiguurTabSheet);
+void MainWindow::FirstShown() {
+    BrickPatternTab->ShowFirstBond();
+    Tabs->setCurrentWidget(FigureTab);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        RunGuarded([this] { FormShow(); });
+        RunGuarded([this] { FirstShown(); });
     }
 }
 
 bool MainWindow::CommaBecomesPoint(const QWidget* receiver) const {
-    return receiver && (MetselverbandenTab->TakesCommaRule(receiver) ||
-                        TabSheetVrijeLijn->TakesCommaRule(receiver) ||
-                        VrijFiguurTabSheet->TakesCommaRule(receiver));
+    return receiver && (BrickPatternTab->TakesCommaRule(receiver) ||
+                        LinesTab->TakesCommaRule(receiver) ||
+                        FigureTab->TakesCommaRule(receiver));
 }
 
-bool MainWindow::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
+bool MainWindow::FilterText(QWidget* receiver, QKeyEvent* event) {
     constexpr Qt::KeyboardModifiers kCommandKeys =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     // Alt with a letter is no text: the fields would take the letter as typed.
@@ -304,15 +303,15 @@ bool MainWindow::FormKeyPress(QWidget* receiver, QKeyEvent* event) {
         return true;
     }
     // Then a digit typed while a segment is drawn opens the quick entry box.
-    return VrijFiguurTabSheet->FormKeyPress(event);
+    return FigureTab->FilterText(event);
 }
 
-bool MainWindow::FormKeyDown(QWidget* receiver, QKeyEvent* event) {
+bool MainWindow::FilterKeyDown(QWidget* receiver, QKeyEvent* event) {
     bool used = false;
     RunGuarded([&] { used = RunShortcut(receiver, event); });
     if (used)
         return true;
-    return VrijFiguurTabSheet->FormKeyDown(event);
+    return FigureTab->FilterKeyDown(event);
 }
 
 namespace {
@@ -332,14 +331,14 @@ void Trigger(QAction* action) {
 }  // namespace
 
 void MainWindow::MakeKeyCommands() {
-    FreeFigureTab* figure = VrijFiguurTabSheet;
-    FreeLinesTab* lines = TabSheetVrijeLijn;
-    BrickTab* brick = MetselverbandenTab;
-    const auto shown = [this](QWidget* tab) { return [this, tab](QWidget*) { return PageControl1->currentWidget() == tab; }; };
+    FreeFigureTab* figure = FigureTab;
+    FreeLinesTab* lines = LinesTab;
+    BrickTab* brick = BrickPatternTab;
+    const auto shown = [this](QWidget* tab) { return [this, tab](QWidget*) { return Tabs->currentWidget() == tab; }; };
     // Undo, redo, the row keys and paste leave text fields and cell editors
     // to act on their own text, as in every editor.
     const auto shownOutsideText = [this](QWidget* tab) {
-        return [this, tab](QWidget* receiver) { return PageControl1->currentWidget() == tab && !EditsText(receiver); };
+        return [this, tab](QWidget* receiver) { return Tabs->currentWidget() == tab && !EditsText(receiver); };
     };
     const auto in = [](QWidget* target) { return [target](QWidget* receiver) { return receiver == target; }; };
     const QString createHatch = tr("Create Hatch on the tab that is shown");
@@ -347,7 +346,7 @@ void MainWindow::MakeKeyCommands() {
 
     const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
     k.Add(figure, QStringLiteral("CreateHatchKey"), {ctrlE}, QStringLiteral("Ctrl+E"), createHatch, shown(figure),
-          [figure] { figure->ButtonCreateHatchClick(); });
+          [figure] { figure->CreateHatch(); });
     k.Add(lines, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(lines),
           [lines] { lines->VrijeLijnMaakHatchClick(); });
     k.Add(brick, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(brick),
@@ -357,7 +356,7 @@ void MainWindow::MakeKeyCommands() {
     k.Add(figure, QStringLiteral("SaveKey"), {ctrlS}, QStringLiteral("Ctrl+S"),
           tr("Save the tab's own document: on the figure tab its list with coordinates, on the other "
                          "tabs the pattern (as Create Hatch)"),
-          shown(figure), [this] { Trigger(SafeVrijFiguurlist); });
+          shown(figure), [this] { Trigger(SaveListAction); });
     k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(lines),
           [lines] { lines->VrijeLijnMaakHatchClick(); });
     k.Add(brick, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(brick),
@@ -366,14 +365,14 @@ void MainWindow::MakeKeyCommands() {
     const QKeySequence ctrlO(Qt::CTRL | Qt::Key_O);
     k.Add(figure, QStringLiteral("OpenKey"), {ctrlO}, QStringLiteral("Ctrl+O"),
           tr("Open: a list with coordinates on the figure tab, a pattern file on the lines tab"),
-          shown(figure), [this] { Trigger(OpenVrijfiguurList); });
+          shown(figure), [this] { Trigger(OpenListAction); });
     k.Add(lines, QStringLiteral("OpenKey"), {ctrlO}, QString(), QString(), shown(lines),
-          [this] { Trigger(OpenHatchAction); });
+          [this] { Trigger(OpenPatternAction); });
 
     k.Add(figure, QStringLiteral("NewFigureKey"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, QStringLiteral("Ctrl+N"),
           tr("A new figure"), nullptr, [this, figure] {
-              PageControl1->setCurrentWidget(figure);
-              figure->NieuwFiguurClick();
+              Tabs->setCurrentWidget(figure);
+              figure->NewFigure();
           });
 
     const QKeySequence ctrlZ(Qt::CTRL | Qt::Key_Z);
@@ -397,31 +396,31 @@ void MainWindow::MakeKeyCommands() {
 
     const QKeySequence insert(Qt::Key_Insert);
     k.Add(figure, QStringLiteral("AddRowKey"), {insert}, QStringLiteral("Insert"),
-          tr("Add a row to the grid that has the focus"), in(figure->FiguurGrid),
-          [this] { Trigger(AddfiguurLijn); });
+          tr("Add a row to the grid that has the focus"), in(figure->CoordinateGrid),
+          [this] { Trigger(AddRowAction); });
     k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), QString(), in(lines->LijnGrid),
           [lines] { lines->VrijLijnPlusClick(); });
     const QKeySequence ctrlDelete(Qt::CTRL | Qt::Key_Delete);
     k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QStringLiteral("Ctrl+Delete"),
-          tr("Delete the selected row of the grid that has the focus"), in(figure->FiguurGrid),
-          [this] { Trigger(DeleteFiguurLijnAction); });
+          tr("Delete the selected row of the grid that has the focus"), in(figure->CoordinateGrid),
+          [this] { Trigger(DeleteRowAction); });
     k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), QString(), in(lines->LijnGrid),
           [lines] { lines->VrijLijnMinClick(); });
     k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)}, QStringLiteral("Delete"),
           tr("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
-          in(figure->HatchImage), [this] { Trigger(DeleteFiguurLijnAction); });
+          in(figure->Canvas), [this] { Trigger(DeleteRowAction); });
     const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
     k.Add(figure, QStringLiteral("PasteKey"), {ctrlV}, QStringLiteral("Ctrl+V"),
           tr("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
                          "rows are added as needed"),
-          in(figure->FiguurGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
+          in(figure->CoordinateGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
     k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), QString(), in(lines->LijnGrid),
           [lines] { lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text()); });
 
     k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)}, QStringLiteral("Home"),
           tr("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
                          "middle drag or Space and drag moves the view)"),
-          in(figure->HatchImage), [figure] { figure->FitCanvas(); });
+          in(figure->Canvas), [figure] { figure->FitCanvas(); });
     k.Describe(QStringLiteral("Esc"), tr("Cancel a segment you have started"));
     k.Describe(QStringLiteral("Shift"), tr("While drawing: lock the line to horizontal or vertical"));
     k.Describe(tr("0 to 9"), tr("While drawing: type the segment's length"));
@@ -430,13 +429,13 @@ void MainWindow::MakeKeyCommands() {
 
     const QKeySequence f1(Qt::Key_F1);
     k.Add(figure, QStringLiteral("HelpKey"), {f1}, QStringLiteral("F1"), tr("This help"), shown(figure),
-          [this] { Trigger(HelpVrijeFiguurAction); });
+          [this] { Trigger(FigureHelpAction); });
     k.Add(lines, QStringLiteral("HelpKey"), {f1}, QString(), QString(), shown(lines),
           [lines] { lines->VrijeLijnHelpClick(); });
     k.Add(this, QStringLiteral("PreviewKey"), {QKeySequence(Qt::Key_F5)}, QStringLiteral("F5"),
           tr("Preview: a picture of the pattern the tab would write now, and what a drawing program "
                          "will make of it; it follows your edits"),
-          nullptr, [this] { PreviewExecute(); });
+          nullptr, [this] { ShowPreview(); });
     k.Add(this, QStringLiteral("CloseKey"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, QStringLiteral("Ctrl+Q"),
           tr("Close Quiltmark"), nullptr, [this] { close(); });
 
@@ -447,8 +446,8 @@ bool MainWindow::RunShortcut(QWidget* receiver, QKeyEvent* event) {
     return keyCommands_.Run(receiver, event);
 }
 
-bool MainWindow::FormKeyUp(QWidget*, QKeyEvent* event) {
-    VrijFiguurTabSheet->FormKeyUp(event);
+bool MainWindow::FilterKeyUp(QWidget*, QKeyEvent* event) {
+    FigureTab->FilterKeyUp(event);
     return false;
 }
 
@@ -459,56 +458,45 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (receiver->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (type == QEvent::KeyRelease)
-                return FormKeyUp(receiver, key);
-            if (FormKeyDown(receiver, key))
+                return FilterKeyUp(receiver, key);
+            if (FilterKeyDown(receiver, key))
                 return true;
             if (!key->text().isEmpty())
-                return FormKeyPress(receiver, key);
+                return FilterText(receiver, key);
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool MainWindow::FormCloseQuery() {
-    return true;
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
+    // Nothing is asked: the journal keeps every tab's work for the next start.
     event->accept();
     ProgramSettings().setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
     emit closed();
 }
 
-void MainWindow::CloseButtonClick() {
-    close();
-}
-
-void MainWindow::AboutActionExecute() {
+void MainWindow::ShowAbout() {
     std::unique_ptr<AboutDialog> about = std::make_unique<AboutDialog>(platform_, this);
     platform_.ExecModal(*about);
 }
 
-void MainWindow::PreviewExecute() {
+void MainWindow::ShowPreview() {
     if (!preview_)
         preview_ = new PreviewWindow(
             platform_,
-            PreviewTabs{PageControl1,
-                        {{VrijFiguurTabSheet, VrijFiguurTabSheet},
-                         {TabSheetVrijeLijn, TabSheetVrijeLijn},
-                         {MetselverbandenTab, MetselverbandenTab}}},
+            PreviewTabs{Tabs,
+                        {{FigureTab, FigureTab},
+                         {LinesTab, LinesTab},
+                         {BrickPatternTab, BrickPatternTab}}},
             this);
     preview_->Open();
 }
 
-void MainWindow::OpenHatchActionExecute() {
-    if (!OpenDialogHatchfile.Execute(platform_, this))
+void MainWindow::OpenPattern() {
+    if (!OpenPatternDialog.Exec(platform_, this))
         return;
-    if (TabSheetVrijeLijn->LoadPatternFile(OpenDialogHatchfile.FileName()))
-        OpenDialogHatchfile.DocumentDone();
+    if (LinesTab->LoadPatternFile(OpenPatternDialog.FileName()))
+        OpenPatternDialog.DocumentDone();
 }
 
 }  // namespace quiltmark

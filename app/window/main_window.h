@@ -6,7 +6,7 @@
 // controls and handlers; the window holds what the tabs share.
 //
 // Key preview: the window sees every key typed into any of its controls
-// before the control does (FormKeyDown, FormKeyPress, FormKeyUp). A key that
+// before the control does (FilterKeyDown, FilterText, FilterKeyUp). A key that
 // a control does not use travels on to its parents and may be previewed once
 // more on the way; only keys the preview consumes change anything.
 
@@ -45,65 +45,63 @@ public:
     Platform& platform() { return platform_; }
 
     // Window level.
-    QLabel* Label2;
+    QLabel* TitleLabel;
     QPushButton* AboutButton;
-    QTabWidget* PageControl1;
+    QTabWidget* Tabs;
     QPushButton* CloseButton;
     QFrame* BottomPanel;
 
     // The tabs, in their order.
-    FreeFigureTab* VrijFiguurTabSheet;
-    FreeLinesTab* TabSheetVrijeLijn;
-    BrickTab* MetselverbandenTab;
+    FreeFigureTab* FigureTab;
+    FreeLinesTab* LinesTab;
+    BrickTab* BrickPatternTab;
 
     // Commands (ActionList).
-    QAction* OpenHatchAction;
+    QAction* OpenPatternAction;
     QAction* AboutAction;
-    QAction* AddfiguurLijn;
-    QAction* DeleteFiguurLijnAction;
-    QAction* SafeVrijFiguurlist;
-    QAction* OpenVrijfiguurList;
+    QAction* AddRowAction;
+    QAction* DeleteRowAction;
+    QAction* SaveListAction;
+    QAction* OpenListAction;
     QAction* OpenPictureAction;
-    QAction* DeleteBackGroundImageAction;
-    QAction* HelpVrijeFiguurAction;
+    QAction* ClearPictureAction;
+    QAction* FigureHelpAction;
 
     // File dialogs; each proposes the file name chosen last. Each tab writes
-    // its patterns through a save dialog of its own (SaveDialog is the brick
+    // its patterns through a save dialog of its own (BrickSaveDialog is the brick
     // tab's), so that no tab proposes another tab's file.
-    FileDialog OpenDialogHatchfile;
-    FileDialog SaveDialog;
-    FileDialog SaveDialogVrijeLijn;
-    FileDialog SaveDialogVrijFiguurHatch;
-    FileDialog SaveDialogVrijFiguur;
-    FileDialog OpenDialogVrijFiguur;
+    FileDialog OpenPatternDialog;
+    FileDialog BrickSaveDialog;
+    FileDialog LinesSaveDialog;
+    FileDialog FigureSaveDialog;
+    FileDialog SaveListDialog;
+    FileDialog OpenListDialog;
     FileDialog OpenPictureDialog;
     // Pattern libraries: opened in the browser, and saved into.
-    FileDialog OpenDialogLibrary{QStringLiteral("OpenDialogLibrary"), FileDialogKind::Open,
+    FileDialog OpenLibraryDialog{QStringLiteral("OpenDialogLibrary"), FileDialogKind::Open,
                                  tr("Open library"), tr("hatchfiles|*.pat"),
                                  QStringLiteral("pat")};
-    FileDialog SaveDialogLibrary{QStringLiteral("SaveDialogLibrary"), FileDialogKind::Save,
+    FileDialog SaveLibraryDialog{QStringLiteral("SaveDialogLibrary"), FileDialogKind::Save,
                                  tr("Save into library"),
                                  tr("hatchfiles|*.pat"), QStringLiteral("pat")};
 
     // The small dialogs that live as long as the window.
-    FigureSizeDialog* NewVrijHatch;
-    ErrorListDialog* ErrorForm;
-    LengthEntryDialog* InputRubberForm;
+    FigureSizeDialog* NewFigureDialog;
+    ErrorListDialog* ErrorList;
+    LengthEntryDialog* LengthEntry;
 
     // Handlers.
-    void FormCreate();
-    void FormShow();
+    void SetTexts();
+    void FirstShown();
     // Key preview; true when the key was consumed.
-    bool FormKeyPress(QWidget* receiver, QKeyEvent* event);
-    bool FormKeyDown(QWidget* receiver, QKeyEvent* event);
-    bool FormKeyUp(QWidget* receiver, QKeyEvent* event);
-    bool FormCloseQuery();
-    void CloseButtonClick();
-    void AboutActionExecute();
-    void OpenHatchActionExecute();
+    bool FilterText(QWidget* receiver, QKeyEvent* event);
+    bool FilterKeyDown(QWidget* receiver, QKeyEvent* event);
+    bool FilterKeyUp(QWidget* receiver, QKeyEvent* event);
+    void ShowAbout();
+    void OpenPattern();
     // Opens the preview window (made the first time), or brings it to the
     // front: the Preview buttons of the tabs and F5.
-    void PreviewExecute();
+    void ShowPreview();
     // The preview window; null until it is first opened.
     PreviewWindow* Preview() const { return preview_; }
 

@@ -31,7 +31,7 @@ SaveMessages PatternSaveMessages() {
 SaveOutcome SaveFile(Platform& platform, FileDialog& saveDialog, QWidget* owner,
                      std::string_view bytes, const SaveQuestions& questions,
                      const QString& firstProposal) {
-    if (!saveDialog.Execute(platform, owner, firstProposal))
+    if (!saveDialog.Exec(platform, owner, firstProposal))
         return SaveOutcome::Cancelled;
     const SaveOutcome outcome = WriteChosenFile(platform, saveDialog.FileName(), bytes, questions);
     if (outcome == SaveOutcome::Written)

@@ -21,19 +21,19 @@ QString WindowTitleFor(const QString& documentPath) {
 }
 
 TabDocuments::TabDocuments(MainWindow& form) : QObject(&form), form_(form) {
-    connect(form.VrijFiguurTabSheet, &FreeFigureTab::patternChanged, this,
+    connect(form.FigureTab, &FreeFigureTab::patternChanged, this,
             [this] { Recheck(SessionTab::Figure); });
-    connect(form.TabSheetVrijeLijn, &FreeLinesTab::patternChanged, this,
+    connect(form.LinesTab, &FreeLinesTab::patternChanged, this,
             [this] { Recheck(SessionTab::Lines); });
-    connect(form.MetselverbandenTab, &BrickTab::patternChanged, this,
+    connect(form.BrickPatternTab, &BrickTab::patternChanged, this,
             [this] { Recheck(SessionTab::Brick); });
-    connect(form.PageControl1, &QTabWidget::currentChanged, this, [this] { ShowTitle(); });
+    connect(form.Tabs, &QTabWidget::currentChanged, this, [this] { ShowTitle(); });
 }
 
 SessionTab TabDocuments::TabOf(const QWidget* tab) const {
-    if (tab == form_.TabSheetVrijeLijn)
+    if (tab == form_.LinesTab)
         return SessionTab::Lines;
-    if (tab == form_.MetselverbandenTab)
+    if (tab == form_.BrickPatternTab)
         return SessionTab::Brick;
     return SessionTab::Figure;
 }
@@ -54,9 +54,9 @@ void TabDocuments::TakeSnapshot(SessionTab tab) {
     entry.lines.reset();
     entry.figure.reset();
     switch (tab) {
-    case SessionTab::Brick: entry.brick = CaptureBrick(*form_.MetselverbandenTab); break;
-    case SessionTab::Lines: entry.lines = CaptureLines(*form_.TabSheetVrijeLijn); break;
-    case SessionTab::Figure: entry.figure = CaptureFigure(*form_.VrijFiguurTabSheet).figure; break;
+    case SessionTab::Brick: entry.brick = CaptureBrick(*form_.BrickPatternTab); break;
+    case SessionTab::Lines: entry.lines = CaptureLines(*form_.LinesTab); break;
+    case SessionTab::Figure: entry.figure = CaptureFigure(*form_.FigureTab).figure; break;
     }
 }
 
@@ -94,11 +94,11 @@ void TabDocuments::StartNew(SessionTab tab) {
 bool TabDocuments::Differs(SessionTab tab) const {
     const Entry& entry = entries_[static_cast<std::size_t>(tab)];
     switch (tab) {
-    case SessionTab::Brick: return !entry.brick || !(*entry.brick == CaptureBrick(*form_.MetselverbandenTab));
-    case SessionTab::Lines: return !entry.lines || !(*entry.lines == CaptureLines(*form_.TabSheetVrijeLijn));
+    case SessionTab::Brick: return !entry.brick || !(*entry.brick == CaptureBrick(*form_.BrickPatternTab));
+    case SessionTab::Lines: return !entry.lines || !(*entry.lines == CaptureLines(*form_.LinesTab));
     case SessionTab::Figure:
         return !entry.figure ||
-               !SameFigureDocument(*entry.figure, CaptureFigure(*form_.VrijFiguurTabSheet).figure);
+               !SameFigureDocument(*entry.figure, CaptureFigure(*form_.FigureTab).figure);
     }
     return true;
 }
@@ -116,7 +116,7 @@ void TabDocuments::Recheck(SessionTab tab) {
 }
 
 void TabDocuments::ShowTitle() {
-    QWidget* shown = form_.PageControl1->currentWidget();
+    QWidget* shown = form_.Tabs->currentWidget();
     const Entry& entry = entries_[static_cast<std::size_t>(TabOf(shown))];
     form_.setWindowTitle(WindowTitleFor(entry.path));
     form_.setWindowModified(entry.modified);

@@ -27,11 +27,11 @@ void StartHistoryAfresh(GridHistory& history) {
 
 QWidget* PageOf(MainWindow& form, SessionTab tab) {
     switch (tab) {
-    case SessionTab::Figure: return form.VrijFiguurTabSheet;
-    case SessionTab::Lines: return form.TabSheetVrijeLijn;
-    case SessionTab::Brick: return form.MetselverbandenTab;
+    case SessionTab::Figure: return form.FigureTab;
+    case SessionTab::Lines: return form.LinesTab;
+    case SessionTab::Brick: return form.BrickPatternTab;
     }
-    return form.VrijFiguurTabSheet;
+    return form.FigureTab;
 }
 
 }  // namespace
@@ -109,30 +109,30 @@ void RestoreFigure(FreeFigureTab& tab, const FigureSession& figure) {
 
 Session CaptureSession(MainWindow& form) {
     Session session;
-    QWidget* shown = form.PageControl1->currentWidget();
+    QWidget* shown = form.Tabs->currentWidget();
     for (SessionTab tab : {SessionTab::Figure, SessionTab::Lines, SessionTab::Brick}) {
         if (PageOf(form, tab) == shown)
             session.shown = tab;
         session.documents[static_cast<std::size_t>(tab)] = form.Documents().Document(tab);
     }
-    session.figure = CaptureFigure(*form.VrijFiguurTabSheet);
-    session.lines = CaptureLines(*form.TabSheetVrijeLijn);
-    session.brick = CaptureBrick(*form.MetselverbandenTab);
-    session.patternFiles = {Text(form.SaveDialogVrijFiguurHatch.FileName()),
-                            Text(form.SaveDialogVrijeLijn.FileName()), Text(form.SaveDialog.FileName())};
-    session.listFile = Text(form.SaveDialogVrijFiguur.FileName());
+    session.figure = CaptureFigure(*form.FigureTab);
+    session.lines = CaptureLines(*form.LinesTab);
+    session.brick = CaptureBrick(*form.BrickPatternTab);
+    session.patternFiles = {Text(form.FigureSaveDialog.FileName()),
+                            Text(form.LinesSaveDialog.FileName()), Text(form.BrickSaveDialog.FileName())};
+    session.listFile = Text(form.SaveListDialog.FileName());
     return session;
 }
 
 void RestoreSession(MainWindow& form, const Session& session) {
-    RestoreFigure(*form.VrijFiguurTabSheet, session.figure);
-    RestoreLines(*form.TabSheetVrijeLijn, session.lines);
-    RestoreBrick(*form.MetselverbandenTab, session.brick);
-    form.SaveDialogVrijFiguurHatch.SetFileName(Text(session.patternFiles[0]));
-    form.SaveDialogVrijeLijn.SetFileName(Text(session.patternFiles[1]));
-    form.SaveDialog.SetFileName(Text(session.patternFiles[2]));
-    form.SaveDialogVrijFiguur.SetFileName(Text(session.listFile));
-    form.PageControl1->setCurrentWidget(PageOf(form, session.shown));
+    RestoreFigure(*form.FigureTab, session.figure);
+    RestoreLines(*form.LinesTab, session.lines);
+    RestoreBrick(*form.BrickPatternTab, session.brick);
+    form.FigureSaveDialog.SetFileName(Text(session.patternFiles[0]));
+    form.LinesSaveDialog.SetFileName(Text(session.patternFiles[1]));
+    form.BrickSaveDialog.SetFileName(Text(session.patternFiles[2]));
+    form.SaveListDialog.SetFileName(Text(session.listFile));
+    form.Tabs->setCurrentWidget(PageOf(form, session.shown));
     for (SessionTab tab : {SessionTab::Figure, SessionTab::Lines, SessionTab::Brick})
         form.Documents().Restore(tab, session.documents[static_cast<std::size_t>(tab)]);
 }

@@ -20,8 +20,8 @@ namespace quiltmark::testing {
 inline void AnswerFigureSize(ScriptedPlatform& platform, const QString& width, const QString& height) {
     platform.modalRuns.push_back([width, height](QDialog& dialog) {
         auto& size = static_cast<FigureSizeDialog&>(dialog);
-        size.BreedteEdit->setText(width);
-        size.HoogteEdit->setText(height);
+        size.WidthEdit->setText(width);
+        size.HeightEdit->setText(height);
         return int(QDialog::Accepted);
     });
 }

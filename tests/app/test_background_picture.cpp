@@ -66,7 +66,7 @@ void TestBackgroundPicture::init() {
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    tab_ = form_->VrijFiguurTabSheet;
+    tab_ = form_->FigureTab;
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY2(!tab_->PictureReading().decoderProgram.isEmpty(), "the decoder lies beside the tests");
     NewFigure(300, 300);
@@ -80,7 +80,7 @@ void TestBackgroundPicture::cleanup() {
 
 void TestBackgroundPicture::NewFigure(int width, int height) {
     AnswerFigureSize(*platform_, width, height);
-    tab_->NieuwFiguurClick();
+    tab_->NewFigure();
 }
 
 QString TestBackgroundPicture::Write(const QString& name, const QByteArray& bytes) {
@@ -116,13 +116,13 @@ void TestBackgroundPicture::showsEveryFormat() {
              qPrintable(platform_->boxes.empty() ? QString() : platform_->boxes[0].text));
     QVERIFY(tab_->HasBackgroundPicture());
     // Two to one, fitted to the 302 pixel wide panel.
-    const QSize shown = tab_->BackGroundImage->pixmap().size();
+    const QSize shown = tab_->PictureLabel->pixmap().size();
     QCOMPARE(shown.width(), 302);
     QVERIFY(qAbs(shown.height() - 151) <= 1);
-    QVERIFY(tab_->HatchImage->PictureBehind());
-    QVERIFY(form_->DeleteBackGroundImageAction->isEnabled());
+    QVERIFY(tab_->Canvas->PictureBehind());
+    QVERIFY(form_->ClearPictureAction->isEnabled());
     // The cross: dark in the middle, light near the middle of the top edge.
-    const QImage picture = tab_->BackGroundImage->pixmap().toImage();
+    const QImage picture = tab_->PictureLabel->pixmap().toImage();
     QVERIFY(qGray(picture.pixel(shown.width() / 2, shown.height() / 2)) < 100);
     QVERIFY(qGray(picture.pixel(shown.width() / 2, 3)) > 150);
 }
@@ -166,18 +166,18 @@ void TestBackgroundPicture::refusesWhatItCannotShow() {
     QCOMPARE(platform_->boxes[0].kind, BoxKind::StandardError);
     QVERIFY2(platform_->boxes[0].text.startsWith(message), qPrintable(platform_->boxes[0].text));
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->HatchImage->PictureBehind());
-    QVERIFY(!form_->DeleteBackGroundImageAction->isEnabled());
+    QVERIFY(!tab_->Canvas->PictureBehind());
+    QVERIFY(!form_->ClearPictureAction->isEnabled());
 }
 
 void TestBackgroundPicture::aFailedLoadKeepsTheClearCommandAsItWas() {
     Load(Write(QStringLiteral("good.png"), RasterPicture("PNG")));
-    QVERIFY(form_->DeleteBackGroundImageAction->isEnabled());
+    QVERIFY(form_->ClearPictureAction->isEnabled());
     Load(Write(QStringLiteral("bad.pcx"), QByteArray("x")));
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     // The picture shown stays, and so does the command that clears it.
-    QVERIFY(form_->DeleteBackGroundImageAction->isEnabled());
-    QVERIFY(tab_->HatchImage->PictureBehind());
+    QVERIFY(form_->ClearPictureAction->isEnabled());
+    QVERIFY(tab_->Canvas->PictureBehind());
     QVERIFY(tab_->HasBackgroundPicture());
 }
 
@@ -211,10 +211,10 @@ void TestBackgroundPicture::decoderLimits() {
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QVERIFY2(platform_->boxes[0].text.startsWith(message), qPrintable(platform_->boxes[0].text));
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->HatchImage->PictureBehind());
+    QVERIFY(!tab_->Canvas->PictureBehind());
     // The figure survives: the program goes on drawing.
-    tab_->HatchImageMouseMove(10, 10);
-    QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:10.000, Y:290.000"));
+    tab_->TrackMouse(10, 10);
+    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:10.000, Y:290.000"));
 }
 
 void TestBackgroundPicture::pictureShowsBehindTheSegments() {
@@ -225,22 +225,22 @@ void TestBackgroundPicture::pictureShowsBehindTheSegments() {
     buffer.open(QIODevice::WriteOnly);
     blue.save(&buffer, "PNG");
     Load(Write(QStringLiteral("blue.png"), png));
-    tab_->HatchImageMouseMove(100, 200);
-    tab_->HatchImageClick();
-    tab_->HatchImageMouseMove(200, 200);
-    tab_->HatchImageClick();
-    const QImage panel = tab_->DP->grab().toImage();
+    tab_->TrackMouse(100, 200);
+    tab_->PlacePointOrSelect();
+    tab_->TrackMouse(200, 200);
+    tab_->PlacePointOrSelect();
+    const QImage panel = tab_->DrawingPanel->grab().toImage();
     // The canvas starts 1 pixel inside the panel.
     QCOMPARE(panel.pixel(1 + 50, 1 + 50), qRgb(0, 0, 255));   // blank canvas: the picture
     QCOMPARE(panel.pixel(1 + 150, 1 + 201), qRgb(0, 0, 0));   // the segment
     // A segment from the tile's corner (0, 0) leaves the picture as it is.
-    tab_->HatchImageMouseMove(0, 300);
-    tab_->HatchImageClick();
-    tab_->HatchImageMouseMove(60, 300);
-    tab_->HatchImageClick();
-    QCOMPARE(tab_->FiguurGrid->Cell(1, 2), QStringLiteral("0.000"));
-    QCOMPARE(tab_->FiguurGrid->Cell(2, 2), QStringLiteral("0.000"));
-    const QImage after = tab_->DP->grab().toImage();
+    tab_->TrackMouse(0, 300);
+    tab_->PlacePointOrSelect();
+    tab_->TrackMouse(60, 300);
+    tab_->PlacePointOrSelect();
+    QCOMPARE(tab_->CoordinateGrid->Cell(1, 2), QStringLiteral("0.000"));
+    QCOMPARE(tab_->CoordinateGrid->Cell(2, 2), QStringLiteral("0.000"));
+    const QImage after = tab_->DrawingPanel->grab().toImage();
     QCOMPARE(after.pixel(1 + 50, 1 + 50), qRgb(0, 0, 255));
     QCOMPARE(after.pixel(1 + 250, 1 + 250), qRgb(0, 0, 255));
     QCOMPARE(after.pixel(1 + 30, 1 + 301), qRgb(0, 0, 0));
@@ -249,11 +249,11 @@ void TestBackgroundPicture::pictureShowsBehindTheSegments() {
 void TestBackgroundPicture::clearingMakesTheCanvasOpaqueWhiteAgain() {
     Load(Write(QStringLiteral("cross.svg"), SvgDrawing()));
     QVERIFY(tab_->HasBackgroundPicture());
-    form_->DeleteBackGroundImageAction->trigger();
+    form_->ClearPictureAction->trigger();
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->HatchImage->PictureBehind());
-    QVERIFY(!form_->DeleteBackGroundImageAction->isEnabled());
-    const QImage panel = tab_->DP->grab().toImage();
+    QVERIFY(!tab_->Canvas->PictureBehind());
+    QVERIFY(!form_->ClearPictureAction->isEnabled());
+    const QImage panel = tab_->DrawingPanel->grab().toImage();
     QCOMPARE(panel.pixel(1 + 150, 1 + 75), qRgb(255, 255, 255));
 }
 
@@ -262,9 +262,9 @@ void TestBackgroundPicture::newFigureRemovesThePicture() {
     QVERIFY(tab_->HasBackgroundPicture());
     NewFigure(600, 150);
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->HatchImage->PictureBehind());
-    QVERIFY(!form_->DeleteBackGroundImageAction->isEnabled());
-    QCOMPARE(tab_->BackGroundImage->size(), QSize(302, 77));
+    QVERIFY(!tab_->Canvas->PictureBehind());
+    QVERIFY(!form_->ClearPictureAction->isEnabled());
+    QCOMPARE(tab_->PictureLabel->size(), QSize(302, 77));
 }
 
 void TestBackgroundPicture::dialogOffersEveryFormatAndStartsWithAllPictures() {

@@ -121,8 +121,8 @@ void TestBrickTab::init() {
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    tab_ = form_->MetselverbandenTab;
-    form_->PageControl1->setCurrentWidget(tab_);
+    tab_ = form_->BrickPatternTab;
+    form_->Tabs->setCurrentWidget(tab_);
 }
 
 void TestBrickTab::cleanup() {
@@ -339,7 +339,7 @@ void TestBrickTab::savesWhatTheGeneratorWrites() {
     for (int i = 0; i < 4; ++i)
         QCOMPARE(fields[static_cast<std::size_t>(i)]->text(),
                  QString(stones[i]).replace(stones[i].indexOf(QLatin1Char(',')), 1, QStringLiteral(".")));
-    QCOMPARE(form_->SaveDialog.FileName(), QDir(folder).filePath(written));
+    QCOMPARE(form_->BrickSaveDialog.FileName(), QDir(folder).filePath(written));
 }
 
 void TestBrickTab::writeForAutoCadIsRememberedAndNamesTheFile() {
@@ -360,7 +360,7 @@ void TestBrickTab::writeForAutoCadIsRememberedAndNamesTheFile() {
 
     // The next window starts with the choice made last; the other tabs keep theirs.
     form_ = std::make_unique<MainWindow>(*platform_);
-    tab_ = form_->MetselverbandenTab;
+    tab_ = form_->BrickPatternTab;
     QCOMPARE(tab_->WriteForBox->currentIndex(), 1);
     QCOMPARE(form_->findChild<QWidget*>(QStringLiteral("VrijeLijnMaakHatch"))
                  ->parentWidget()
@@ -388,7 +388,7 @@ void TestBrickTab::cancelledSaveDialogWritesNothing() {
     QCOMPARE(platform_->fileDialogs.size(), std::size_t(1));
     QVERIFY(platform_->boxes.empty());
     QVERIFY(Entries(folder).isEmpty());
-    QCOMPARE(form_->SaveDialog.FileName(), QString());
+    QCOMPARE(form_->BrickSaveDialog.FileName(), QString());
 }
 
 void TestBrickTab::existingFileKeptWhenCancelIsChosen() {

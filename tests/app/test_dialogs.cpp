@@ -84,23 +84,23 @@ void TestDialogs::cleanup() {
 }
 
 void TestDialogs::sizeDialogTexts() {
-    FigureSizeDialog* dialog = form_->NewVrijHatch;
+    FigureSizeDialog* dialog = form_->NewFigureDialog;
     QCOMPARE(dialog->parentWidget(), form_.get());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Create a new figure pattern"));
     QCOMPARE(dialog->size(), QSize(226, 106));
-    QCOMPARE(dialog->LabelSize->text(), QStringLiteral("Size figure:"));
-    QCOMPARE(dialog->LabelBreedte->text(), QStringLiteral("Width:"));
-    QCOMPARE(dialog->LabelHoogte->text(), QStringLiteral("Height:"));
-    QVERIFY(dialog->LabelBreedte->alignment() & Qt::AlignRight);
-    QCOMPARE(dialog->BreedteEdit->text(), QStringLiteral("0"));
-    QCOMPARE(dialog->HoogteEdit->text(), QStringLiteral("0"));
-    QCOMPARE(dialog->BreedteEdit->geometry(), QRect(62, 22, 121, 21));
-    QCOMPARE(dialog->HoogteEdit->geometry(), QRect(62, 46, 121, 21));
-    QCOMPARE(dialog->ButtonCancel->text(), QStringLiteral("Cancel"));
-    QCOMPARE(dialog->ButtonCancel->geometry(), QRect(64, 74, 75, 25));
-    QCOMPARE(dialog->ButtonOk->text(), QStringLiteral("Ok"));
-    QCOMPARE(dialog->ButtonOk->geometry(), QRect(144, 74, 75, 25));
-    QVERIFY(dialog->ButtonOk->isDefault());
+    QCOMPARE(dialog->SizeLabel->text(), QStringLiteral("Size figure:"));
+    QCOMPARE(dialog->WidthLabel->text(), QStringLiteral("Width:"));
+    QCOMPARE(dialog->HeightLabel->text(), QStringLiteral("Height:"));
+    QVERIFY(dialog->WidthLabel->alignment() & Qt::AlignRight);
+    QCOMPARE(dialog->WidthEdit->text(), QStringLiteral("0"));
+    QCOMPARE(dialog->HeightEdit->text(), QStringLiteral("0"));
+    QCOMPARE(dialog->WidthEdit->geometry(), QRect(62, 22, 121, 21));
+    QCOMPARE(dialog->HeightEdit->geometry(), QRect(62, 46, 121, 21));
+    QCOMPARE(dialog->CancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(dialog->CancelButton->geometry(), QRect(64, 74, 75, 25));
+    QCOMPARE(dialog->OkButton->text(), QStringLiteral("Ok"));
+    QCOMPARE(dialog->OkButton->geometry(), QRect(144, 74, 75, 25));
+    QVERIFY(dialog->OkButton->isDefault());
 }
 
 void TestDialogs::sizeDialogCloses_data() {
@@ -118,28 +118,28 @@ void TestDialogs::sizeDialogCloses() {
     QFETCH(int, key);
     QFETCH(QString, button);
     QFETCH(int, result);
-    FigureSizeDialog* dialog = form_->NewVrijHatch;
+    FigureSizeDialog* dialog = form_->NewFigureDialog;
     const int got = RunModal(*dialog, [key, button](QDialog& shown) {
         auto* size = static_cast<FigureSizeDialog*>(&shown);
-        size->BreedteEdit->setFocus();
-        QTest::keyClicks(size->BreedteEdit, QStringLiteral("5"));
+        size->WidthEdit->setFocus();
+        QTest::keyClicks(size->WidthEdit, QStringLiteral("5"));
         if (key != 0)
-            QTest::keyClick(size->BreedteEdit, Qt::Key(key));
+            QTest::keyClick(size->WidthEdit, Qt::Key(key));
         else
             QTest::mouseClick(size->findChild<QPushButton*>(button), Qt::LeftButton);
     });
     QCOMPARE(got, result);
     QVERIFY(dialog->isHidden());
     // The typed text stays, whichever way the dialog closed.
-    QCOMPARE(dialog->BreedteEdit->text(), QStringLiteral("05"));
+    QCOMPARE(dialog->WidthEdit->text(), QStringLiteral("05"));
 }
 
 void TestDialogs::enterOnTheFocusedCancelButtonCancels() {
-    FigureSizeDialog* dialog = form_->NewVrijHatch;
+    FigureSizeDialog* dialog = form_->NewFigureDialog;
     const int got = RunModal(*dialog, [](QDialog& shown) {
         auto* size = static_cast<FigureSizeDialog*>(&shown);
-        size->ButtonCancel->setFocus();
-        QTest::keyClick(size->ButtonCancel, Qt::Key_Return);
+        size->CancelButton->setFocus();
+        QTest::keyClick(size->CancelButton, Qt::Key_Return);
     });
     QCOMPARE(got, int(QDialog::Rejected));
 }
@@ -148,7 +148,7 @@ void TestDialogs::dialogsAreCentredOnTheScreen() {
     // Even when the main window stands elsewhere.
     form_->move(0, 0);
     const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    for (QDialog* dialog : std::initializer_list<QDialog*>{form_->NewVrijHatch, form_->ErrorForm}) {
+    for (QDialog* dialog : std::initializer_list<QDialog*>{form_->NewFigureDialog, form_->ErrorList}) {
         RunModal(*dialog, [centre](QDialog& shown) {
             QVERIFY2((shown.geometry().center() - centre).manhattanLength() <= 2,
                      qPrintable(shown.objectName()));
@@ -158,35 +158,35 @@ void TestDialogs::dialogsAreCentredOnTheScreen() {
 }
 
 void TestDialogs::sizeDialogKeepsItsTextsAndOpensAgain() {
-    FigureSizeDialog* dialog = form_->NewVrijHatch;
+    FigureSizeDialog* dialog = form_->NewFigureDialog;
     int first = RunModal(*dialog, [](QDialog& shown) {
         auto* size = static_cast<FigureSizeDialog*>(&shown);
-        size->BreedteEdit->setText(QStringLiteral("300"));
-        size->HoogteEdit->setText(QStringLiteral("150"));
-        QTest::keyClick(size->HoogteEdit, Qt::Key_Return);
+        size->WidthEdit->setText(QStringLiteral("300"));
+        size->HeightEdit->setText(QStringLiteral("150"));
+        QTest::keyClick(size->HeightEdit, Qt::Key_Return);
     });
     QCOMPARE(first, int(QDialog::Accepted));
     QString widthShown, heightShown;
     int second = RunModal(*dialog, [&widthShown, &heightShown](QDialog& shown) {
         auto* size = static_cast<FigureSizeDialog*>(&shown);
-        widthShown = size->BreedteEdit->text();
-        heightShown = size->HoogteEdit->text();
-        QTest::keyClick(size->HoogteEdit, Qt::Key_Escape);
+        widthShown = size->WidthEdit->text();
+        heightShown = size->HeightEdit->text();
+        QTest::keyClick(size->HeightEdit, Qt::Key_Escape);
     });
     QCOMPARE(second, int(QDialog::Rejected));
     QCOMPARE(widthShown, QStringLiteral("300"));
     QCOMPARE(heightShown, QStringLiteral("150"));
     // No check of the values: the dialog takes any text.
-    dialog->BreedteEdit->setText(QStringLiteral("12.5x"));
+    dialog->WidthEdit->setText(QStringLiteral("12.5x"));
     int third = RunModal(*dialog, [](QDialog& shown) {
-        QTest::mouseClick(static_cast<FigureSizeDialog*>(&shown)->ButtonOk, Qt::LeftButton);
+        QTest::mouseClick(static_cast<FigureSizeDialog*>(&shown)->OkButton, Qt::LeftButton);
     });
     QCOMPARE(third, int(QDialog::Accepted));
-    QCOMPARE(dialog->BreedteEdit->text(), QStringLiteral("12.5x"));
+    QCOMPARE(dialog->WidthEdit->text(), QStringLiteral("12.5x"));
 }
 
 void TestDialogs::errorListTexts() {
-    ErrorListDialog* list = form_->ErrorForm;
+    ErrorListDialog* list = form_->ErrorList;
     QCOMPARE(list->windowTitle(), QStringLiteral("Quiltmark"));
     QCOMPARE(list->size(), QSize(438, 312));
     QCOMPARE(list->ErrorMemo->geometry(), QRect(10, 8, 417, 263));
@@ -197,7 +197,7 @@ void TestDialogs::errorListTexts() {
 }
 
 void TestDialogs::errorListShowsEveryLineAndClosesWithEnter() {
-    ErrorListDialog* list = form_->ErrorForm;
+    ErrorListDialog* list = form_->ErrorList;
     const QStringList lines = {QStringLiteral("Line 2: no line family found"),
                                QStringLiteral("Line 5: no line family found"),
                                QStringLiteral("Line 7: no line family found")};
@@ -221,10 +221,10 @@ void TestDialogs::errorListShowsEveryLineAndClosesWithEnter() {
 }
 
 void TestDialogs::quickEntryBoxLooks() {
-    LengthEntryDialog* box = form_->InputRubberForm;
+    LengthEntryDialog* box = form_->LengthEntry;
     QVERIFY(box->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(box->InPutRubberEdit->geometry(), QRect(0, 0, 120, 21));
-    QCOMPARE(box->InPutRubberEdit->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QCOMPARE(box->LengthEdit->geometry(), QRect(0, 0, 120, 21));
+    QCOMPARE(box->LengthEdit->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
 void TestDialogs::quickEntryCaretStandsAfterTheFirstCharacter_data() {
@@ -238,54 +238,54 @@ void TestDialogs::quickEntryCaretStandsAfterTheFirstCharacter_data() {
 void TestDialogs::quickEntryCaretStandsAfterTheFirstCharacter() {
     QFETCH(QString, text);
     QFETCH(int, caret);
-    LengthEntryDialog* box = form_->InputRubberForm;
-    box->InPutRubberEdit->setText(text);
-    box->InPutRubberEdit->selectAll();
+    LengthEntryDialog* box = form_->LengthEntry;
+    box->LengthEdit->setText(text);
+    box->LengthEdit->selectAll();
     box->setGeometry(form_->x() + 40, form_->y() + 160, 122, 22);
     int caretShown = -1;
     bool selectionShown = true;
     RunModal(*box, [&](QDialog&) {
-        caretShown = box->InPutRubberEdit->cursorPosition();
-        selectionShown = box->InPutRubberEdit->hasSelectedText();
+        caretShown = box->LengthEdit->cursorPosition();
+        selectionShown = box->LengthEdit->hasSelectedText();
         box->reject();
     });
     QCOMPARE(caretShown, caret);
     QVERIFY(!selectionShown);
     // Getting the focus again puts the caret back the same way.
-    box->InPutRubberEdit->selectAll();
-    box->InPutRubberEdit->setCursorPosition(0);
-    box->InPutRubberEditEnter();
-    QCOMPARE(box->InPutRubberEdit->cursorPosition(), caret);
-    QVERIFY(!box->InPutRubberEdit->hasSelectedText());
+    box->LengthEdit->selectAll();
+    box->LengthEdit->setCursorPosition(0);
+    box->PlaceCaret();
+    QCOMPARE(box->LengthEdit->cursorPosition(), caret);
+    QVERIFY(!box->LengthEdit->hasSelectedText());
 }
 
 void TestDialogs::quickEntryEnterGivesOkWithoutLineBreak() {
-    LengthEntryDialog* box = form_->InputRubberForm;
-    box->InPutRubberEdit->setText(QStringLiteral("5"));
+    LengthEntryDialog* box = form_->LengthEntry;
+    box->LengthEdit->setText(QStringLiteral("5"));
     const int result = RunModal(*box, [box](QDialog&) {
-        QTest::keyClicks(box->InPutRubberEdit, QStringLiteral("0"));
-        QTest::keyClick(box->InPutRubberEdit, Qt::Key_Return);
+        QTest::keyClicks(box->LengthEdit, QStringLiteral("0"));
+        QTest::keyClick(box->LengthEdit, Qt::Key_Return);
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(box->InPutRubberEdit->text(), QStringLiteral("50"));
+    QCOMPARE(box->LengthEdit->text(), QStringLiteral("50"));
 }
 
 void TestDialogs::quickEntryEscapeGivesCancel() {
-    LengthEntryDialog* box = form_->InputRubberForm;
-    box->InPutRubberEdit->setText(QStringLiteral("3"));
+    LengthEntryDialog* box = form_->LengthEntry;
+    box->LengthEdit->setText(QStringLiteral("3"));
     const int result = RunModal(*box, [box](QDialog&) {
-        QTest::keyClick(box->InPutRubberEdit, Qt::Key_Escape);
+        QTest::keyClick(box->LengthEdit, Qt::Key_Escape);
     });
     QCOMPARE(result, int(QDialog::Rejected));
-    QCOMPARE(box->InPutRubberEdit->text(), QStringLiteral("3"));
+    QCOMPARE(box->LengthEdit->text(), QStringLiteral("3"));
 }
 
 void TestDialogs::quickEntryOtherKeysReachTheField() {
-    LengthEntryDialog* box = form_->InputRubberForm;
-    box->InPutRubberEdit->setText(QStringLiteral("1"));
-    box->InPutRubberEdit->setCursorPosition(1);
-    QTest::keyClicks(box->InPutRubberEdit, QStringLiteral("2,5"));
-    QCOMPARE(box->InPutRubberEdit->text(), QStringLiteral("12,5"));
+    LengthEntryDialog* box = form_->LengthEntry;
+    box->LengthEdit->setText(QStringLiteral("1"));
+    box->LengthEdit->setCursorPosition(1);
+    QTest::keyClicks(box->LengthEdit, QStringLiteral("2,5"));
+    QCOMPARE(box->LengthEdit->text(), QStringLiteral("12,5"));
     QVERIFY(box->isHidden());
 }
 

@@ -92,8 +92,8 @@ void TestEditingHabits::init() {
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    figure_ = form_->VrijFiguurTabSheet;
-    lines_ = form_->TabSheetVrijeLijn;
+    figure_ = form_->FigureTab;
+    lines_ = form_->LinesTab;
 }
 
 void TestEditingHabits::cleanup() {
@@ -110,12 +110,12 @@ QString TestEditingHabits::Folder() {
 
 void TestEditingHabits::NewFigure(int width, int height) {
     AnswerFigureSize(*platform_, width, height);
-    figure_->NieuwFiguurClick();
+    figure_->NewFigure();
     QCoreApplication::processEvents();
 }
 
 void TestEditingHabits::Click(int x, int y) {
-    ClickOnCanvas(figure_->HatchImage, QPoint(x, y));
+    ClickOnCanvas(figure_->Canvas, QPoint(x, y));
     QCoreApplication::processEvents();
 }
 
@@ -132,12 +132,12 @@ void TestEditingHabits::Type(StringGrid* grid, int column, int row, const QStrin
 }
 
 Snapshot TestEditingHabits::FigureState() const {
-    return Snapshot{figure_->FiguurGrid->DataRows(),
-                    {figure_->NaamEditVrij->text(), figure_->VrijeFiguurUnits->currentText(),
-                     figure_->VrijeFiguurType->currentText()},
+    return Snapshot{figure_->CoordinateGrid->DataRows(),
+                    {figure_->NameEdit->text(), figure_->UnitsBox->currentText(),
+                     figure_->TypeBox->currentText()},
                     figure_->Document().TileWidth(),
                     figure_->Document().TileHeight(),
-                    figure_->HatchImage->Picture()};
+                    figure_->Canvas->Picture()};
 }
 
 Snapshot TestEditingHabits::LinesState() const {
@@ -150,22 +150,22 @@ Snapshot TestEditingHabits::LinesState() const {
 void TestEditingHabits::figureEditsUndoAndRedo_data() {
     QTest::addColumn<std::function<void()>>("edit");
     QTest::newRow("typing a cell") << std::function<void()>([this] {
-        Type(figure_->FiguurGrid, 2, 1, QStringLiteral("12.5"));
+        Type(figure_->CoordinateGrid, 2, 1, QStringLiteral("12.5"));
     });
     QTest::newRow("adding a row") << std::function<void()>([this] {
-        figure_->FiguurGrid->SetSelectedCell(1, 1);
-        form_->AddfiguurLijn->trigger();
+        figure_->CoordinateGrid->SetSelectedCell(1, 1);
+        form_->AddRowAction->trigger();
     });
     QTest::newRow("deleting a row") << std::function<void()>([this] {
-        figure_->FiguurGrid->SetSelectedCell(1, 1);
-        form_->DeleteFiguurLijnAction->trigger();
+        figure_->CoordinateGrid->SetSelectedCell(1, 1);
+        form_->DeleteRowAction->trigger();
     });
     QTest::newRow("a drawn segment") << std::function<void()>([this] {
         Click(100, 100);
         Click(200, 120);
     });
     QTest::newRow("a clipped row") << std::function<void()>([this] {
-        StringGrid* grid = figure_->FiguurGrid;
+        StringGrid* grid = figure_->CoordinateGrid;
         grid->SetSelectedCell(1, 2);
         grid->setFocus();
         grid->SetCell(3, 2, QStringLiteral("500"));  // as typed earlier
@@ -174,7 +174,7 @@ void TestEditingHabits::figureEditsUndoAndRedo_data() {
     QTest::newRow("a new figure") << std::function<void()>([this] { NewFigure(600, 150); });
     QTest::newRow("opening a list") << std::function<void()>([this] {
         platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/second_pattern.txt"));
-        form_->OpenVrijfiguurList->trigger();
+        form_->OpenListAction->trigger();
     });
 }
 
@@ -191,19 +191,19 @@ void TestEditingHabits::figureEditsUndoAndRedo() {
     QCoreApplication::processEvents();
     const Snapshot edited = FigureState();
     QVERIFY(!(edited == start));
-    figure_->FiguurGrid->setFocus();
-    QTest::keyClick(figure_->FiguurGrid, Qt::Key_Z, Qt::ControlModifier);
+    figure_->CoordinateGrid->setFocus();
+    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(FigureState() == start);
     // Redone, the data is back; the canvas is drawn anew from it.
     const auto data = [](Snapshot state) {
         state.canvas = QImage();
         return state;
     };
-    QTest::keyClick(figure_->FiguurGrid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(data(FigureState()) == data(edited));
-    QTest::keyClick(figure_->FiguurGrid, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(FigureState() == start);
-    QTest::keyClick(figure_->FiguurGrid, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(data(FigureState()) == data(edited));
 }
 
@@ -216,16 +216,16 @@ void TestEditingHabits::aDrawnSegmentIsOneStep() {
     Click(200, 100);
     QCOMPARE(stack.count(), before + 1);
     figure_->Undo();
-    QCOMPARE(figure_->FiguurGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
-    QCOMPARE(figure_->HatchImage->Picture().pixel(150, 100), qRgb(255, 255, 255));
+    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
+    QCOMPARE(figure_->Canvas->Picture().pixel(150, 100), qRgb(255, 255, 255));
     // Undoing the new figure brings back the state before any figure.
     figure_->Undo();
     QCOMPARE(figure_->Document().TileWidth(), 0);
-    QVERIFY(!figure_->HatchImage->isEnabled());
-    QVERIFY(!form_->AddfiguurLijn->isEnabled());
+    QVERIFY(!figure_->Canvas->isEnabled());
+    QVERIFY(!form_->AddRowAction->isEnabled());
     figure_->Redo();
     QCOMPARE(figure_->Document().TileWidth(), 300);
-    QVERIFY(figure_->HatchImage->isEnabled());
+    QVERIFY(figure_->Canvas->isEnabled());
 }
 
 void TestEditingHabits::undoWhileDrawingCancelsTheSegmentFirst() {
@@ -236,9 +236,9 @@ void TestEditingHabits::undoWhileDrawingCancelsTheSegmentFirst() {
     QVERIFY(figure_->Drawing());
     figure_->Undo();  // only the segment being drawn goes
     QVERIFY(!figure_->Drawing());
-    QCOMPARE(figure_->FiguurGrid->DataRows(), QList<QStringList>({{"10.000", "290.000", "20.000", "280.000"}}));
+    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"10.000", "290.000", "20.000", "280.000"}}));
     figure_->Undo();
-    QCOMPARE(figure_->FiguurGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
+    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
 }
 
 void TestEditingHabits::lineEditsUndoAndRedo_data() {
@@ -262,13 +262,13 @@ void TestEditingHabits::lineEditsUndoAndRedo_data() {
     });
     QTest::newRow("loading a file") << std::function<void()>([this] {
         platform_->fileNames.push_back(FixturePath("library.pat"));
-        form_->OpenHatchAction->trigger();
+        form_->OpenPatternAction->trigger();
     });
 }
 
 void TestEditingHabits::lineEditsUndoAndRedo() {
     QFETCH(std::function<void()>, edit);
-    form_->PageControl1->setCurrentWidget(lines_);
+    form_->Tabs->setCurrentWidget(lines_);
     StringGrid* grid = lines_->LijnGrid;
     lines_->VrijLijnPlus->click();
     for (int r = 1; r <= 2; ++r)
@@ -291,19 +291,19 @@ void TestEditingHabits::textFieldsKeepTheirOwnUndo() {
     NewFigure(300, 300);
     Click(10, 10);
     Click(20, 20);
-    QLineEdit* name = figure_->NaamEditVrij;
+    QLineEdit* name = figure_->NameEdit;
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Tiles"));
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("Name Hatch"));  // the text's own undo
-    QCOMPARE(figure_->FiguurGrid->Cell(3, 1), QStringLiteral("20.000"));  // the grid untouched
+    QCOMPARE(figure_->CoordinateGrid->Cell(3, 1), QStringLiteral("20.000"));  // the grid untouched
     QTest::keyClick(name, Qt::Key_End);
     QTest::keyClick(name, Qt::Key_Delete, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Home);
     QTest::keyClick(name, Qt::Key_Delete, Qt::ControlModifier);  // deletes a word
     QCOMPARE(name->text(), QStringLiteral("Hatch"));
-    QCOMPARE(figure_->FiguurGrid->RowCount(), 2);
+    QCOMPARE(figure_->CoordinateGrid->RowCount(), 2);
 }
 
 void TestEditingHabits::shortcutsReachTheirCommands_data() {
@@ -335,8 +335,8 @@ void TestEditingHabits::shortcutsReachTheirCommands() {
     if (page == 0)
         NewFigure(300, 300);
     platform_->modals.clear();
-    form_->PageControl1->setCurrentIndex(page);
-    QWidget* target = form_->PageControl1->currentWidget();
+    form_->Tabs->setCurrentIndex(page);
+    QWidget* target = form_->Tabs->currentWidget();
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QString seen = QStringLiteral("nothing");
     if (!platform_->boxes.empty())
@@ -350,11 +350,11 @@ void TestEditingHabits::shortcutsReachTheirCommands() {
         seen = QStringLiteral("page:") + platform_->openedUrls[0].fileName();
     QVERIFY2(seen.startsWith(expected), qPrintable(seen));
     if (key == Qt::Key_N)
-        QCOMPARE(form_->PageControl1->currentIndex(), 0);
+        QCOMPARE(form_->Tabs->currentIndex(), 0);
 }
 
 void TestEditingHabits::insertAndCtrlDeleteWorkInTheFocusedGrid() {
-    form_->PageControl1->setCurrentWidget(lines_);
+    form_->Tabs->setCurrentWidget(lines_);
     StringGrid* grid = lines_->LijnGrid;
     grid->SetSelectedCell(1, 1);
     grid->setFocus();
@@ -363,9 +363,9 @@ void TestEditingHabits::insertAndCtrlDeleteWorkInTheFocusedGrid() {
     QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(grid->RowCount(), 2);
 
-    form_->PageControl1->setCurrentWidget(figure_);
+    form_->Tabs->setCurrentWidget(figure_);
     NewFigure(300, 300);
-    StringGrid* figureGrid = figure_->FiguurGrid;
+    StringGrid* figureGrid = figure_->CoordinateGrid;
     figureGrid->setFocus();
     QTest::keyClick(figureGrid, Qt::Key_Insert);
     QCOMPARE(figureGrid->RowCount(), 3);
@@ -382,18 +382,18 @@ void TestEditingHabits::deleteRemovesTheSegmentSelectedOnTheCanvas() {
     Click(20, 20);
     Click(100, 100);
     Click(200, 100);
-    QTest::mouseClick(figure_->SpeedButtonSelectieMode, Qt::LeftButton);
+    QTest::mouseClick(figure_->SelectModeButton, Qt::LeftButton);
     Click(15, 15);
-    QCOMPARE(figure_->FiguurGrid->Row(), 1);
+    QCOMPARE(figure_->CoordinateGrid->Row(), 1);
     // The click gave the canvas the keys: Delete is sent to whatever has the focus.
-    QVERIFY(figure_->HatchImage->hasFocus());
+    QVERIFY(figure_->Canvas->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QCOMPARE(figure_->FiguurGrid->DataRows(), QList<QStringList>({{"100.000", "200.000", "200.000", "200.000"}}));
-    QCOMPARE(figure_->HatchImage->Picture().pixel(15, 15), qRgb(255, 255, 255));
+    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"100.000", "200.000", "200.000", "200.000"}}));
+    QCOMPARE(figure_->Canvas->Picture().pixel(15, 15), qRgb(255, 255, 255));
 }
 
 void TestEditingHabits::altWithALetterTypesNothing() {
-    QLineEdit* name = figure_->NaamEditVrij;
+    QLineEdit* name = figure_->NameEdit;
     name->setFocus();
     name->clear();
     QTest::keyClick(name, Qt::Key_A, Qt::AltModifier);
@@ -403,7 +403,7 @@ void TestEditingHabits::altWithALetterTypesNothing() {
 
 void TestEditingHabits::pastingABlockFillsCellsAndAddsRows() {
     NewFigure(300, 300);
-    StringGrid* grid = figure_->FiguurGrid;
+    StringGrid* grid = figure_->CoordinateGrid;
     grid->SetSelectedCell(2, 1);
     grid->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\r\n4\t5\t6\t7\t8\r\n"));
@@ -429,8 +429,8 @@ void TestEditingHabits::helpPagesListTheKeyCommands() {
     QCOMPARE(figure_->findChildren<QAction*>(QStringLiteral("UndoKey")).size(), 1);
     QCOMPARE(lines_->findChildren<QAction*>(QStringLiteral("UndoKey")).size(), 1);
     // Both help pages show the list as it is.
-    form_->HelpVrijeFiguurAction->trigger();
-    form_->PageControl1->setCurrentWidget(lines_);
+    form_->FigureHelpAction->trigger();
+    form_->Tabs->setCurrentWidget(lines_);
     lines_->VrijeLijnHelpClick();
     QCOMPARE(platform_->openedUrls.size(), std::size_t{2});
     for (const QUrl& page : platform_->openedUrls)

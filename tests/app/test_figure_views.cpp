@@ -82,9 +82,9 @@ void TestFigureViews::init() {
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    tab_ = form_->VrijFiguurTabSheet;
-    grid_ = tab_->FiguurGrid;
-    canvas_ = tab_->HatchImage;
+    tab_ = form_->FigureTab;
+    grid_ = tab_->CoordinateGrid;
+    canvas_ = tab_->Canvas;
     folder_ = std::make_unique<QTemporaryDir>();
 }
 
@@ -96,7 +96,7 @@ void TestFigureViews::cleanup() {
 
 void TestFigureViews::NewFigure(int width, int height) {
     AnswerFigureSize(*platform_, width, height);
-    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
+    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
 }
 
 void TestFigureViews::Click(int x, int y) {
@@ -147,8 +147,8 @@ void TestFigureViews::cellsThatAreNoNumbersAreMarkedAndRefused() {
     QCOMPARE(canvas_->Picture().pixel(100, 21), kWhite);
     QCOMPARE(canvas_->Picture().pixel(25, 21), kWhite);
     // Create Hatch and Save list refuse, naming the cell; nothing is written.
-    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);
-    form_->SafeVrijFiguurlist->trigger();
+    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
+    form_->SaveListAction->trigger();
     QVERIFY(platform_->fileDialogs.empty());
     QCOMPARE(platform_->boxes.size(), std::size_t{2});
     for (const RecordedBox& box : platform_->boxes) {
@@ -180,14 +180,14 @@ void TestFigureViews::undoAndRedoAreOnTheCanvasAtOnce() {
     NewFigure(600, 150);
     Click(50, 20);
     Click(150, 20);
-    form_->SafeVrijFiguurlist->setEnabled(true);
+    form_->SaveListAction->setEnabled(true);
     tab_->Undo();
     QCOMPARE(canvas_->grab().toImage().pixel(100, 21), kWhite);
     tab_->Redo();
     QCOMPARE(canvas_->grab().toImage().pixel(100, 21), kBlack);
     // An opened list is there at once too, and undone whole.
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
-    form_->OpenVrijfiguurList->trigger();
+    form_->OpenListAction->trigger();
     QCOMPARE(tab_->Document().TileWidth(), 100);
     QCOMPARE(canvas_->grab().toImage().pixel(100, 241), kBlack);  // (30, 20) at 1/3 unit a pixel
     tab_->Undo();
@@ -205,10 +205,10 @@ void TestFigureViews::theSelectionFollowsItsRow() {
     grid_->SetSelectedCell(1, 2);  // the segment at x = 120
     QCOMPARE(tab_->Document().SelectedRow(), 2);
     grid_->SetSelectedCell(1, 1);
-    form_->AddfiguurLijn->trigger();  // a row opens at 1: the selection stays on the new empty row
+    form_->AddRowAction->trigger();  // a row opens at 1: the selection stays on the new empty row
     QCOMPARE(grid_->Row(), 1);
     grid_->SetSelectedCell(1, 3);  // the segment at x = 120, now row 3
-    form_->DeleteFiguurLijnAction->trigger();
+    form_->DeleteRowAction->trigger();
     QCOMPARE(grid_->RowCount(), 4);
     QCOMPARE(grid_->Row(), 3);  // now the segment at x = 200
     QCOMPARE(tab_->Document().SelectedRow(), 3);
@@ -223,13 +223,13 @@ void TestFigureViews::theReadoutIsClearedByNewAndFollowsUndo() {
     QMouseEvent move(QEvent::MouseMove, QPoint(30, 60), canvas_->mapToGlobal(QPoint(30, 60)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(canvas_, &move);
-    QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:60.000, Y:30.000"));
+    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:60.000, Y:30.000"));
     NewFigure(300, 200);
-    QCOMPARE(tab_->XYPos->text(), QString());
+    QCOMPARE(tab_->PositionReadout->text(), QString());
     QApplication::sendEvent(canvas_, &move);
-    QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:30.000, Y:140.000"));
+    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:30.000, Y:140.000"));
     tab_->Undo();  // back to 600 by 150
-    QCOMPARE(tab_->XYPos->text(), QString());
+    QCOMPARE(tab_->PositionReadout->text(), QString());
 }
 
 void TestFigureViews::homeFitsTheTileAndTheWheelZoomsAboutTheMouse() {
@@ -263,7 +263,7 @@ void TestFigureViews::aNewTileFillsALargerWindow() {
     QCoreApplication::processEvents();
     QVERIFY(canvas_->width() > startWidth + 200);
     AnswerFigureSize(*platform_, QStringLiteral("12"), QStringLiteral("6.928"));
-    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
+    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
     const CanvasView& view = tab_->Tool().Viewport();
     QVERIFY(!view.AtStart());
     const IntPixel low = view.WorldToPixel(0, 0), high = view.WorldToPixel(12, 6.928);

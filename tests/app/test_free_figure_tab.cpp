@@ -118,9 +118,9 @@ void TestFreeFigureTab::init() {
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    tab_ = form_->VrijFiguurTabSheet;
-    grid_ = tab_->FiguurGrid;
-    canvas_ = tab_->HatchImage;
+    tab_ = form_->FigureTab;
+    grid_ = tab_->CoordinateGrid;
+    canvas_ = tab_->Canvas;
 }
 
 void TestFreeFigureTab::cleanup() {
@@ -137,7 +137,7 @@ QString TestFreeFigureTab::Folder() {
 
 void TestFreeFigureTab::NewFigure(const QString& width, const QString& height) {
     AnswerFigureSize(*platform_, width, height);
-    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
+    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
 }
 
 void TestFreeFigureTab::Move(int x, int y) {
@@ -169,19 +169,19 @@ void TestFreeFigureTab::newFigureSizesTheCanvas() {
     QCOMPARE(grid_->RowCount(), 4);
     NewFigure(width, height);
     QVERIFY(platform_->boxes.empty());
-    QCOMPARE(tab_->DP->size(), panel);
+    QCOMPARE(tab_->DrawingPanel->size(), panel);
     QCOMPARE(canvas_->size(), panel - QSize(2, 2));
     QCOMPARE(canvas_->Picture().size(), panel - QSize(2, 2));
-    QCOMPARE(tab_->BackGroundImage->size(), panel - QSize(2, 2));
+    QCOMPARE(tab_->PictureLabel->size(), panel - QSize(2, 2));
     QCOMPARE(tab_->Tool().SnapRadius(), snapRadius);
     QCOMPARE(grid_->RowCount(), 2);
     QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
     QVERIFY(canvas_->isEnabled());
-    QVERIFY(tab_->RefreschButton->isEnabled());
+    QVERIFY(tab_->RedrawButton->isEnabled());
     for (const char* name : {"AddfiguurLijn", "DeleteFiguurLijnAction", "SafeVrijFiguurlist",
                              "OpenPictureAction"})
         QVERIFY2(form_->findChild<QAction*>(QString::fromLatin1(name))->isEnabled(), name);
-    QVERIFY(!form_->DeleteBackGroundImageAction->isEnabled());
+    QVERIFY(!form_->ClearPictureAction->isEnabled());
     QCOMPARE(canvas_->Picture().pixel(0, 0), kWhite);
 }
 
@@ -223,7 +223,7 @@ void TestFreeFigureTab::newFigureRefusesBadSizes() {
     QCOMPARE(grid_->Cell(1, 1), QStringLiteral("10.000"));
     QCOMPARE(tab_->Document().TileWidth(), 100);
     QVERIFY(canvas_->isEnabled());
-    QVERIFY(form_->AddfiguurLijn->isEnabled());
+    QVERIFY(form_->AddRowAction->isEnabled());
     QCOMPARE(tab_->UndoStack().count(), 2);  // the first figure and the cell
 }
 
@@ -232,13 +232,13 @@ void TestFreeFigureTab::cancelledNewLeavesTheFigureAsItWas() {
     Click(100, 200);
     Click(200, 200);
     const QImage drawn = canvas_->Picture();
-    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);  // no answer: cancelled
+    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);  // no answer: cancelled
     QCOMPARE(platform_->modals.size(), std::size_t{2});
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
     QCOMPARE(canvas_->Picture(), drawn);
     QVERIFY(canvas_->isEnabled());
-    QVERIFY(tab_->RefreschButton->isEnabled());
-    for (QAction* action : {form_->AddfiguurLijn, form_->DeleteFiguurLijnAction, form_->SafeVrijFiguurlist})
+    QVERIFY(tab_->RedrawButton->isEnabled());
+    for (QAction* action : {form_->AddRowAction, form_->DeleteRowAction, form_->SaveListAction})
         QVERIFY(action->isEnabled());
     // The canvas still draws.
     Click(100, 100);
@@ -250,7 +250,7 @@ void TestFreeFigureTab::newIsIgnoredWhileASegmentIsDrawn() {
     NewFigure(QStringLiteral("300"), QStringLiteral("300"));
     Click(100, 200);
     QVERIFY(tab_->Drawing());
-    QTest::mouseClick(tab_->NieuwFiguur, Qt::LeftButton);
+    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
     QCOMPARE(platform_->modals.size(), std::size_t{1});
     QVERIFY(canvas_->isEnabled());
 }
@@ -258,14 +258,14 @@ void TestFreeFigureTab::newIsIgnoredWhileASegmentIsDrawn() {
 void TestFreeFigureTab::drawsASegmentWithTheMouse() {
     NewFigure(QStringLiteral("300"), QStringLiteral("300"));
     Move(30, 260);
-    QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:30.000, Y:40.000"));
+    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:30.000, Y:40.000"));
     Click(100, 200);
     // Nothing is written before the segment is finished.
     QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
 
     // 2 pixels below the start row: the band locks horizontal on row 201.
     Move(150, 203);
-    QCOMPARE(tab_->XYPos->text(), QStringLiteral("X:150.000, Y:99.000 L:0.000"));
+    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:150.000, Y:99.000 L:0.000"));
     QVERIFY(canvas_->BandVisible());
     QCOMPARE(canvas_->grab().toImage().pixel(125, 201), kBlack);  // the band on screen
     QCOMPARE(canvas_->Picture().pixel(125, 201), kWhite);           // not in the figure
@@ -327,7 +327,7 @@ void TestFreeFigureTab::selectionModeDrawsTheRowRed() {
     Click(100, 100);
     Click(200, 100);
     grid_->SetSelectedCell(1, 2);
-    QTest::mouseClick(tab_->SpeedButtonSelectieMode, Qt::LeftButton);
+    QTest::mouseClick(tab_->SelectModeButton, Qt::LeftButton);
     QVERIFY(tab_->Tool().SelectionMode());
     QCOMPARE(canvas_->cursor().shape(), Qt::ArrowCursor);
     Click(150, 196);  // 4 pixels from the first segment (drawn on row 201)
@@ -337,7 +337,7 @@ void TestFreeFigureTab::selectionModeDrawsTheRowRed() {
     Click(150, 110);  // 9 pixels from the second: nothing
     QCOMPARE(grid_->Row(), 1);
     QCOMPARE(grid_->RowCount(), 3);  // clicks never start segments here
-    QTest::mouseClick(tab_->SpeedButtonTekenmode, Qt::LeftButton);
+    QTest::mouseClick(tab_->DrawModeButton, Qt::LeftButton);
     QVERIFY(!tab_->Tool().SelectionMode());
 }
 
@@ -359,7 +359,7 @@ void TestFreeFigureTab::thickPenRedrawsWithTheOtherWidth() {
     Click(100, 200);
     Click(200, 200);
     QCOMPARE(canvas_->Picture().pixel(150, 202), kBlack);  // 3 pixels wide
-    QTest::mouseClick(tab_->DikkePen, Qt::LeftButton);
+    QTest::mouseClick(tab_->ThickLinesBox, Qt::LeftButton);
     QCOMPARE(canvas_->PenWidth(), 1);
     QCOMPARE(canvas_->Picture().pixel(150, 201), kBlack);
     QCOMPARE(canvas_->Picture().pixel(150, 202), kWhite);
@@ -367,10 +367,10 @@ void TestFreeFigureTab::thickPenRedrawsWithTheOtherWidth() {
 
 void TestFreeFigureTab::snapBoxChangesTheCursor() {
     const QImage drawCursor = canvas_->cursor().bitmap().toImage();
-    QTest::mouseClick(tab_->CheckBoxSnap, Qt::LeftButton);
+    QTest::mouseClick(tab_->SnapBox, Qt::LeftButton);
     QVERIFY(!tab_->Tool().SnapOn());
     QVERIFY(canvas_->cursor().bitmap().toImage() != drawCursor);
-    QTest::mouseClick(tab_->CheckBoxSnap, Qt::LeftButton);
+    QTest::mouseClick(tab_->SnapBox, Qt::LeftButton);
     QVERIFY(tab_->Tool().SnapOn());
     QCOMPARE(canvas_->cursor().bitmap().toImage(), drawCursor);
 }
@@ -383,9 +383,9 @@ void TestFreeFigureTab::typedLengthEndsTheSegment() {
     QRect placed;
     platform_->modalRuns.push_back([&](QDialog& dialog) {
         auto& box = static_cast<LengthEntryDialog&>(dialog);
-        shown = box.InPutRubberEdit->text();
+        shown = box.LengthEdit->text();
         placed = box.geometry();
-        box.InPutRubberEdit->setText(QStringLiteral("10"));
+        box.LengthEdit->setText(QStringLiteral("10"));
         return int(QDialog::Accepted);
     });
     // A digit typed into the grid goes to the box, not into the cell.
@@ -395,7 +395,7 @@ void TestFreeFigureTab::typedLengthEndsTheSegment() {
     QCOMPARE(placed, QRect(form_->pos() + QPoint(50 + 10, 150 + 120), QSize(122, 22)));
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "92.929", "107.071"}));
     QVERIFY(!tab_->Drawing());
-    QVERIFY(form_->InputRubberForm->InPutRubberEdit->text().isEmpty());
+    QVERIFY(form_->LengthEntry->LengthEdit->text().isEmpty());
     // Without a segment started, digits reach the grid as usual.
     QTest::keyClick(grid_, '7');
     QCOMPARE(platform_->modals.size(), std::size_t{2});
@@ -406,7 +406,7 @@ void TestFreeFigureTab::typedTextThatIsNoNumberIsRefused() {
     Click(100, 200);
     Move(150, 200);
     platform_->modalRuns.push_back([](QDialog& dialog) {
-        static_cast<LengthEntryDialog&>(dialog).InPutRubberEdit->setText(QStringLiteral("5x"));
+        static_cast<LengthEntryDialog&>(dialog).LengthEdit->setText(QStringLiteral("5x"));
         return int(QDialog::Accepted);
     });
     QTest::keyClick(canvas_, '5');
@@ -435,7 +435,7 @@ void TestFreeFigureTab::enterDrawsAndClipsTheRow() {
     QCOMPARE(canvas_->Picture().pixel(135, 46), kBlack);  // the middle of the cut segment
 
     // Typed into the cell editor and committed by Enter: drawn at once.
-    tab_->AddfiguurLijnExecute();
+    tab_->AddRow();
     const QStringList typed = {"120", "10", "150", "90"};
     for (int c = 1; c <= 4; ++c) {
         grid_->SetSelectedCell(c, 2);
@@ -463,13 +463,13 @@ void TestFreeFigureTab::addAndDeleteRows() {
     }
     QCOMPARE(grid_->RowCount(), 4);
     grid_->SetSelectedCell(2, 1);
-    form_->AddfiguurLijn->trigger();
+    form_->AddRowAction->trigger();
     QCOMPARE(grid_->RowCount(), 5);
     QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
     QCOMPARE(Row(grid_, 2).at(0), QStringLiteral("10.000"));
     QCOMPARE(grid_->Cell(0, 4), QStringLiteral("4"));
     grid_->SetSelectedCell(1, 3);
-    form_->DeleteFiguurLijnAction->trigger();
+    form_->DeleteRowAction->trigger();
     QCOMPARE(grid_->RowCount(), 4);
     QCOMPARE(Row(grid_, 3).at(0), QStringLiteral("30.000"));
     QCOMPARE(grid_->Cell(0, 3), QStringLiteral("3"));
@@ -490,23 +490,23 @@ void TestFreeFigureTab::clickingARowNumberSelectsAndHighlightsThatRow() {
     QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, number.center());
     QCOMPARE(grid_->Row(), 3);
     QCOMPARE(canvas_->Picture().pixel(30, 150), kRed);
-    form_->DeleteFiguurLijnAction->trigger();
+    form_->DeleteRowAction->trigger();
     QCOMPARE(grid_->RowCount(), 3);
     QCOMPARE(Row(grid_, 2).at(0), QStringLiteral("20.000"));
 }
 
 void TestFreeFigureTab::savesTheList() {
     NewFigure(QStringLiteral("100"), QStringLiteral("100"));
-    tab_->VrijeFiguurUnits->setCurrentIndex(0);
+    tab_->UnitsBox->setCurrentIndex(0);
     const QStringList rows[] = {{"10.000", "20.000", "60.000", "20.000"},
                                 {"0.000", "0.000", "100.000", "100.000"}};
-    tab_->AddfiguurLijnExecute();
+    tab_->AddRow();
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 4; ++c)
             grid_->SetCell(c, r, rows[r - 1][c - 1]);
     const QString path = QDir(Folder()).filePath(QStringLiteral("figure"));
     platform_->fileNames.push_back(path);
-    form_->SafeVrijFiguurlist->trigger();
+    form_->SaveListAction->trigger();
     QCOMPARE(Contents(path + QStringLiteral(".txt")), Contents(FixturePath("../figure/two_segments.txt")));
     QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("Textfile|*.txt"));
     QVERIFY(platform_->boxes.empty());
@@ -518,7 +518,7 @@ void TestFreeFigureTab::overwritingTheListAsksFirst() {
     Put(path, "old");
     platform_->fileNames.push_back(path);
     platform_->okCancelAnswers.push_back(false);
-    form_->SafeVrijFiguurlist->trigger();
+    form_->SaveListAction->trigger();
     QCOMPARE(Contents(path), QByteArray("old"));
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Question);
@@ -527,14 +527,14 @@ void TestFreeFigureTab::overwritingTheListAsksFirst() {
     QCOMPARE(platform_->boxes[0].text, QStringLiteral("File already exists Overwrite?\r") + path);
 
     platform_->fileNames.push_back(path);  // OK is the default answer
-    form_->SafeVrijFiguurlist->trigger();
+    form_->SaveListAction->trigger();
     QVERIFY(Contents(path).startsWith(";%SIZE=100,100\r\n"));
     QCOMPARE(platform_->removals.size(), std::size_t{1});
     QVERIFY(platform_->removals[0].recycle);
 
     platform_->fileNames.push_back(path);
     platform_->removalAnswers.push_back(false);
-    form_->SafeVrijFiguurlist->trigger();
+    form_->SaveListAction->trigger();
     QCOMPARE(platform_->boxes.back().kind, BoxKind::Warning);
     QCOMPARE(platform_->boxes.back().text, QStringLiteral("File can not be erased"));
     QCOMPARE(platform_->boxes.back().caption, QString());
@@ -542,7 +542,7 @@ void TestFreeFigureTab::overwritingTheListAsksFirst() {
 
 void TestFreeFigureTab::opensTheList() {
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
-    form_->OpenVrijfiguurList->trigger();
+    form_->OpenListAction->trigger();
     // Asked once the file has proved to be a list.
     QCOMPARE(platform_->fileDialogs.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].text, QStringLiteral("Open list and drop current figure?"));
@@ -550,9 +550,9 @@ void TestFreeFigureTab::opensTheList() {
     QCOMPARE(platform_->boxes[0].mode, 1);
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(tab_->Document().TileWidth(), 100);
-    QCOMPARE(tab_->DP->size(), QSize(304, 304));
-    QCOMPARE(tab_->VrijeFiguurUnits->currentText(), QStringLiteral("MM"));
-    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("Name Hatch"));
+    QCOMPARE(tab_->DrawingPanel->size(), QSize(304, 304));
+    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("MM"));
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Name Hatch"));
     QCOMPARE(grid_->RowCount(), 3);
     QCOMPARE(Row(grid_, 1), QStringList({"10.000", "20.000", "60.000", "20.000"}));
     QCOMPARE(Row(grid_, 2), QStringList({"0.000", "0.000", "100.000", "100.000"}));
@@ -564,7 +564,7 @@ void TestFreeFigureTab::openingAskFirst() {
     NewFigure(QStringLiteral("300"), QStringLiteral("300"));
     Click(100, 200);
     Click(200, 200);
-    form_->OpenVrijfiguurList->trigger();  // the dialog is cancelled: no question
+    form_->OpenListAction->trigger();  // the dialog is cancelled: no question
     QCOMPARE(platform_->fileDialogs.size(), std::size_t{1});
     QCOMPARE(platform_->fileDialogs[0].request.filter, QStringLiteral("Textfile|*.txt"));
     QVERIFY(platform_->fileDialogs[0].request.fileMustExist);
@@ -572,7 +572,7 @@ void TestFreeFigureTab::openingAskFirst() {
     // Cancel at the question keeps the figure.
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
     platform_->okCancelAnswers.push_back(false);
-    form_->OpenVrijfiguurList->trigger();
+    form_->OpenListAction->trigger();
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(tab_->Document().TileWidth(), 300);
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
@@ -580,14 +580,14 @@ void TestFreeFigureTab::openingAskFirst() {
 
 void TestFreeFigureTab::openingWarnsOfASecondPattern() {
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/second_pattern.txt"));
-    form_->OpenVrijfiguurList->trigger();
+    form_->OpenListAction->trigger();
     QCOMPARE(platform_->boxes.size(), std::size_t{2});
     QCOMPARE(platform_->boxes[1].kind, BoxKind::Error);
     QCOMPARE(platform_->boxes[1].caption, QStringLiteral("Pas op!"));
     QCOMPARE(platform_->boxes[1].text,
              QStringLiteral("Dit bestand bevat meerdere arceringen, alleen de eerste wordt gelezen "
                             "de rest gaat verloren!"));
-    QCOMPARE(tab_->NaamEditVrij->text(), QStringLiteral("first"));
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("first"));
     QCOMPARE(grid_->RowCount(), 3);
     QCOMPARE(Row(grid_, 2), QStringList({"0", "0", "100", "100"}));
 }
@@ -599,7 +599,7 @@ void TestFreeFigureTab::openingStopsAtABadSize() {
     const QString path = QDir(Folder()).filePath(QStringLiteral("bad.txt"));
     Put(path, ";%SIZE=150\r\n10,10,20,20\r\n");
     platform_->fileNames.push_back(path);
-    form_->OpenVrijfiguurList->trigger();
+    form_->OpenListAction->trigger();
     QCOMPARE(platform_->boxes.back().kind, BoxKind::Warning);
     QCOMPARE(platform_->boxes.back().text, QStringLiteral("Incorrect Y-SIZE in file"));
     QCOMPARE(tab_->Document().TileWidth(), 300);
@@ -616,7 +616,7 @@ void TestFreeFigureTab::openingAFileThatIsNoListKeepsTheFigure() {
         Put(path, text);
         platform_->fileNames.push_back(path);
         platform_->boxes.clear();
-        form_->OpenVrijfiguurList->trigger();
+        form_->OpenListAction->trigger();
         QCOMPARE(platform_->boxes.size(), std::size_t{1});  // no question before the message
         QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
         QVERIFY2(platform_->boxes[0].text.contains(path), qPrintable(platform_->boxes[0].text));
@@ -629,11 +629,11 @@ void TestFreeFigureTab::openingAFileThatIsNoListKeepsTheFigure() {
 
 void TestFreeFigureTab::createHatchWritesTheWorkedExample() {
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
-    form_->OpenVrijfiguurList->trigger();
-    tab_->NaamEditVrij->setText(QStringLiteral("bricks"));
+    form_->OpenListAction->trigger();
+    tab_->NameEdit->setText(QStringLiteral("bricks"));
     const QString path = QDir(Folder()).filePath(QStringLiteral("bricks"));
     platform_->fileNames.push_back(path);
-    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);
+    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
     QCOMPARE(Contents(path + QStringLiteral(".pat")),
              Contents(QStringLiteral(QUILTMARK_TEST_DATA "/figure/bricks.pat")));
     QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("hatchfiles|*.pat"));
@@ -642,28 +642,28 @@ void TestFreeFigureTab::createHatchWritesTheWorkedExample() {
 
 void TestFreeFigureTab::errorListFollowsACancelledSave() {
     NewFigure(QStringLiteral("100"), QStringLiteral("100"));
-    tab_->AddfiguurLijnExecute();
-    tab_->AddfiguurLijnExecute();
+    tab_->AddRow();
+    tab_->AddRow();
     const QStringList rows[] = {{"10", "20", "60", "20"},
                                 {"30", "20", "30.01", "10"},  // falls too steeply for any repeat
                                 {"30", "10", "30", "70"}};
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
             grid_->SetCell(c, r, rows[r - 1][c - 1]);
-    form_->ErrorForm->ErrorMemo->setPlainText(QStringLiteral("left over"));
+    form_->ErrorList->ErrorMemo->setPlainText(QStringLiteral("left over"));
     QStringList listed;
     platform_->modalRuns.push_back([&](QDialog& dialog) {
         listed = static_cast<ErrorListDialog&>(dialog).Lines();
         return int(QDialog::Accepted);
     });
-    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);  // the save dialog is cancelled
+    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);  // the save dialog is cancelled
     QCOMPARE(platform_->fileDialogs.size(), std::size_t{1});
     QCOMPARE(listed, QStringList({"No solutions found for line: 2"}));
     QCOMPARE(platform_->modals.back().objectName, QStringLiteral("ErrorForm"));
 }
 
 void TestFreeFigureTab::createHatchWithoutFigureWritesNothing() {
-    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);
+    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
     QVERIFY(platform_->fileDialogs.empty());
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
@@ -674,16 +674,16 @@ void TestFreeFigureTab::createHatchWithoutFigureWritesNothing() {
 
 void TestFreeFigureTab::exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd() {
     NewFigure(QStringLiteral("100"), QStringLiteral("100"));
-    tab_->AddfiguurLijnExecute();
-    tab_->AddfiguurLijnExecute();
+    tab_->AddRow();
+    tab_->AddRow();
     const QStringList rows[] = {{"0", "0", "50", "20"},          // repeats exactly
                                 {"0", "0", "99.8", "100"},       // 0.1 degrees off the diagonal
                                 {"", "", "", ""}};               // an empty row: no message
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
             grid_->SetCell(c, r, rows[r - 1][c - 1]);
-    tab_->ComboBoxNaukeurigheid->setCurrentIndex(3);
-    QCOMPARE(tab_->ComboBoxNaukeurigheid->currentText(), QStringLiteral("exact"));
+    tab_->AccuracyBox->setCurrentIndex(3);
+    QCOMPARE(tab_->AccuracyBox->currentText(), QStringLiteral("exact"));
     QCOMPARE(tab_->Accuracy(), 3);
     QStringList listed;
     platform_->modalRuns.push_back([&](QDialog& dialog) {
@@ -692,7 +692,7 @@ void TestFreeFigureTab::exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd() {
     });
     const QString path = QDir(Folder()).filePath(QStringLiteral("exact.pat"));
     platform_->fileNames.push_back(path);
-    QTest::mouseClick(tab_->ButtonCreateHatch, Qt::LeftButton);
+    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
     QCOMPARE(listed.size(), 1);
     QVERIFY2(listed[0].startsWith(QStringLiteral("Line 2: the pattern ends ")), qPrintable(listed[0]));
     const QList<QByteArray> lines = Contents(path).split('\n');
@@ -702,7 +702,7 @@ void TestFreeFigureTab::exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd() {
 }
 
 void TestFreeFigureTab::helpOpensTheShippedPage() {
-    form_->HelpVrijeFiguurAction->trigger();
+    form_->FigureHelpAction->trigger();
     QCOMPARE(platform_->openedUrls.size(), std::size_t{1});
     const QUrl page = platform_->openedUrls[0];
     QVERIFY(page.isLocalFile());
@@ -714,7 +714,7 @@ void TestFreeFigureTab::helpOpensTheShippedPage() {
 
 void TestFreeFigureTab::helpShowsThePageInAWindowWithoutBrowser() {
     platform_->openUrlAnswers.push_back(false);
-    form_->HelpVrijeFiguurAction->trigger();
+    form_->FigureHelpAction->trigger();
     auto* window = form_->findChild<PageWindow*>();
     QVERIFY(window);
     QVERIFY(window->isVisible());

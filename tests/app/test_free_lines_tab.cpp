@@ -84,9 +84,9 @@ void TestFreeLinesTab::init() {
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    tab_ = form_->TabSheetVrijeLijn;
+    tab_ = form_->LinesTab;
     grid_ = tab_->LijnGrid;
-    form_->PageControl1->setCurrentWidget(tab_);
+    form_->Tabs->setCurrentWidget(tab_);
 }
 
 void TestFreeLinesTab::cleanup() {
@@ -334,7 +334,7 @@ void TestFreeLinesTab::typedUnitsAndTypeKeepTheirCase() {
 
 void TestFreeLinesTab::loadsTheFirstPattern() {
     platform_->fileNames.push_back(FixturePath("two_families.pat"));
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
 
     QCOMPARE(platform_->fileDialogs.size(), std::size_t(1));
     const auto& request = platform_->fileDialogs.front().request;
@@ -358,7 +358,7 @@ void TestFreeLinesTab::warnsOfDroppedDashesAfterTheSecondPattern() {
     const QString path = QDir(NewFolder()).filePath(QStringLiteral("dashes.pat"));
     Put(path, "*FL4,x\n0, 0,0, 0,5\n30, 0,0, 0,8, 6,-1,0,-1,2,-2\n*SECOND\n0, 0,0, 0,1\n");
     platform_->fileNames.push_back(path);
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
     QCOMPARE(platform_->boxes.size(), std::size_t(2));
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Attention!"));
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
@@ -370,7 +370,7 @@ void TestFreeLinesTab::warnsOfDroppedDashesAfterTheSecondPattern() {
 
 void TestFreeLinesTab::warnsOfASecondPattern() {
     platform_->fileNames.push_back(FixturePath("library.pat"));
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
     QCOMPARE(platform_->boxes.size(), std::size_t(1));
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
     QCOMPARE(platform_->boxes[0].text,
@@ -388,7 +388,7 @@ void TestFreeLinesTab::loadingReplacesEveryRow() {
     FillAngles({"1", "2", "3", "4", "5"});
     grid_->SetRow(2);
     platform_->fileNames.push_back(FixturePath("two_families.pat"));
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
     QCOMPARE(grid_->RowCount(), 3);
     QCOMPARE(grid_->Cell(7, 2), QStringLiteral("-10.000"));
     QCOMPARE(Numbers(), (QStringList{"1", "2"}));
@@ -399,7 +399,7 @@ void TestFreeLinesTab::fileWithoutFamiliesLeavesOneEmptyRow() {
     const QString path = QDir(NewFolder()).filePath(QStringLiteral("header.pat"));
     Put(path, ";%UNITS=MM\n*Only a name\n;%TYPE=drafting\n");
     platform_->fileNames.push_back(path);
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
     QCOMPARE(grid_->RowCount(), 2);
     for (int c = 1; c <= 7; ++c)
         QCOMPARE(grid_->Cell(c, 1), QString());
@@ -414,7 +414,7 @@ void TestFreeLinesTab::unreadableFileChangesNothing() {
     const QString folder = NewFolder();
     // A folder chosen as the file cannot be read.
     platform_->fileNames.push_back(folder);
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
     QCOMPARE(platform_->boxes.size(), std::size_t(1));
     QCOMPARE(platform_->boxes[0].text, QStringLiteral("Error reading hatchfile"));
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
@@ -425,7 +425,7 @@ void TestFreeLinesTab::unreadableFileChangesNothing() {
 
 void TestFreeLinesTab::cancelledOpenChangesNothing() {
     FillAngles({"7"});
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
     QCOMPARE(platform_->fileDialogs.size(), std::size_t(1));
     QVERIFY(platform_->boxes.empty());
     QCOMPARE(Angles(), QStringList{"7"});
@@ -438,7 +438,7 @@ void TestFreeLinesTab::loadsAndWritesBackUnchanged() {
     const QString folder = NewFolder();
     Put(QDir(folder).filePath(QStringLiteral("in.pat")), original);
     platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("in.pat")));
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
     platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("out.pat")));
     tab_->VrijeLijnMaakHatch->click();
     QCOMPARE(Contents(QDir(folder).filePath(QStringLiteral("out.pat"))), original);
@@ -451,7 +451,7 @@ void TestFreeLinesTab::loadsManyFamilies() {
     const QString path = QDir(NewFolder()).filePath(QStringLiteral("big.pat"));
     Put(path, big);
     platform_->fileNames.push_back(path);
-    form_->OpenHatchAction->trigger();
+    form_->OpenPatternAction->trigger();
     QCOMPARE(grid_->RowCount(), 50001);
     QCOMPARE(grid_->Cell(0, 50000), QStringLiteral("50000"));
     QCOMPARE(grid_->Cell(1, 50000), QStringLiteral("319"));

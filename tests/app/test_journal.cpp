@@ -98,10 +98,10 @@ void TestJournal::withoutAJournalTheStartValuesAreShown() {
     const QString path = NewPath();
     Run run(path);
     QVERIFY(run.platform->boxes.empty());
-    QCOMPARE(run.form->PageControl1->currentWidget(), run.form->VrijFiguurTabSheet);
-    QCOMPARE(run.form->MetselverbandenTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
-    QCOMPARE(run.form->VrijFiguurTabSheet->NaamEditVrij->text(), QStringLiteral("Name Hatch"));
-    QCOMPARE(run.form->TabSheetVrijeLijn->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(run.form->Tabs->currentWidget(), run.form->FigureTab);
+    QCOMPARE(run.form->BrickPatternTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
+    QCOMPARE(run.form->FigureTab->NameEdit->text(), QStringLiteral("Name Hatch"));
+    QCOMPARE(run.form->LinesTab->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
     QCOMPARE(run.form->windowTitle(), QStringLiteral("Quiltmark"));
     QVERIFY(!QFileInfo::exists(path));  // nothing written before an edit
 }
@@ -116,13 +116,13 @@ void TestJournal::everyTabComesBackAfterAClose() {
     {
         Run first(path);
         MainWindow& form = *first.form;
-        BrickTab& brick = *form.MetselverbandenTab;
+        BrickTab& brick = *form.BrickPatternTab;
         brick.ComboBoxMetselverbanden->setCurrentIndex(8);
         brick.SteenlengteEdit->setText(QStringLiteral("200.5"));
         brick.HoekverdraaiingEdit->setText(QStringLiteral("30"));
         // Pasted with a Windows line end: it comes back, not set aside.
         brick.NaamEdit->setText(QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
-        FreeLinesTab& lines = *form.TabSheetVrijeLijn;
+        FreeLinesTab& lines = *form.LinesTab;
         lines.LijnGrid->SetDataRows({{"45", "0", "0", "0", "5", "2", "-1"}, {"0", "1", "2", "3", "4"}});
         lines.NaamVrijeLijnArcering->setText(QStringLiteral("Lijnen\tmet tab"));
         SelectItemByText(*lines.VrijeLijnUnits, QStringLiteral("cm"));
@@ -133,9 +133,9 @@ void TestJournal::everyTabComesBackAfterAClose() {
         figure.units = "MM";
         figure.name = "Figuur";
         figure.rows = {{"10", "20", "60", "20"}, {"0", "0", "150", "75"}};
-        form.VrijFiguurTabSheet->RestoreFigure(figure, 2);
-        QVERIFY(form.VrijFiguurTabSheet->OpenPictureFile(picture));
-        form.PageControl1->setCurrentWidget(&lines);
+        form.FigureTab->RestoreFigure(figure, 2);
+        QVERIFY(form.FigureTab->OpenPictureFile(picture));
+        form.Tabs->setCurrentWidget(&lines);
         written = JournalText(first);
         QVERIFY(written.contains(QStringLiteral("brick.name Gevel \xc3\xa9\xc3\xa9n\\r\\nmuur\n")));
         form.close();  // written at once, without waiting for the timer
@@ -146,36 +146,36 @@ void TestJournal::everyTabComesBackAfterAClose() {
     QVERIFY(second.platform->boxes.empty());  // no question
     QCOMPARE(JournalText(second), written);
     MainWindow& form = *second.form;
-    QCOMPARE(form.PageControl1->currentWidget(), form.TabSheetVrijeLijn);
-    QCOMPARE(form.MetselverbandenTab->BondIndex(), 8);
-    QVERIFY(form.MetselverbandenTab->UitlegImages[8]->isVisibleTo(form.MetselverbandenTab));
-    QCOMPARE(form.MetselverbandenTab->NaamEdit->text(), QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
-    QCOMPARE(form.TabSheetVrijeLijn->VrijeLijnUnits->currentText(), QStringLiteral("cm"));
-    QCOMPARE(form.TabSheetVrijeLijn->LijnGrid->Cell(5, 2), QStringLiteral("4"));
-    QCOMPARE(form.VrijFiguurTabSheet->Figure().rows.size(), std::size_t(2));
-    QCOMPARE(form.VrijFiguurTabSheet->Accuracy(), 2);
-    QVERIFY(form.VrijFiguurTabSheet->HasBackgroundPicture());
-    QCOMPARE(form.VrijFiguurTabSheet->BackgroundPicturePath(), picture);
-    QVERIFY(form.AddfiguurLijn->isEnabled());  // a figure, not only its numbers
+    QCOMPARE(form.Tabs->currentWidget(), form.LinesTab);
+    QCOMPARE(form.BrickPatternTab->BondIndex(), 8);
+    QVERIFY(form.BrickPatternTab->UitlegImages[8]->isVisibleTo(form.BrickPatternTab));
+    QCOMPARE(form.BrickPatternTab->NaamEdit->text(), QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
+    QCOMPARE(form.LinesTab->VrijeLijnUnits->currentText(), QStringLiteral("cm"));
+    QCOMPARE(form.LinesTab->LijnGrid->Cell(5, 2), QStringLiteral("4"));
+    QCOMPARE(form.FigureTab->Figure().rows.size(), std::size_t(2));
+    QCOMPARE(form.FigureTab->Accuracy(), 2);
+    QVERIFY(form.FigureTab->HasBackgroundPicture());
+    QCOMPARE(form.FigureTab->BackgroundPicturePath(), picture);
+    QVERIFY(form.AddRowAction->isEnabled());  // a figure, not only its numbers
     // What came back is where the history starts: nothing to undo.
-    QVERIFY(!form.TabSheetVrijeLijn->History().Stack().canUndo());
-    QVERIFY(!form.VrijFiguurTabSheet->UndoStack().canUndo());
+    QVERIFY(!form.LinesTab->History().Stack().canUndo());
+    QVERIFY(!form.FigureTab->UndoStack().canUndo());
 }
 
 void TestJournal::anEditIsWrittenWithinASecond() {
     const QString path = NewPath();
     Run run(path);
     QVERIFY(Journal::kDelayMs <= 1000);
-    run.form->TabSheetVrijeLijn->NaamVrijeLijnArcering->setText(QStringLiteral("first edit"));
+    run.form->LinesTab->NaamVrijeLijnArcering->setText(QStringLiteral("first edit"));
     QVERIFY(run.journal->Pending());
     QTRY_VERIFY_WITH_TIMEOUT(Contents(path).contains("lines.name first edit\n"), 5000);
     QVERIFY(!run.journal->Pending());
     // Each kind of edit schedules a write: a figure row, the tab shown, the bond.
     for (auto edit : std::initializer_list<std::function<void()>>{
-             [&] { run.form->PageControl1->setCurrentIndex(2); },
-             [&] { run.form->MetselverbandenTab->ComboBoxMetselverbanden->setCurrentIndex(3); },
-             [&] { run.form->TabSheetVrijeLijn->LijnGrid->SetCell(1, 1, QStringLiteral("30")); },
-             [&] { run.form->VrijFiguurTabSheet->NewFigure(20, 10); }}) {
+             [&] { run.form->Tabs->setCurrentIndex(2); },
+             [&] { run.form->BrickPatternTab->ComboBoxMetselverbanden->setCurrentIndex(3); },
+             [&] { run.form->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("30")); },
+             [&] { run.form->FigureTab->NewFigure(20, 10); }}) {
         run.journal->WriteNow();
         QVERIFY(!run.journal->Pending());
         edit();
@@ -187,7 +187,7 @@ void TestJournal::aRunOfEditsDoesNotPutTheWriteOff() {
     // The write is due a fixed time after the first edit of a run: typing
     // that never pauses is still written.
     Run run(NewPath());
-    QLineEdit* name = run.form->MetselverbandenTab->NaamEdit;
+    QLineEdit* name = run.form->BrickPatternTab->NaamEdit;
     name->setText(QStringLiteral("a"));
     QTest::qWait(200);
     QVERIFY(run.journal->Pending());
@@ -202,7 +202,7 @@ void TestJournal::typingWithoutAPauseIsWrittenWhileItGoesOn() {
     // key. (A busy machine can only make the pauses longer, which lets a
     // write in earlier, never later.)
     Run run(NewPath());
-    QLineEdit* name = run.form->MetselverbandenTab->NaamEdit;
+    QLineEdit* name = run.form->BrickPatternTab->NaamEdit;
     QElapsedTimer clock;
     clock.start();
     QString typed;
@@ -232,8 +232,8 @@ void TestJournal::anUnreadableJournalIsSetAsideWithOneMessage() {
     QCOMPARE(Contents(aside), QByteArray("quiltmark journal 1\nbrick.name half\n"));
     QVERIFY(!QFileInfo::exists(path));
     // The start went on, with the start values; the next edit starts a journal.
-    QCOMPARE(run.form->MetselverbandenTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
-    run.form->MetselverbandenTab->NaamEdit->setText(QStringLiteral("new"));
+    QCOMPARE(run.form->BrickPatternTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
+    run.form->BrickPatternTab->NaamEdit->setText(QStringLiteral("new"));
     QVERIFY(run.journal->WriteNow());
     std::string error;
     QVERIFY(ReadSessionText(Contents(path).toStdString(), error));
@@ -243,7 +243,7 @@ void TestJournal::anUnwritableJournalIsSaidOnce() {
     const QString blocker = QDir(folder_).filePath(QStringLiteral("a-file"));
     Put(blocker, "x");
     Run run(blocker + QStringLiteral("/journal.txt"));  // its folder cannot be made
-    run.form->MetselverbandenTab->NaamEdit->setText(QStringLiteral("x"));
+    run.form->BrickPatternTab->NaamEdit->setText(QStringLiteral("x"));
     QVERIFY(!run.journal->WriteNow());
     QVERIFY(!run.journal->WriteNow());
     QCOMPARE(run.platform->boxes.size(), std::size_t(1));
@@ -255,29 +255,29 @@ void TestJournal::theTitleNamesTheShownTabsDocument() {
     MainWindow& form = *run.form;
     const QString saved = QDir(folder_).filePath(QStringLiteral("lijnen.pat"));
     QFile::remove(saved);
-    form.PageControl1->setCurrentWidget(form.TabSheetVrijeLijn);
+    form.Tabs->setCurrentWidget(form.LinesTab);
     QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
     run.platform->fileNames.push_back(saved);
-    form.TabSheetVrijeLijn->LijnGrid->SetDataRows({{"0", "0", "0", "0", "10"}});
-    form.TabSheetVrijeLijn->VrijeLijnMaakHatch->click();
+    form.LinesTab->LijnGrid->SetDataRows({{"0", "0", "0", "0", "10"}});
+    form.LinesTab->VrijeLijnMaakHatch->click();
     QCOMPARE(form.windowTitle(), QStringLiteral("lijnen.pat[*] - Quiltmark"));
     QVERIFY(!form.isWindowModified());
-    form.TabSheetVrijeLijn->NaamVrijeLijnArcering->setText(QStringLiteral("changed"));
+    form.LinesTab->NaamVrijeLijnArcering->setText(QStringLiteral("changed"));
     QVERIFY(form.isWindowModified());
     // Another tab: its own document (none yet), the program's name alone.
-    form.PageControl1->setCurrentWidget(form.MetselverbandenTab);
+    form.Tabs->setCurrentWidget(form.BrickPatternTab);
     QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
-    form.PageControl1->setCurrentWidget(form.TabSheetVrijeLijn);
+    form.Tabs->setCurrentWidget(form.LinesTab);
     QCOMPARE(form.windowTitle(), QStringLiteral("lijnen.pat[*] - Quiltmark"));
     QVERIFY(form.isWindowModified());
     // Back to what was saved: no longer modified.
-    form.TabSheetVrijeLijn->NaamVrijeLijnArcering->setText(QStringLiteral("Name hatch"));
+    form.LinesTab->NaamVrijeLijnArcering->setText(QStringLiteral("Name hatch"));
     QVERIFY(!form.isWindowModified());
     // An opened file is the document too.
     const QString opened = QDir(folder_).filePath(QStringLiteral("geopend.pat"));
     Put(opened, "*Geopend\r\n0, 0, 0, 0, 5\r\n");
     run.platform->fileNames.push_back(opened);
-    form.OpenHatchAction->trigger();
+    form.OpenPatternAction->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("geopend.pat[*] - Quiltmark"));
     QVERIFY(!form.isWindowModified());
 }
@@ -289,21 +289,21 @@ void TestJournal::theTitleComesBackWithTheJournal() {
     {
         Run first(path);
         MainWindow& form = *first.form;
-        QVERIFY(form.VrijFiguurTabSheet->NewFigure(100, 100));
+        QVERIFY(form.FigureTab->NewFigure(100, 100));
         first.platform->fileNames.push_back(list);
-        form.SafeVrijFiguurlist->trigger();
+        form.SaveListAction->trigger();
         QCOMPARE(form.windowTitle(), QStringLiteral("figuur.txt[*] - Quiltmark"));
         QVERIFY(!form.isWindowModified());
-        form.VrijFiguurTabSheet->NaamEditVrij->setText(QStringLiteral("Getekend"));
+        form.FigureTab->NameEdit->setText(QStringLiteral("Getekend"));
         QVERIFY(form.isWindowModified());
         form.close();
     }
     Run second(path);
     QCOMPARE(second.form->windowTitle(), QStringLiteral("figuur.txt[*] - Quiltmark"));
     QVERIFY(second.form->isWindowModified());
-    QCOMPARE(second.form->VrijFiguurTabSheet->NaamEditVrij->text(), QStringLiteral("Getekend"));
+    QCOMPARE(second.form->FigureTab->NameEdit->text(), QStringLiteral("Getekend"));
     // The save dialog proposes the list again.
-    QCOMPARE(second.form->SaveDialogVrijFiguur.FileName(), list);
+    QCOMPARE(second.form->SaveListDialog.FileName(), list);
 }
 
 QUILTMARK_TEST_MAIN(TestJournal)

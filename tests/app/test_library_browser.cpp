@@ -86,8 +86,8 @@ void TestLibraryBrowser::init() {
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    lines_ = form_->TabSheetVrijeLijn;
-    form_->PageControl1->setCurrentWidget(lines_);
+    lines_ = form_->LinesTab;
+    form_->Tabs->setCurrentWidget(lines_);
 }
 
 void TestLibraryBrowser::cleanup() {
@@ -372,19 +372,19 @@ void TestLibraryBrowser::brickAndFigureTabsSaveTheirPattern() {
     const QString path = QDir(Folder()).filePath(QStringLiteral("mixed.pat"));
     Put(path, Office());
 
-    BrickTab* brick = form_->MetselverbandenTab;
-    form_->PageControl1->setCurrentWidget(brick);
+    BrickTab* brick = form_->BrickPatternTab;
+    form_->Tabs->setCurrentWidget(brick);
     brick->ComboBoxMetselverbanden->setCurrentIndex(8);
     const std::string brickFile = PatFileBytes(brick->Pattern().lines);
     platform_->fileNames.push_back(path);
     brick->SaveIntoLibraryButton->click();
     QCOMPARE(Contents(path).toStdString(), PutPatternIntoLibrary(Office().toStdString(), brickFile).bytes);
 
-    FreeFigureTab* figure = form_->VrijFiguurTabSheet;
-    form_->PageControl1->setCurrentWidget(figure);
+    FreeFigureTab* figure = form_->FigureTab;
+    form_->Tabs->setCurrentWidget(figure);
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
-    form_->OpenVrijfiguurList->trigger();
-    figure->NaamEditVrij->setText(QStringLiteral("TWO SEGMENTS"));
+    form_->OpenListAction->trigger();
+    figure->NameEdit->setText(QStringLiteral("TWO SEGMENTS"));
     platform_->fileNames.push_back(path);
     figure->SaveIntoLibraryButton->click();
 
@@ -403,11 +403,11 @@ void TestLibraryBrowser::brickAndFigureTabsSaveTheirPattern() {
 // Hatch writes it: names without blanks, no line over 80 characters.
 void TestLibraryBrowser::eachTabSavesTheLayoutOfWriteFor() {
     const QString path = QDir(Folder()).filePath(QStringLiteral("autocad.pat"));
-    BrickTab* brick = form_->MetselverbandenTab;
-    FreeFigureTab* figure = form_->VrijFiguurTabSheet;
+    BrickTab* brick = form_->BrickPatternTab;
+    FreeFigureTab* figure = form_->FigureTab;
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
-    form_->OpenVrijfiguurList->trigger();
-    figure->NaamEditVrij->setText(QStringLiteral("Two segments"));
+    form_->OpenListAction->trigger();
+    figure->NameEdit->setText(QStringLiteral("Two segments"));
     lines_->NaamVrijeLijnArcering->setText(QStringLiteral("Dash dot"));
     const QStringList family = {"33.6900675260", "10.1234567890", "20.1234567890", "-27.7350098113",
                                 "5.5470019623",  "36.0555127546", "-36.0555127546"};

@@ -72,7 +72,7 @@ QImage CursorPicture(const QCursor& cursor) {
 
 }  // namespace
 
-class TestMainForm : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -115,7 +115,7 @@ private slots:
 
     void cursorPictures_data();
     void cursorPictures();
-    void registeredCursorsHaveTheirHotSpotAtTheCentre();
+    void cursorsHaveTheirHotSpotAtTheCentre();
     void canvasShowsTheDrawingCursor();
 
     void fontRule_data();
@@ -126,22 +126,22 @@ private:
     std::unique_ptr<MainWindow> form_;
 };
 
-void TestMainForm::init() {
+void TestMainWindow::init() {
     platform_ = std::make_unique<ScriptedPlatform>();
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
-void TestMainForm::cleanup() {
+void TestMainWindow::cleanup() {
     form_.reset();
     platform_.reset();
     // Each test starts as the program does on a new machine.
     ProgramSettings().remove(QStringLiteral("window"));
 }
 
-void TestMainForm::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
-    FreeFigureTab* figure = form_->VrijFiguurTabSheet;
+void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
+    FreeFigureTab* figure = form_->FigureTab;
     const auto controls = [](QWidget* tab) {
         QList<QWidget*> shown;
         for (QWidget* child : tab->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -157,51 +157,51 @@ void TestMainForm::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
                     pairs << shown[i]->objectName() + QStringLiteral(" / ") + shown[j]->objectName();
         return pairs;
     };
-    const QSize canvas = figure->HatchImage->size();
-    const QSize grid = figure->FiguurGrid->size();
-    const QSize lines = form_->TabSheetVrijeLijn->LijnGrid->size();
+    const QSize canvas = figure->Canvas->size();
+    const QSize grid = figure->CoordinateGrid->size();
+    const QSize lines = form_->LinesTab->LijnGrid->size();
     QCOMPARE(overlaps(controls(figure)), QStringList());
-    for (QWidget* tab : {static_cast<QWidget*>(form_->TabSheetVrijeLijn), static_cast<QWidget*>(form_->MetselverbandenTab)}) {
-        form_->PageControl1->setCurrentWidget(tab);
+    for (QWidget* tab : {static_cast<QWidget*>(form_->LinesTab), static_cast<QWidget*>(form_->BrickPatternTab)}) {
+        form_->Tabs->setCurrentWidget(tab);
         QCoreApplication::processEvents();
         QCOMPARE(overlaps(controls(tab)).join(QLatin1Char(',')), QString());
     }
-    form_->PageControl1->setCurrentWidget(figure);
+    form_->Tabs->setCurrentWidget(figure);
     form_->resize(1100, 800);
     QCoreApplication::processEvents();
     QCOMPARE(form_->CloseButton->geometry(), QRect(572 + 448, 522 + 248, 75, 25));
-    QVERIFY(figure->HatchImage->width() > canvas.width() + 200);
-    QVERIFY(figure->HatchImage->height() > canvas.height() + 200);
-    QVERIFY(figure->FiguurGrid->width() > grid.width() + 100);
+    QVERIFY(figure->Canvas->width() > canvas.width() + 200);
+    QVERIFY(figure->Canvas->height() > canvas.height() + 200);
+    QVERIFY(figure->CoordinateGrid->width() > grid.width() + 100);
     QCOMPARE(overlaps(controls(figure)), QStringList());
-    form_->PageControl1->setCurrentWidget(form_->TabSheetVrijeLijn);
+    form_->Tabs->setCurrentWidget(form_->LinesTab);
     QCoreApplication::processEvents();
-    QCOMPARE(form_->TabSheetVrijeLijn->LijnGrid->size(), lines + QSize(448, 248));
-    QCOMPARE(overlaps(controls(form_->TabSheetVrijeLijn)).join(QLatin1Char(',')), QString());
+    QCOMPARE(form_->LinesTab->LijnGrid->size(), lines + QSize(448, 248));
+    QCOMPARE(overlaps(controls(form_->LinesTab)).join(QLatin1Char(',')), QString());
     // Back to the start size: the written places again, and no smaller.
     form_->resize(500, 400);
-    form_->PageControl1->setCurrentWidget(figure);
+    form_->Tabs->setCurrentWidget(figure);
     QCoreApplication::processEvents();
     QCOMPARE(form_->size(), QSize(652, 552));
-    QCOMPARE(figure->HatchImage->size(), canvas);
-    QCOMPARE(figure->ButtonCreateHatch->geometry(), QRect(541, 406, 85, 25));
+    QCOMPARE(figure->Canvas->size(), canvas);
+    QCOMPARE(figure->CreateHatchButton->geometry(), QRect(541, 406, 85, 25));
 }
 
-void TestMainForm::windowFrameAndTitle() {
+void TestMainWindow::windowFrameAndTitle() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
     QCOMPARE(form_->size(), QSize(652, 552));
     QCOMPARE(form_->minimumSize(), QSize(652, 552));
-    QCOMPARE(form_->Label2->geometry(), QRect(6, 6, 317, 33));
-    QCOMPARE(form_->Label2->font().pixelSize(), 27);
-    QVERIFY(form_->Label2->font().bold());
-    QVERIFY(form_->Label2->font().italic());
+    QCOMPARE(form_->TitleLabel->geometry(), QRect(6, 6, 317, 33));
+    QCOMPARE(form_->TitleLabel->font().pixelSize(), 27);
+    QVERIFY(form_->TitleLabel->font().bold());
+    QVERIFY(form_->TitleLabel->font().italic());
     QCOMPARE(form_->AboutButton->geometry(), QRect(568, 10, 75, 25));
-    QCOMPARE(form_->PageControl1->geometry(), QRect(4, 46, 641, 469));
+    QCOMPARE(form_->Tabs->geometry(), QRect(4, 46, 641, 469));
     QCOMPARE(form_->CloseButton->geometry(), QRect(572, 522, 75, 25));
     QVERIFY(!form_->AboutButton->icon().isNull());
     QVERIFY(!form_->CloseButton->icon().isNull());
 
-    QTabWidget* tabs = form_->PageControl1;
+    QTabWidget* tabs = form_->Tabs;
     QCOMPARE(tabs->count(), 3);
     const QStringList captions = {QStringLiteral("Free figurepattern"),
                                   QStringLiteral("Free linespattern"), QStringLiteral("Brick pattern")};
@@ -215,7 +215,7 @@ void TestMainForm::windowFrameAndTitle() {
     QCOMPARE(tabs->currentIndex(), 0);
 }
 
-void TestMainForm::controlTexts_data() {
+void TestMainWindow::controlTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
@@ -280,7 +280,7 @@ void TestMainForm::controlTexts_data() {
     row("PreviewMetselverbandButton", "Preview", "Preview (F5)");
 }
 
-void TestMainForm::controlTexts() {
+void TestMainWindow::controlTexts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QString, hint);
@@ -290,7 +290,7 @@ void TestMainForm::controlTexts() {
     QCOMPARE(found.front()->toolTip(), hint);
 }
 
-void TestMainForm::controlsLieInsideTheirParents() {
+void TestMainWindow::controlsLieInsideTheirParents() {
     int checked = 0;
     auto checkInside = [&checked](QWidget* root) {
         for (QWidget* widget : root->findChildren<QWidget*>()) {
@@ -302,21 +302,21 @@ void TestMainForm::controlsLieInsideTheirParents() {
             ++checked;
         }
     };
-    for (int tab = 0; tab < form_->PageControl1->count(); ++tab) {
-        form_->PageControl1->setCurrentIndex(tab);
-        QWidget* page = form_->PageControl1->currentWidget();
+    for (int tab = 0; tab < form_->Tabs->count(); ++tab) {
+        form_->Tabs->setCurrentIndex(tab);
+        QWidget* page = form_->Tabs->currentWidget();
         QVERIFY(page->parentWidget()->rect().contains(page->geometry()));
         checkInside(page);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(form_->Label2), static_cast<QWidget*>(form_->AboutButton),
-                            static_cast<QWidget*>(form_->PageControl1), static_cast<QWidget*>(form_->CloseButton),
+    for (QWidget* widget : {static_cast<QWidget*>(form_->TitleLabel), static_cast<QWidget*>(form_->AboutButton),
+                            static_cast<QWidget*>(form_->Tabs), static_cast<QWidget*>(form_->CloseButton),
                             static_cast<QWidget*>(form_->BottomPanel)})
         QVERIFY(form_->rect().contains(widget->geometry()));
     QVERIFY(checked > 40);
 }
 
-void TestMainForm::selectorItems() {
-    const BrickTab* brick = form_->MetselverbandenTab;
+void TestMainWindow::selectorItems() {
+    const BrickTab* brick = form_->BrickPatternTab;
     QCOMPARE(Items(brick->ComboBoxMetselverbanden),
              QStringList({"Halfstone pattern", "Tile pattern", "Cross pattern", "Englisch pattern",
                           "Chain pattern", "Heads pattern", "Three kwartstone pattern",
@@ -325,24 +325,24 @@ void TestMainForm::selectorItems() {
     QCOMPARE(brick->ComboBoxMetselverbanden->maxVisibleItems(), 15);
     QVERIFY(brick->ComboBoxMetselverbanden->isEditable());
 
-    const FreeFigureTab* figure = form_->VrijFiguurTabSheet;
-    const FreeLinesTab* lines = form_->TabSheetVrijeLijn;
-    for (const QComboBox* units : {figure->VrijeFiguurUnits, lines->VrijeLijnUnits}) {
+    const FreeFigureTab* figure = form_->FigureTab;
+    const FreeLinesTab* lines = form_->LinesTab;
+    for (const QComboBox* units : {figure->UnitsBox, lines->VrijeLijnUnits}) {
         QCOMPARE(Items(units), QStringList({"MM", "INCH"}));
         QCOMPARE(units->currentIndex(), 1);
         QVERIFY(!units->isEditable());  // they take nothing else
     }
-    for (const QComboBox* type : {figure->VrijeFiguurType, lines->VrijeLijnType}) {
+    for (const QComboBox* type : {figure->TypeBox, lines->VrijeLijnType}) {
         QCOMPARE(Items(type), QStringList({"MODEL", "DRAFTING"}));
         QCOMPARE(type->currentIndex(), 0);
         QVERIFY(!type->isEditable());
     }
-    QCOMPARE(Items(figure->ComboBoxNaukeurigheid), QStringList({"accurate", "middel", "low", "exact"}));
-    QCOMPARE(figure->ComboBoxNaukeurigheid->currentIndex(), 0);
-    QVERIFY(!figure->ComboBoxNaukeurigheid->isEditable());
+    QCOMPARE(Items(figure->AccuracyBox), QStringList({"accurate", "middel", "low", "exact"}));
+    QCOMPARE(figure->AccuracyBox->currentIndex(), 0);
+    QVERIFY(!figure->AccuracyBox->isEditable());
 }
 
-void TestMainForm::gridsStartWithOneNumberedRow_data() {
+void TestMainWindow::gridsStartWithOneNumberedRow_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<int>("width");
@@ -354,7 +354,7 @@ void TestMainForm::gridsStartWithOneNumberedRow_data() {
                                 << QStringList({"Nr.", "X start", "Y start", "X end", "Y end"}) << -1;
 }
 
-void TestMainForm::gridsStartWithOneNumberedRow() {
+void TestMainWindow::gridsStartWithOneNumberedRow() {
     QFETCH(QString, name);
     QFETCH(QStringList, headers);
     QFETCH(int, width);
@@ -388,7 +388,7 @@ void TestMainForm::gridsStartWithOneNumberedRow() {
     QVERIFY(grid->editTriggers() & QAbstractItemView::AnyKeyPressed);
 }
 
-void TestMainForm::commandsCarryHintsAndStartStates_data() {
+void TestMainWindow::commandsCarryHintsAndStartStates_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<bool>("enabled");
@@ -404,7 +404,7 @@ void TestMainForm::commandsCarryHintsAndStartStates_data() {
         << "HelpVrijeFiguurAction" << "explanation how to use free figurepattern" << true;
 }
 
-void TestMainForm::commandsCarryHintsAndStartStates() {
+void TestMainWindow::commandsCarryHintsAndStartStates() {
     QFETCH(QString, name);
     QFETCH(QString, hint);
     QFETCH(bool, enabled);
@@ -414,7 +414,7 @@ void TestMainForm::commandsCarryHintsAndStartStates() {
     QCOMPARE(action->isEnabled(), enabled);
 }
 
-void TestMainForm::fileDialogs_data() {
+void TestMainWindow::fileDialogs_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("filter");
@@ -435,14 +435,14 @@ void TestMainForm::fileDialogs_data() {
         << "" << true;
 }
 
-void TestMainForm::fileDialogs() {
+void TestMainWindow::fileDialogs() {
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(QString, filter);
     QFETCH(QString, extension);
     QFETCH(bool, fileMustExist);
-    const FileDialog* dialogs[] = {&form_->OpenDialogHatchfile, &form_->SaveDialog,
-                                   &form_->SaveDialogVrijFiguur, &form_->OpenDialogVrijFiguur,
+    const FileDialog* dialogs[] = {&form_->OpenPatternDialog, &form_->BrickSaveDialog,
+                                   &form_->SaveListDialog, &form_->OpenListDialog,
                                    &form_->OpenPictureDialog};
     const FileDialog* dialog = nullptr;
     for (const FileDialog* candidate : dialogs)
@@ -456,42 +456,42 @@ void TestMainForm::fileDialogs() {
     QCOMPARE(dialog->FileName(), QString());
 }
 
-void TestMainForm::figureEditorStartState() {
-    const FreeFigureTab* figure = form_->VrijFiguurTabSheet;
+void TestMainWindow::figureEditorStartState() {
+    const FreeFigureTab* figure = form_->FigureTab;
     QVERIFY(figure->Tool().SnapOn());
     QVERIFY(!figure->Tool().SelectionMode());
     QVERIFY(!figure->Drawing());
-    QVERIFY(figure->CheckBoxSnap->isChecked());
-    QVERIFY(figure->DikkePen->isChecked());
-    QVERIFY(figure->SpeedButtonTekenmode->isChecked());
-    QVERIFY(!figure->SpeedButtonSelectieMode->isChecked());
-    QVERIFY(!figure->HatchImage->isEnabled());
-    QVERIFY(!figure->RefreschButton->isEnabled());
-    QVERIFY(figure->NieuwFiguur->isEnabled());
-    QVERIFY(figure->ButtonCreateHatch->isEnabled());
-    QCOMPARE(figure->DP->size(), QSize(302, 302));
-    QCOMPARE(figure->HatchImage->size(), QSize(300, 300));
-    QCOMPARE(figure->BackGroundImage->geometry(), figure->HatchImage->geometry());
-    QCOMPARE(figure->XYPos->font().pixelSize(), 12);
-    QVERIFY(figure->XYPos->alignment() & Qt::AlignRight);
+    QVERIFY(figure->SnapBox->isChecked());
+    QVERIFY(figure->ThickLinesBox->isChecked());
+    QVERIFY(figure->DrawModeButton->isChecked());
+    QVERIFY(!figure->SelectModeButton->isChecked());
+    QVERIFY(!figure->Canvas->isEnabled());
+    QVERIFY(!figure->RedrawButton->isEnabled());
+    QVERIFY(figure->NewButton->isEnabled());
+    QVERIFY(figure->CreateHatchButton->isEnabled());
+    QCOMPARE(figure->DrawingPanel->size(), QSize(302, 302));
+    QCOMPARE(figure->Canvas->size(), QSize(300, 300));
+    QCOMPARE(figure->PictureLabel->geometry(), figure->Canvas->geometry());
+    QCOMPARE(figure->PositionReadout->font().pixelSize(), 12);
+    QVERIFY(figure->PositionReadout->alignment() & Qt::AlignRight);
     // The disabled commands show as disabled tool buttons.
-    QVERIFY(!figure->AddFiguurLijnSpeedButton->isEnabled());
-    QVERIFY(figure->SpeedButtonOpenCoordinaten->isEnabled());
+    QVERIFY(!figure->AddRowButton->isEnabled());
+    QVERIFY(figure->OpenListButton->isEnabled());
 }
 
-void TestMainForm::showingRunsTheBondChoiceAndOpensTheFigureTab() {
+void TestMainWindow::showingRunsTheBondChoiceAndOpensTheFigureTab() {
     ScriptedPlatform platform;
     MainWindow form(platform);
-    const BrickTab* brick = form.MetselverbandenTab;
+    const BrickTab* brick = form.BrickPatternTab;
     QCOMPARE(brick->NaamEdit->text(), QString());
     for (const QLabel* picture : brick->UitlegImages)
         QVERIFY(picture->isHidden());
-    form.PageControl1->setCurrentIndex(2);
+    form.Tabs->setCurrentIndex(2);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(brick->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
     QVERIFY(!brick->UitlegImages[0]->isHidden());
-    QCOMPARE(form.PageControl1->currentWidget(), form.VrijFiguurTabSheet);
+    QCOMPARE(form.Tabs->currentWidget(), form.FigureTab);
     // Showing again later does not run the bond choice again.
     brick->NaamEdit->setText(QStringLiteral("Mine"));
     form.hide();
@@ -500,7 +500,7 @@ void TestMainForm::showingRunsTheBondChoiceAndOpensTheFigureTab() {
     QVERIFY(platform.boxes.empty());
 }
 
-void TestMainForm::bottomStripHasTheWindowColour() {
+void TestMainWindow::bottomStripHasTheWindowColour() {
     QVERIFY(!DesktopCompositionOn());
     QFrame* strip = form_->BottomPanel;
     QCOMPARE(strip->geometry(), QRect(0, 550, 652, 2));
@@ -510,17 +510,17 @@ void TestMainForm::bottomStripHasTheWindowColour() {
     QCOMPARE(shot.pixelColor(300, 551), form_->palette().color(QPalette::Button));
 }
 
-void TestMainForm::fontRuleGivesTheStandInFamily() {
+void TestMainWindow::fontRuleGivesTheStandInFamily() {
     const FontChoice expected = FontRule(QStringLiteral("Tahoma"), 8, FamilyInstalled);
     QCOMPARE(form_->font().family(), expected.family);
     QCOMPARE(form_->font().pixelSize(), PixelsForPoints(expected.points));
     QVERIFY(FamilyInstalled(form_->font().family()));
     // Controls follow the window's font; the title keeps its own size.
-    QCOMPARE(form_->MetselverbandenTab->SteenlengteEdit->font().family(), expected.family);
-    QCOMPARE(form_->Label2->font().pixelSize(), 27);
+    QCOMPARE(form_->BrickPatternTab->SteenlengteEdit->font().family(), expected.family);
+    QCOMPARE(form_->TitleLabel->font().pixelSize(), 27);
 }
 
-void TestMainForm::commaBecomesPointInStoneFields_data() {
+void TestMainWindow::commaBecomesPointInStoneFields_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
     QTest::newRow("SteenlengteEdit") << "SteenlengteEdit" << "2.5";
@@ -533,13 +533,13 @@ void TestMainForm::commaBecomesPointInStoneFields_data() {
     QTest::newRow("NaamEditVrij keeps it") << "NaamEditVrij" << "2,5";
 }
 
-void TestMainForm::commaBecomesPointInStoneFields() {
+void TestMainWindow::commaBecomesPointInStoneFields() {
     QFETCH(QString, name);
     QFETCH(QString, expected);
     auto* field = form_->findChild<QLineEdit*>(name);
     QVERIFY(field);
-    form_->PageControl1->setCurrentWidget(field->parentWidget()->objectName() == "MainGroupBox"
-                                              ? static_cast<QWidget*>(form_->MetselverbandenTab)
+    form_->Tabs->setCurrentWidget(field->parentWidget()->objectName() == "MainGroupBox"
+                                              ? static_cast<QWidget*>(form_->BrickPatternTab)
                                               : field->parentWidget());
     field->clear();
     field->setFocus();
@@ -547,7 +547,7 @@ void TestMainForm::commaBecomesPointInStoneFields() {
     QCOMPARE(field->text(), expected);
 }
 
-void TestMainForm::commaBecomesPointInGridCells_data() {
+void TestMainWindow::commaBecomesPointInGridCells_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("grid");
     QTest::addColumn<QString>("typed");
@@ -559,12 +559,12 @@ void TestMainForm::commaBecomesPointInGridCells_data() {
     QTest::newRow("FiguurGrid, comma first") << 0 << "FiguurGrid" << ",75" << "0.750";
 }
 
-void TestMainForm::commaBecomesPointInGridCells() {
+void TestMainWindow::commaBecomesPointInGridCells() {
     QFETCH(int, tab);
     QFETCH(QString, grid);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    form_->PageControl1->setCurrentIndex(tab);
+    form_->Tabs->setCurrentIndex(tab);
     auto* table = form_->findChild<StringGrid*>(grid);
     QVERIFY(table);
     table->SetSelectedCell(2, 1);
@@ -579,19 +579,19 @@ void TestMainForm::commaBecomesPointInGridCells() {
     QTRY_COMPARE(table->Cell(2, 1), expected);
 }
 
-void TestMainForm::commaStaysInOtherWindows() {
+void TestMainWindow::commaStaysInOtherWindows() {
     // The rule belongs to the main window: the small dialogs keep a comma.
-    LengthEntryDialog* box = form_->InputRubberForm;
-    box->InPutRubberEdit->clear();
-    QTest::keyClicks(box->InPutRubberEdit, QStringLiteral("2,5"));
-    QCOMPARE(box->InPutRubberEdit->text(), QStringLiteral("2,5"));
-    FigureSizeDialog* size = form_->NewVrijHatch;
-    size->BreedteEdit->clear();
-    QTest::keyClicks(size->BreedteEdit, QStringLiteral("2,5"));
-    QCOMPARE(size->BreedteEdit->text(), QStringLiteral("2,5"));
+    LengthEntryDialog* box = form_->LengthEntry;
+    box->LengthEdit->clear();
+    QTest::keyClicks(box->LengthEdit, QStringLiteral("2,5"));
+    QCOMPARE(box->LengthEdit->text(), QStringLiteral("2,5"));
+    FigureSizeDialog* size = form_->NewFigureDialog;
+    size->WidthEdit->clear();
+    QTest::keyClicks(size->WidthEdit, QStringLiteral("2,5"));
+    QCOMPARE(size->WidthEdit->text(), QStringLiteral("2,5"));
 }
 
-void TestMainForm::aboutBoxIsFreshEachTime() {
+void TestMainWindow::aboutBoxIsFreshEachTime() {
     QList<QPointer<QDialog>> seen;
     for (int run = 0; run < 3; ++run) {
         platform_->modalRuns.push_back([&seen, this](QDialog& dialog) {
@@ -602,7 +602,7 @@ void TestMainForm::aboutBoxIsFreshEachTime() {
             about->show();
             const bool ok = about->windowTitle() == QStringLiteral("About") &&
                             about->size() == QSize(260, 227) && about->parentWidget() == form_.get();
-            QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
+            QTest::mouseClick(about->CloseButton, Qt::LeftButton);
             return ok && about->isHidden() ? 1 : 0;
         });
         form_->AboutButton->click();
@@ -617,7 +617,7 @@ void TestMainForm::aboutBoxIsFreshEachTime() {
     QVERIFY(form_->isVisible());
 }
 
-void TestMainForm::aboutBoxLinkOpensTheProjectPage() {
+void TestMainWindow::aboutBoxLinkOpensTheProjectPage() {
     AboutDialog about(*platform_, form_.get());
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
@@ -626,15 +626,15 @@ void TestMainForm::aboutBoxLinkOpensTheProjectPage() {
     QCOMPARE(about.TitleLabel->font().family(), about.font().family());
     QCOMPARE(about.TitleLabel->font().pixelSize(), 19);
     QVERIFY(about.TitleLabel->font().bold() && about.TitleLabel->font().italic());
-    QCOMPARE(about.Label2->text(), QStringLiteral("Version 1.1.0.1  (5 April 2011)"));
-    QCOMPARE(about.Label2->pos(), QPoint(8, 56));
-    QCOMPARE(about.HyperLabel1->pos(), QPoint(8, 72));
-    QCOMPARE(about.Label4->pos(), QPoint(8, 88));
-    QVERIFY(!about.Label4->text().isEmpty());
-    QCOMPARE(about.BitBtn1->text(), QStringLiteral("Close"));
-    QCOMPARE(about.BitBtn1->geometry(), QRect(88, 182, 75, 25));
+    QCOMPARE(about.VersionLabel->text(), QStringLiteral("Version 1.1.0.1  (5 April 2011)"));
+    QCOMPARE(about.VersionLabel->pos(), QPoint(8, 56));
+    QCOMPARE(about.HomePageLink->pos(), QPoint(8, 72));
+    QCOMPARE(about.RightsLabel->pos(), QPoint(8, 88));
+    QVERIFY(!about.RightsLabel->text().isEmpty());
+    QCOMPARE(about.CloseButton->text(), QStringLiteral("Close"));
+    QCOMPARE(about.CloseButton->geometry(), QRect(88, 182, 75, 25));
 
-    HyperLabel* link = about.HyperLabel1;
+    LinkLabel* link = about.HomePageLink;
     const QColor normal = link->palette().color(QPalette::WindowText);
     QVERIFY(!link->font().underline());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -657,7 +657,7 @@ void TestMainForm::aboutBoxLinkOpensTheProjectPage() {
     QVERIFY(shipped.readAll().contains("Quiltmark"));
 }
 
-void TestMainForm::aboutBoxOpensAgainAfterClosingForReal() {
+void TestMainWindow::aboutBoxOpensAgainAfterClosingForReal() {
     // The real platform runs the box modally; a timer closes it each time.
     QtPlatform real;
     MainWindow form(real);
@@ -668,7 +668,7 @@ void TestMainForm::aboutBoxOpensAgainAfterClosingForReal() {
         QTimer::singleShot(0, &form, [&closedByButton] {
             auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
             if (about) {
-                QTest::mouseClick(about->BitBtn1, Qt::LeftButton);
+                QTest::mouseClick(about->CloseButton, Qt::LeftButton);
                 closedByButton = true;
             }
         });
@@ -687,7 +687,7 @@ void TestMainForm::aboutBoxOpensAgainAfterClosingForReal() {
     }
 }
 
-void TestMainForm::minimiseAndRestoreActOnTheMainWindow() {
+void TestMainWindow::minimiseAndRestoreActOnTheMainWindow() {
     form_->showMinimized();
     QVERIFY(form_->isMinimized());
     form_->showNormal();
@@ -695,10 +695,9 @@ void TestMainForm::minimiseAndRestoreActOnTheMainWindow() {
     QVERIFY(form_->isVisible());
 }
 
-void TestMainForm::closingEndsAtOnceWithoutQuestion() {
+void TestMainWindow::closingEndsAtOnceWithoutQuestion() {
     QSignalSpy closed(form_.get(), &MainWindow::closed);
-    form_->TabSheetVrijeLijn->LijnGrid->SetCell(1, 1, QStringLiteral("45"));
-    QVERIFY(form_->FormCloseQuery());
+    form_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("45"));
     QVERIFY(form_->close());
     QVERIFY(!form_->isVisible());
     QCOMPARE(closed.count(), 1);
@@ -706,7 +705,7 @@ void TestMainForm::closingEndsAtOnceWithoutQuestion() {
     QVERIFY(platform_->modals.empty());
 }
 
-void TestMainForm::closeButtonClosesTheWindow() {
+void TestMainWindow::closeButtonClosesTheWindow() {
     QSignalSpy closed(form_.get(), &MainWindow::closed);
     QTest::mouseClick(form_->CloseButton, Qt::LeftButton);
     QVERIFY(!form_->isVisible());
@@ -715,7 +714,7 @@ void TestMainForm::closeButtonClosesTheWindow() {
 
 // The window's place, size and maximised state are kept at closing and
 // restored at the next start (in the settings file of the test's own home).
-void TestMainForm::theWindowComesBackAsItWasClosed() {
+void TestMainWindow::theWindowComesBackAsItWasClosed() {
     form_->setGeometry(QRect(QPoint(40, 30), QSize(900, 700)));
     QCoreApplication::processEvents();
     QVERIFY(form_->close());
@@ -726,7 +725,7 @@ void TestMainForm::theWindowComesBackAsItWasClosed() {
     QCOMPARE(form_->size(), QSize(900, 700));
     QVERIFY(!form_->isMaximized());
     // The room goes to the canvas, as when the user made it larger.
-    QVERIFY(form_->VrijFiguurTabSheet->HatchImage->width() > 300 + 100);
+    QVERIFY(form_->FigureTab->Canvas->width() > 300 + 100);
 
     form_->showMaximized();
     QTRY_VERIFY(form_->isMaximized());
@@ -742,7 +741,7 @@ void TestMainForm::theWindowComesBackAsItWasClosed() {
     QCOMPARE(form_->size(), QSize(652, 552));
 }
 
-void TestMainForm::failureEscapingACommandGoesToTheStandardReport() {
+void TestMainWindow::failureEscapingACommandGoesToTheStandardReport() {
     form_->RunGuarded([] { throw std::runtime_error("Disk on fire"); });
     QCOMPARE(platform_->boxes.size(), std::size_t(1));
     QCOMPARE(platform_->boxes.front().kind, BoxKind::StandardError);
@@ -751,11 +750,11 @@ void TestMainForm::failureEscapingACommandGoesToTheStandardReport() {
     QVERIFY(form_->isVisible());
 }
 
-void TestMainForm::destroyingTheWindowReachesNoHandler() {
+void TestMainWindow::destroyingTheWindowReachesNoHandler() {
     // The bond selector holds the focus and a typed text: destroying the
     // window takes the focus away, and the selector reports its text.
-    BrickTab* brick = form_->MetselverbandenTab;
-    form_->PageControl1->setCurrentWidget(brick);
+    BrickTab* brick = form_->BrickPatternTab;
+    form_->Tabs->setCurrentWidget(brick);
     QApplication::setActiveWindow(form_.get());
     QComboBox* bonds = brick->ComboBoxMetselverbanden;
     bonds->lineEdit()->setFocus();
@@ -766,7 +765,7 @@ void TestMainForm::destroyingTheWindowReachesNoHandler() {
     // their context, and one without, that only counts what is said.
     int reached = 0;
     int said = 0;
-    const QList<QObject*> contexts = {form_.get(), form_->VrijFiguurTabSheet, form_->TabSheetVrijeLijn,
+    const QList<QObject*> contexts = {form_.get(), form_->FigureTab, form_->LinesTab,
                                       brick};
     for (QObject* context : contexts) {
         connect(bonds, &QComboBox::currentIndexChanged, context, [&reached] { ++reached; });
@@ -784,33 +783,33 @@ void TestMainForm::destroyingTheWindowReachesNoHandler() {
     QCOMPARE(reached, 0);
 }
 
-void TestMainForm::cursorPictures_data() {
-    QTest::addColumn<int>("number");
+void TestMainWindow::cursorPictures_data() {
+    QTest::addColumn<CanvasCursor>("cursor");
     QTest::addColumn<QList<QPoint>>("black");
     QTest::addColumn<QList<QPoint>>("clear");
-    // 101: arms up to the square, the 13 x 13 square from 10 to 22, a plus of
+    // Draw: arms up to the square, the 13 x 13 square from 10 to 22, a plus of
     // five pixels in its middle, nothing else inside the square.
-    QTest::newRow("101 drawing cursor")
-        << crTekenCursor
+    QTest::newRow("drawing cursor")
+        << CanvasCursor::Draw
         << QList<QPoint>{{0, 16}, {9, 16}, {23, 16}, {31, 16}, {16, 0}, {16, 9}, {16, 31},
                          {10, 10}, {22, 10}, {10, 22}, {22, 22}, {16, 10}, {10, 13},
                          {16, 16}, {14, 16}, {18, 16}, {16, 14}, {16, 18}}
         << QList<QPoint>{{11, 16}, {13, 16}, {19, 16}, {21, 16}, {16, 11}, {16, 20}, {12, 12},
                          {0, 0}, {31, 31}, {9, 15}, {17, 17}};
-    // 102: arms stop two pixels short of the single centre dot.
-    QTest::newRow("102 cross cursor")
-        << crKruisCursor
+    // Cross: arms stop two pixels short of the single centre dot.
+    QTest::newRow("cross cursor")
+        << CanvasCursor::Cross
         << QList<QPoint>{{0, 16}, {13, 16}, {19, 16}, {31, 16}, {16, 0}, {16, 13}, {16, 19},
                          {16, 31}, {16, 16}}
         << QList<QPoint>{{14, 16}, {15, 16}, {17, 16}, {18, 16}, {16, 14}, {16, 15}, {16, 17},
                          {16, 18}, {15, 15}, {17, 17}, {0, 0}, {10, 10}};
 }
 
-void TestMainForm::cursorPictures() {
-    QFETCH(int, number);
+void TestMainWindow::cursorPictures() {
+    QFETCH(CanvasCursor, cursor);
     QFETCH(QList<QPoint>, black);
     QFETCH(QList<QPoint>, clear);
-    const QImage picture = CursorImage(number);
+    const QImage picture = CursorImage(cursor);
     QCOMPARE(picture.size(), QSize(32, 32));
     for (const QPoint& p : black)
         QVERIFY2(picture.pixelColor(p) == QColor(Qt::black), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
@@ -822,15 +821,14 @@ void TestMainForm::cursorPictures() {
             QCOMPARE(picture.pixelColor(x, y).alpha(), picture.pixelColor(32 - x, y).alpha());
 }
 
-void TestMainForm::registeredCursorsHaveTheirHotSpotAtTheCentre() {
-    RegisterCursors();
-    for (int number : {crTekenCursor, crKruisCursor}) {
-        const QCursor cursor = ScreenCursor(number);
+void TestMainWindow::cursorsHaveTheirHotSpotAtTheCentre() {
+    for (CanvasCursor kind : {CanvasCursor::Draw, CanvasCursor::Cross}) {
+        const QCursor cursor = MakeCursor(kind);
         QCOMPARE(cursor.shape(), Qt::BitmapCursor);
         QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
         const QImage bits = CursorPicture(cursor);
         QCOMPARE(bits.size(), QSize(32, 32));
-        const QImage picture = CursorImage(number);
+        const QImage picture = CursorImage(kind);
         int drawn = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
@@ -841,17 +839,16 @@ void TestMainForm::registeredCursorsHaveTheirHotSpotAtTheCentre() {
             }
         QVERIFY(drawn > 20);
     }
-    QCOMPARE(ScreenCursor(7).shape(), Qt::ArrowCursor);
 }
 
-void TestMainForm::canvasShowsTheDrawingCursor() {
-    const QCursor cursor = form_->VrijFiguurTabSheet->HatchImage->cursor();
+void TestMainWindow::canvasShowsTheDrawingCursor() {
+    const QCursor cursor = form_->FigureTab->Canvas->cursor();
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
-    QCOMPARE(CursorPicture(cursor), CursorPicture(ScreenCursor(crTekenCursor)));
+    QCOMPARE(CursorPicture(cursor), CursorPicture(MakeCursor(CanvasCursor::Draw)));
 }
 
-void TestMainForm::fontRule_data() {
+void TestMainWindow::fontRule_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("points");
     QTest::addColumn<QStringList>("installed");
@@ -869,7 +866,7 @@ void TestMainForm::fontRule_data() {
         << "Arial" << 11 << QStringList{"Tahoma", "Arial"} << "Tahoma" << 11;
 }
 
-void TestMainForm::fontRule() {
+void TestMainWindow::fontRule() {
     QFETCH(QString, family);
     QFETCH(int, points);
     QFETCH(QStringList, installed);
@@ -882,5 +879,5 @@ void TestMainForm::fontRule() {
     QCOMPARE(choice.points, expectedPoints);
 }
 
-QUILTMARK_TEST_MAIN(TestMainForm)
+QUILTMARK_TEST_MAIN(TestMainWindow)
 #include "test_main_window.moc"

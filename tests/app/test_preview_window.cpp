@@ -135,7 +135,7 @@ void TestPreviewWindow::cleanup() {
 }
 
 PreviewWindow* TestPreviewWindow::OpenWithF5() {
-    QTest::keyClick(form_->PageControl1->currentWidget(), Qt::Key_F5);
+    QTest::keyClick(form_->Tabs->currentWidget(), Qt::Key_F5);
     PreviewWindow* preview = form_->Preview();
     if (preview)
         preview->resize(500, 560);
@@ -153,11 +153,11 @@ void TestPreviewWindow::Settle() {
 
 void TestPreviewWindow::NewFigure(int width, int height) {
     AnswerFigureSize(*platform_, width, height);
-    form_->VrijFiguurTabSheet->NieuwFiguurClick();
+    form_->FigureTab->NewFigure();
 }
 
 void TestPreviewWindow::DrawSegment(QPoint from, QPoint to) {
-    QWidget* canvas = form_->VrijFiguurTabSheet->HatchImage;
+    QWidget* canvas = form_->FigureTab->Canvas;
     for (const QPoint& at : {from, to})
         ClickOnCanvas(canvas, at);
 }
@@ -165,8 +165,8 @@ void TestPreviewWindow::DrawSegment(QPoint from, QPoint to) {
 void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
     QVERIFY(!form_->Preview());
     // F5 works from a text field too.
-    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
-    QTest::keyClick(form_->MetselverbandenTab->NaamEdit, Qt::Key_F5);
+    form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
+    QTest::keyClick(form_->BrickPatternTab->NaamEdit, Qt::Key_F5);
     PreviewWindow* preview = form_->Preview();
     QVERIFY(preview);
     QVERIFY(preview->isVisible());
@@ -179,12 +179,12 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
     preview->close();
     QVERIFY(!preview->isVisible());
     const std::pair<QWidget*, QPushButton*> buttons[] = {
-        {form_->VrijFiguurTabSheet, form_->VrijFiguurTabSheet->PreviewButton},
-        {form_->TabSheetVrijeLijn, form_->TabSheetVrijeLijn->PreviewButton},
-        {form_->MetselverbandenTab, form_->MetselverbandenTab->PreviewButton},
+        {form_->FigureTab, form_->FigureTab->PreviewButton},
+        {form_->LinesTab, form_->LinesTab->PreviewButton},
+        {form_->BrickPatternTab, form_->BrickPatternTab->PreviewButton},
     };
     for (const auto& [tab, button] : buttons) {
-        form_->PageControl1->setCurrentWidget(tab);
+        form_->Tabs->setCurrentWidget(tab);
         QCOMPARE(button->text(), QStringLiteral("Preview"));
         QCOMPARE(button->toolTip(), QStringLiteral("Preview (F5)"));
         QVERIFY(button->isVisible());
@@ -200,7 +200,7 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
     form_ = std::make_unique<MainWindow>(*platform_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTest::keyClick(form_->PageControl1->currentWidget(), Qt::Key_F5);
+    QTest::keyClick(form_->Tabs->currentWidget(), Qt::Key_F5);
     QVERIFY(form_->Preview());
     QCOMPARE(form_->Preview()->size(), QSize(610, 480));
 }
@@ -234,8 +234,8 @@ void TestPreviewWindow::opensBesideTheMainWindow() {
 }
 
 void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
-    BrickTab* brick = form_->MetselverbandenTab;
-    form_->PageControl1->setCurrentWidget(brick);
+    BrickTab* brick = form_->BrickPatternTab;
+    form_->Tabs->setCurrentWidget(brick);
     // A pasted comma: the preview reads it and leaves the field as it is.
     brick->SteenhoogteVoegEdit->setText(QStringLiteral("62,5"));
     PreviewWindow* preview = OpenWithF5();
@@ -278,8 +278,8 @@ void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
     QVERIFY(White(view, 210, 25));
 
     // Another tab: its own pattern in its own default view.
-    FreeLinesTab* lines = form_->TabSheetVrijeLijn;
-    form_->PageControl1->setCurrentWidget(lines);
+    FreeLinesTab* lines = form_->LinesTab;
+    form_->Tabs->setCurrentWidget(lines);
     Settle();
     QCOMPARE(preview->SourceLabel->text(), QStringLiteral("Free linespattern"));
     const QStringList row = {"0", "0", "0", "0", "10"};
@@ -319,17 +319,17 @@ void TestPreviewWindow::aFieldThatIsNoNumberShowsItsMessage() {
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    form_->PageControl1->setCurrentIndex(tab);
+    form_->Tabs->setCurrentIndex(tab);
     PreviewWindow* preview = OpenWithF5();
     QVERIFY(preview->View->ShowsPicture());
     if (tab == 2) {
-        auto* edit = form_->MetselverbandenTab->findChild<QLineEdit*>(field);
+        auto* edit = form_->BrickPatternTab->findChild<QLineEdit*>(field);
         QVERIFY(edit);
         edit->setText(text);
     } else {
         const QStringList row = {"0", "0", "0", "0", text};
         for (int c = 0; c < row.size(); ++c)
-            form_->TabSheetVrijeLijn->LijnGrid->SetCell(c + 1, 1, row[c]);
+            form_->LinesTab->LijnGrid->SetCell(c + 1, 1, row[c]);
     }
     Settle();
     QVERIFY(!preview->View->ShowsPicture());
@@ -364,8 +364,8 @@ void TestPreviewWindow::checkForShowsThatReadersNotes() {
     QFETCH(QStringList, notes);
     // A name with a blank (AutoCAD), a family of lines 0.00005 apart
     // (ezdxf), and one with a dot and a negative delta-y (Revit, FreeCAD).
-    FreeLinesTab* lines = form_->TabSheetVrijeLijn;
-    form_->PageControl1->setCurrentWidget(lines);
+    FreeLinesTab* lines = form_->LinesTab;
+    form_->Tabs->setCurrentWidget(lines);
     lines->NaamVrijeLijnArcering->setText(QStringLiteral("Two words"));
     lines->LijnGrid->SetDataRows({{"0", "0", "0", "0", "0.00005"}, {"45", "0", "0", "3", "-5", "0", "-2"}});
     PreviewWindow* preview = OpenWithF5();
@@ -379,7 +379,7 @@ void TestPreviewWindow::checkForShowsThatReadersNotes() {
 }
 
 void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
-    FreeFigureTab* figure = form_->VrijFiguurTabSheet;
+    FreeFigureTab* figure = form_->FigureTab;
     PreviewWindow* preview = OpenWithF5();
     QCOMPARE(preview->SourceLabel->text(), QStringLiteral("Free figurepattern"));
     // No figure yet: the writer's refusal.
@@ -389,7 +389,7 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     // drawn with the mouse from (10, 20) to (60, 20).
     NewFigure(100, 100);
     DrawSegment(QPoint(30, 240), QPoint(180, 240));
-    StringGrid* grid = figure->FiguurGrid;
+    StringGrid* grid = figure->CoordinateGrid;
     QCOMPARE(grid->Cell(3, 1), QStringLiteral("60.000"));
     Settle();
     PreviewView* view = preview->View;
@@ -399,7 +399,7 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     QCOMPARE(Texts(preview->SeamList), QStringList({"1 more line ends on the drawn end (within 0.0005)"}));
 
     // A row pasted from a spreadsheet that falls too steeply for any family.
-    QTest::mouseClick(figure->AddFiguurLijnSpeedButton, Qt::LeftButton);
+    QTest::mouseClick(figure->AddRowButton, Qt::LeftButton);
     grid->SetSelectedCell(1, 2);
     QVERIFY(grid->PasteBlock(QStringLiteral("30\t20\t30.01\t10")));
     Settle();
@@ -421,30 +421,30 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
 
     // One more segment drawn, from (40, 10) up to (40, 70): only its row is
     // converted, and not while it is being drawn.
-    const std::size_t converted = form_->VrijFiguurTabSheet->FigureConversionsRun();
+    const std::size_t converted = form_->FigureTab->FigureConversionsRun();
     DrawSegment(QPoint(120, 270), QPoint(120, 90));
     QCOMPARE(grid->Cell(4, 3), QStringLiteral("70.000"));
     Settle();
-    QCOMPARE(form_->VrijFiguurTabSheet->FigureConversionsRun(), converted + 1);
+    QCOMPARE(form_->FigureTab->FigureConversionsRun(), converted + 1);
     QCOMPARE(Texts(preview->SeamList),
              QStringList({"No solutions found for line: 2", "2 more lines end on the drawn end (within 0.0005)"}));
     // At the exact level the steep row has the closest family, which ends
     // 0.01 from the drawn end: it is named, the other two still counted.
-    figure->ComboBoxNaukeurigheid->setCurrentIndex(3);
+    figure->AccuracyBox->setCurrentIndex(3);
     Settle();
     QCOMPARE(Texts(preview->SeamList),
              QStringList({"Line 2: the pattern ends 0.010 from the drawn end",
                           "2 more lines end on the drawn end (within 0.0005)"}));
-    figure->ComboBoxNaukeurigheid->setCurrentIndex(0);
+    figure->AccuracyBox->setCurrentIndex(0);
     Settle();
     QVERIFY(Dark(view, 140, 60));
 }
 
 void TestPreviewWindow::defaultViewPanZoomAndFit() {
-    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
+    form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
     PreviewWindow* preview = OpenWithF5();
     PreviewView* view = preview->View;
-    const Rect home = DefaultView(FamiliesOf(form_->MetselverbandenTab->Pattern().lines));
+    const Rect home = DefaultView(FamiliesOf(form_->BrickPatternTab->Pattern().lines));
     ExpectRect(view->View(), home);
     QVERIFY(view->ShowsDefaultView());
 
@@ -473,7 +473,7 @@ void TestPreviewWindow::defaultViewPanZoomAndFit() {
     QVERIFY(qAbs(dragged.y0 - (after.y0 - 30 * unitsAfter)) < 1e-9);
 
     // An edit keeps the view the user chose; Fit goes back.
-    form_->MetselverbandenTab->SteenhoogteEdit->setText(QStringLiteral("40"));
+    form_->BrickPatternTab->SteenhoogteEdit->setText(QStringLiteral("40"));
     Settle();
     ExpectRect(view->CurrentViewport().Visible(), dragged);
     QTest::mouseClick(preview->FitButton, Qt::LeftButton);
@@ -482,10 +482,10 @@ void TestPreviewWindow::defaultViewPanZoomAndFit() {
 }
 
 void TestPreviewWindow::picturesArePaintedOffTheWindowsThread() {
-    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
+    form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
     PreviewWindow* preview = OpenWithF5();
     PreviewView* view = preview->View;
-    const std::vector<LineFamily> families = FamiliesOf(form_->MetselverbandenTab->Pattern().lines);
+    const std::vector<LineFamily> families = FamiliesOf(form_->BrickPatternTab->Pattern().lines);
     const Rect home = view->View();
     QVERIFY(Dark(view, 100, 0));
 
@@ -540,8 +540,8 @@ void TestPreviewWindow::picturesArePaintedOffTheWindowsThread() {
 }
 
 void TestPreviewWindow::exportWritesTheBytesOfTheView() {
-    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
-    form_->MetselverbandenTab->ComboBoxMetselverbanden->setCurrentIndex(2);  // cross bond
+    form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
+    form_->BrickPatternTab->ComboBoxMetselverbanden->setCurrentIndex(2);  // cross bond
     PreviewWindow* preview = OpenWithF5();
     PreviewView* view = preview->View;
     QWheelEvent wheel(QPointF(200, 150), view->mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, -240),
@@ -551,7 +551,7 @@ void TestPreviewWindow::exportWritesTheBytesOfTheView() {
     // The same bytes the command-line tool writes for this view.
     const Viewport viewport = view->CurrentViewport();
     const RenderResult drawn =
-        RenderFamilies(FamiliesOf(form_->MetselverbandenTab->Pattern().lines), viewport.Visible());
+        RenderFamilies(FamiliesOf(form_->BrickPatternTab->Pattern().lines), viewport.Visible());
     QVERIFY(drawn.error.empty());
     QTemporaryDir folder;
     for (const auto& [name, format] : {std::pair{"view.svg", ViewFileFormat::Svg},
@@ -605,12 +605,12 @@ void TestPreviewWindow::exportWritesTheBytesOfTheView() {
 // "SVG tile" in Export writes the pattern's repeat, as `render --tile` does;
 // a pattern without one is refused with its message and nothing written.
 void TestPreviewWindow::exportWritesAnSvgTile() {
-    form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
-    form_->MetselverbandenTab->ComboBoxMetselverbanden->setCurrentIndex(0);
+    form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
+    form_->BrickPatternTab->ComboBoxMetselverbanden->setCurrentIndex(0);
     PreviewWindow* preview = OpenWithF5();
     QCOMPARE(preview->ExportDialog.Filter(), QStringLiteral("PNG image|*.png|SVG picture|*.svg|SVG tile|*.svg"));
     std::string text;
-    for (const std::string& line : form_->MetselverbandenTab->Pattern().lines)
+    for (const std::string& line : form_->BrickPatternTab->Pattern().lines)
         text += line + "\r\n";
     const SvgTile want = PatternSvgTile(ReadPatLibrary(text).patterns.front());
     QCOMPARE(want.error, std::string());
@@ -623,7 +623,7 @@ void TestPreviewWindow::exportWritesAnSvgTile() {
     QCOMPARE(Contents(path), QByteArray::fromStdString(want.document));
 
     // Turned 30 degrees the bond has no repeat on a rectangle.
-    form_->MetselverbandenTab->HoekverdraaiingEdit->setText(QStringLiteral("30"));
+    form_->BrickPatternTab->HoekverdraaiingEdit->setText(QStringLiteral("30"));
     Settle();
     const QString turned = folder.filePath(QStringLiteral("turned.svg"));
     platform_->fileNames.push_back(turned);

@@ -265,10 +265,10 @@ void TestSaveFlow::fileDialogRemembersTheChosenName() {
                       QStringLiteral("hatchfiles|*.pat"), QStringLiteral("pat"));
     ScriptedPlatform platform;
     platform.fileNames = {QStringLiteral("/p/one.pat"), QString(), QStringLiteral("/p/two")};
-    QVERIFY(dialog.Execute(platform, nullptr));
-    QVERIFY(!dialog.Execute(platform, nullptr));
+    QVERIFY(dialog.Exec(platform, nullptr));
+    QVERIFY(!dialog.Exec(platform, nullptr));
     QCOMPARE(dialog.FileName(), QStringLiteral("/p/one.pat"));
-    QVERIFY(dialog.Execute(platform, nullptr));
+    QVERIFY(dialog.Exec(platform, nullptr));
     QCOMPARE(dialog.FileName(), QStringLiteral("/p/two.pat"));
     QCOMPARE(platform.fileDialogs.size(), std::size_t(3));
     QVERIFY(!platform.fileDialogs[0].save);
@@ -284,10 +284,10 @@ void TestSaveFlow::firstProposalIsThePatternsOwnName() {
                       QStringLiteral("hatchfiles|*.pat"), QStringLiteral("pat"));
     ScriptedPlatform platform;
     platform.fileNames = {QString(), QStringLiteral("/p/chosen"), QString()};
-    QVERIFY(!dialog.Execute(platform, nullptr, QStringLiteral("ANSI31.pat")));
+    QVERIFY(!dialog.Exec(platform, nullptr, QStringLiteral("ANSI31.pat")));
     QVERIFY(dialog.FileName().isEmpty());  // a cancelled proposal is not kept
-    QVERIFY(dialog.Execute(platform, nullptr, QStringLiteral("ANSI31.pat")));
-    QVERIFY(!dialog.Execute(platform, nullptr, QStringLiteral("OTHER.pat")));
+    QVERIFY(dialog.Exec(platform, nullptr, QStringLiteral("ANSI31.pat")));
+    QVERIFY(!dialog.Exec(platform, nullptr, QStringLiteral("OTHER.pat")));
     QCOMPARE(platform.fileDialogs[0].request.fileName, QStringLiteral("ANSI31.pat"));
     QCOMPARE(platform.fileDialogs[1].request.fileName, QStringLiteral("ANSI31.pat"));
     QCOMPARE(platform.fileDialogs[2].request.fileName, QStringLiteral("/p/chosen.pat"));

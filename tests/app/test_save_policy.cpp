@@ -119,8 +119,8 @@ void TestSavePolicy::init() {
     figure.tileWidth = 100;
     figure.tileHeight = 50;
     figure.rows = {{"10", "20", "60", "20"}};
-    form_->VrijFiguurTabSheet->RestoreFigure(figure, 0);
-    QCOMPARE(form_->VrijFiguurTabSheet->Figure().rows.size(), std::size_t(1));
+    form_->FigureTab->RestoreFigure(figure, 0);
+    QCOMPARE(form_->FigureTab->Figure().rows.size(), std::size_t(1));
 }
 
 void TestSavePolicy::cleanup() {
@@ -148,24 +148,24 @@ void TestSavePolicy::Write(Writer writer, const QString& path) {
     platform_->fileNames.push_back(path);
     switch (writer) {
     case Brick:
-        form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
-        form_->MetselverbandenTab->CreateHatchButton->click();
+        form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
+        form_->BrickPatternTab->CreateHatchButton->click();
         break;
     case Lines:
-        form_->PageControl1->setCurrentWidget(form_->TabSheetVrijeLijn);
-        form_->TabSheetVrijeLijn->VrijeLijnMaakHatch->click();
+        form_->Tabs->setCurrentWidget(form_->LinesTab);
+        form_->LinesTab->VrijeLijnMaakHatch->click();
         break;
     case FigurePattern:
-        form_->PageControl1->setCurrentWidget(form_->VrijFiguurTabSheet);
-        form_->VrijFiguurTabSheet->ButtonCreateHatch->click();
+        form_->Tabs->setCurrentWidget(form_->FigureTab);
+        form_->FigureTab->CreateHatchButton->click();
         break;
     case FigureList:
-        form_->PageControl1->setCurrentWidget(form_->VrijFiguurTabSheet);
-        form_->SafeVrijFiguurlist->trigger();
+        form_->Tabs->setCurrentWidget(form_->FigureTab);
+        form_->SaveListAction->trigger();
         break;
     case Export:
-        form_->PageControl1->setCurrentWidget(form_->MetselverbandenTab);
-        form_->PreviewExecute();
+        form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
+        form_->ShowPreview();
         form_->Preview()->UpdateNow();
         // The picture is made off the window's thread.
         QTRY_VERIFY(!form_->Preview()->UpdatePending());
@@ -367,9 +367,9 @@ void TestSavePolicy::aBlankNameIsRefusedOnEveryTab_data() {
 void TestSavePolicy::aBlankNameIsRefusedOnEveryTab() {
     QFETCH(int, writer);
     QFETCH(QString, name);
-    QLineEdit* field = writer == Brick   ? form_->MetselverbandenTab->NaamEdit
-                       : writer == Lines ? form_->TabSheetVrijeLijn->NaamVrijeLijnArcering
-                                         : form_->VrijFiguurTabSheet->NaamEditVrij;
+    QLineEdit* field = writer == Brick   ? form_->BrickPatternTab->NaamEdit
+                       : writer == Lines ? form_->LinesTab->NaamVrijeLijnArcering
+                                         : form_->FigureTab->NameEdit;
     field->setText(name);
     const QString folder = NewFolder();
     Write(Writer(writer), QDir(folder).filePath(QStringLiteral("nameless.pat")));
@@ -395,9 +395,9 @@ void TestSavePolicy::eachTabProposesItsOwnFile() {
     QCOMPARE(platform_->fileDialogs[1].request.fileName, QStringLiteral("Name hatch.pat"));
     QCOMPARE(platform_->fileDialogs[2].request.fileName, QStringLiteral("Halfstone pattern.pat"));
     QCOMPARE(platform_->fileDialogs[3].request.fileName, figureFile);
-    QCOMPARE(form_->SaveDialogVrijFiguurHatch.FileName(), figureFile);
-    QVERIFY(form_->SaveDialogVrijeLijn.FileName().isEmpty());
-    QVERIFY(form_->SaveDialog.FileName().isEmpty());
+    QCOMPARE(form_->FigureSaveDialog.FileName(), figureFile);
+    QVERIFY(form_->LinesSaveDialog.FileName().isEmpty());
+    QVERIFY(form_->BrickSaveDialog.FileName().isEmpty());
 }
 
 void TestSavePolicy::anotherPatternIsProposedItsOwnFile_data() {
@@ -416,17 +416,17 @@ void TestSavePolicy::anotherPatternIsProposedItsOwnFile() {
     QComboBox* writeFor = nullptr;
     switch (writer) {
     case Brick:
-        name = form_->MetselverbandenTab->NaamEdit;
-        writeFor = form_->MetselverbandenTab->WriteForBox;
+        name = form_->BrickPatternTab->NaamEdit;
+        writeFor = form_->BrickPatternTab->WriteForBox;
         break;
     case Lines:
-        name = form_->TabSheetVrijeLijn->NaamVrijeLijnArcering;
-        writeFor = form_->TabSheetVrijeLijn->WriteForBox;
-        form_->TabSheetVrijeLijn->LijnGrid->SetCell(5, 1, QStringLiteral("10"));
+        name = form_->LinesTab->NaamVrijeLijnArcering;
+        writeFor = form_->LinesTab->WriteForBox;
+        form_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("10"));
         break;
     default:
-        name = form_->VrijFiguurTabSheet->NaamEditVrij;
-        writeFor = form_->VrijFiguurTabSheet->WriteForBox;
+        name = form_->FigureTab->NameEdit;
+        writeFor = form_->FigureTab->WriteForBox;
         break;
     }
     const QString folder = NewFolder();
@@ -465,11 +465,11 @@ void TestSavePolicy::aNewFigureStartsANewDocument() {
     Write(FigureList, list);
     QCOMPARE(form_->windowTitle(), QStringLiteral("tiles.txt[*] - Quiltmark"));
     AnswerFigureSize(*platform_, QStringLiteral("12"), QStringLiteral("6.928"));
-    QTest::mouseClick(form_->VrijFiguurTabSheet->NieuwFiguur, Qt::LeftButton);
-    QCOMPARE(form_->VrijFiguurTabSheet->Figure().tileHeight, 6.928);
+    QTest::mouseClick(form_->FigureTab->NewButton, Qt::LeftButton);
+    QCOMPARE(form_->FigureTab->Figure().tileHeight, 6.928);
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
     QVERIFY(!form_->isWindowModified());
-    form_->VrijFiguurTabSheet->NaamEditVrij->setText(QStringLiteral("hexagon"));
+    form_->FigureTab->NameEdit->setText(QStringLiteral("hexagon"));
     Write(FigurePattern, QString());
     QCOMPARE(platform_->fileDialogs.back().request.fileName, QDir(folder).filePath(QStringLiteral("hexagon.pat")));
     Write(FigureList, QString());
@@ -486,12 +486,12 @@ void TestSavePolicy::aListsOtherUnitsAndTypeAreKept() {
     Put(list, ";%SIZE=100,50\r\n;%UNITS=cm\r\n*Tegel\r\n;%TYPE=sketch\r\n10,20,60,20\r\n");
     platform_->fileNames.push_back(list);
     platform_->okCancelAnswers = {true};  // drop the current figure
-    form_->OpenVrijfiguurList->trigger();
-    FreeFigureTab& tab = *form_->VrijFiguurTabSheet;
-    QCOMPARE(tab.VrijeFiguurUnits->currentText(), QStringLiteral("cm"));
-    QCOMPARE(tab.VrijeFiguurUnits->count(), 3);
-    QCOMPARE(tab.VrijeFiguurType->currentText(), QStringLiteral("sketch"));
-    QVERIFY(!tab.VrijeFiguurUnits->isEditable());
+    form_->OpenListAction->trigger();
+    FreeFigureTab& tab = *form_->FigureTab;
+    QCOMPARE(tab.UnitsBox->currentText(), QStringLiteral("cm"));
+    QCOMPARE(tab.UnitsBox->count(), 3);
+    QCOMPARE(tab.TypeBox->currentText(), QStringLiteral("sketch"));
+    QVERIFY(!tab.UnitsBox->isEditable());
     const QString copy = QDir(folder).filePath(QStringLiteral("copy.txt"));
     Write(FigureList, copy);
     QCOMPARE(Contents(copy), QByteArray(";%SIZE=100,50\r\n;%UNITS=cm\r\n*Tegel\r\n;%TYPE=sketch\r\n10,20,60,20\r\n"));
@@ -500,8 +500,8 @@ void TestSavePolicy::aListsOtherUnitsAndTypeAreKept() {
     QVERIFY(Contents(pattern).startsWith(";%UNITS=cm\r\n;\r\n*Tegel, Figure tile 100 x 50"));
     QVERIFY(Contents(pattern).contains("\r\n;%TYPE=sketch\r\n"));
     // Choosing an item drops the file's value from the box.
-    tab.VrijeFiguurUnits->setCurrentIndex(0);
-    QCOMPARE(tab.VrijeFiguurUnits->count(), 2);
+    tab.UnitsBox->setCurrentIndex(0);
+    QCOMPARE(tab.UnitsBox->count(), 2);
     QCOMPARE(tab.Figure().units, std::string("MM"));
 }
 

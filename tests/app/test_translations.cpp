@@ -245,19 +245,19 @@ void TestTranslations::theReplaceQuestionSpeaksTheChosenLanguage() {
             dialog.findChild<QComboBox*>(QStringLiteral("LanguageBox"))->setCurrentIndex(choice);
             return static_cast<int>(QDialog::Accepted);
         });
-        before.AboutActionExecute();
+        before.ShowAbout();
     }
     // ...and the next start speaks it.
     UseStartLanguage();
     MainWindow window(platform);
     window.show();
-    QCOMPARE(window.MetselverbandenTab->CreateHatchButton->text(), button);
+    QCOMPARE(window.BrickPatternTab->CreateHatchButton->text(), button);
 
     // Both writers' questions have one wording, in that language.
     platform.fileNames = {path, path};
     platform.okCancelAnswers = {false, false};
-    window.MetselverbandenTab->CreateHatch();
-    window.TabSheetVrijeLijn->VrijeLijnMaakHatchClick();
+    window.BrickPatternTab->CreateHatch();
+    window.LinesTab->VrijeLijnMaakHatchClick();
     QCOMPARE(platform.boxes.size(), std::size_t(2));
     for (const auto& box : platform.boxes) {
         QCOMPARE(box.kind, BoxKind::Question);
