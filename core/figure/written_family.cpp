@@ -79,17 +79,26 @@ std::optional<double> WrittenLatticeMiss(const std::string& line, double tileWid
     return static_cast<double>(LatticeMiss(family, tileWidth, tileHeight, period));
 }
 
-void NoteWrittenMisses(const std::vector<std::string>& lines, const FigureModel& figure,
-                       std::vector<std::string>& notes) {
-    constexpr std::size_t kFirstRowLine = 5;  // lines[5] is row 1
+void NoteWrittenMisses(const std::vector<std::string>& lines,
+                       const std::vector<std::vector<std::size_t>>& lineRows,
+                       const FigureModel& figure, std::vector<std::string>& notes) {
     const double tolerance =
         kWrittenRepeatTolerance * std::max(figure.tileWidth, figure.tileHeight);
-    for (std::size_t i = kFirstRowLine; i + 1 < lines.size(); ++i) {
+    // Every row a missing family draws is named, in row order: at the exact
+    // level one line may draw several rows, and a row may write no line.
+    std::vector<std::pair<std::size_t, double>> misses;
+    for (std::size_t i = 0; i < lines.size() && i < lineRows.size(); ++i) {
+        if (lineRows[i].empty())
+            continue;
         const std::optional<double> miss =
             WrittenLatticeMiss(lines[i], figure.tileWidth, figure.tileHeight);
         if (miss && !(*miss <= tolerance))
-            notes.push_back(WrittenMissLine(i - kFirstRowLine + 1, *miss));
+            for (std::size_t row : lineRows[i])
+                misses.emplace_back(row, *miss);
     }
+    std::sort(misses.begin(), misses.end());
+    for (const auto& [row, miss] : misses)
+        notes.push_back(WrittenMissLine(row, miss));
 }
 
 }  // namespace quiltmark

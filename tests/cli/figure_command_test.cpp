@@ -226,6 +226,26 @@ TEST(FigureCommand, TheExactLevelMergesWhatOneFamilyCanDraw) {
                   "50.0000000000, -50.0000000000"}));
 }
 
+TEST(FigureCommand, TheAutoCadReadBackNamesTheRowMergedOrNot) {
+    // The slanting row's family, cut to 80 characters, misses the tile
+    // lattice. Rows 1 and 2 merge into one family, so the slanting row 3
+    // writes the second family line; without the merge it is row 2.
+    const std::string miss = ": written in 80 characters, the pattern misses its tile by 0.0053105078\n";
+    const std::string slanting = "2148.302,2995.496,4323.142,53.175\n";
+    const std::string merged = ";%SIZE=4999,3001\n0,100,500,100\n1000,100,1500,100\n" + slanting;
+    const std::string unmerged = ";%SIZE=4999,3001\n0,100,500,100\n" + slanting + "1000,300,1500,300\n";
+    auto run = RunCli({"figure", "-", "--accuracy", "exact", "--target", "autocad"}, merged);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Line 3" + miss);
+    EXPECT_NE(run.out.find(";\r\n0, 0, 100, 0, 3001, 500, -500, 500, -3499\r\n-53.52984, "), std::string::npos)
+        << run.out;
+    run = RunCli({"figure", "-", "--accuracy", "exact", "--target", "autocad"}, unmerged);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Line 2" + miss);
+    EXPECT_NE(run.out.find(";\r\n0, 0, 100, 0, 3001, 500, -4499\r\n-53.52984, "), std::string::npos)
+        << run.out;
+}
+
 TEST(FigureCommand, NameUnitsAndTypeSetTheHeader) {
     // In place of the list's own header lines.
     auto run =
