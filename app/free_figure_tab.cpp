@@ -352,9 +352,9 @@ void FreeFigureTab::SetTexts() {
     VrijeFiguurUnits->setCurrentIndex(VrijeFiguurUnits->findText(QString::fromLatin1(kStartFigureUnits)));
     NaamEditVrij->setText(QString::fromLatin1(kStartFigureName));
     ComboBoxNaukeurigheid->clear();
-    ComboBoxNaukeurigheid->addItems({tr("accurate"), tr("middel"), tr("low")});
-    // The exact conversion comes after the written levels, as item 3.
-    ComboBoxNaukeurigheid->addItem(CoreText(kExactAccuracyItem));
+    // The levels in the order of their numbers, the exact one last.
+    for (const AccuracyLevel& level : kAccuracyLevels)
+        ComboBoxNaukeurigheid->addItem(CoreText(level.item));
     ComboBoxNaukeurigheid->setCurrentIndex(0);
     NieuwFiguur->setText(tr("New"));
     NieuwFiguur->setToolTip(tr("Create new figurepattern"));

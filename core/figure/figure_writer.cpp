@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/figure/accuracy_levels.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_document.h"
 #include "core/figure/reader_fallback.h"
@@ -103,7 +104,7 @@ std::vector<MergedRow> MergeRows(const std::vector<FigureRowConversion>& rows, d
 FigureRowConversion ConvertFigureRow(const FigureRow& row, double tileWidth,
                                      double tileHeight, int accuracy) {
     FigureRowConversion result;
-    if (accuracy == kExactAccuracy) {
+    if (IsExactAccuracy(accuracy)) {
         const ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
         switch (exact.outcome) {
             case ExactConversion::Outcome::Family:
@@ -143,11 +144,12 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
     // At the exact level a family its readers cannot keep gives way to a
     // written level's (reader_fallback.h).
     std::vector<FigureRowConversion> fitted;
-    if (accuracy == kExactAccuracy) {
+    const bool exact = IsExactAccuracy(accuracy);
+    if (exact) {
         fitted = exactRows;
         FitExactRowsToReaders(figure, fitted, target, hatch.deviations);
     }
-    const std::vector<FigureRowConversion>& rows = accuracy == kExactAccuracy ? fitted : exactRows;
+    const std::vector<FigureRowConversion>& rows = exact ? fitted : exactRows;
     HatchPattern pattern{figure.units, figure.name, figure.type, {}};
     pattern.description = FigureDescription(figure, rows.size(), accuracy);
     pattern.lines.reserve(rows.size());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/figure/accuracy_levels.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/segment_search.h"
 #include "core/figure/tile_size.h"
@@ -14,8 +15,7 @@
 namespace quiltmark {
 
 std::string FigureDescription(const FigureModel& figure, std::size_t segments, int accuracy) {
-    static const char* const kLevels[] = {"accurate", "medium", "low", kExactAccuracyItem};
-    const char* level = accuracy >= 0 && accuracy <= kExactAccuracy ? kLevels[accuracy] : kLevels[0];
+    const char* level = AccuracyLevelOf(accuracy).name;
     return PatternDescription("Figure tile " + TileSideText(figure.tileWidth) + " x " +
                               TileSideText(figure.tileHeight) + " with " +
                               std::to_string(segments) + (segments == 1 ? " segment" : " segments") +

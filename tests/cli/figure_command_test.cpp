@@ -69,6 +69,25 @@ TEST(FigureCommand, SegmentsAlongTheBorderOrThroughACornerKeepTheirPartInside) {
               "7.0710678119, -7.0710678119\r\n;\r\n");
 }
 
+TEST(FigureCommand, TheAccuracyIsItsNumberOrItsName) {
+    const std::string list = ";%SIZE=100,100\n0,0,100,31.4159\n0,0,0.2,15.1\n";
+    const char* names[][3] = {{"0", "accurate", "accurate"}, {"1", "middel", "medium"},
+                              {"2", "low", "low"}, {"3", "exact", "exact"}};
+    for (const auto& level : names) {
+        const auto byNumber = RunCli({"figure", "-", "--accuracy", level[0]}, list);
+        for (const char* name : {level[1], level[2]}) {
+            const auto byName = RunCli({"figure", "-", "--accuracy", name}, list);
+            EXPECT_EQ(byName.out, byNumber.out) << name;
+            EXPECT_EQ(byName.err, byNumber.err) << name;
+        }
+        EXPECT_NE(byNumber.out.find(std::string("at accuracy ") + level[2] + "\r\n"), std::string::npos)
+            << byNumber.out;
+    }
+    const auto bad = RunCli({"figure", "-", "--accuracy", "Exact"}, list);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("bad accuracy 'Exact' (0, 1, 2, 3 or exact)"), std::string::npos) << bad.err;
+}
+
 TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
     // A repeat 151 tiles high, which the written levels cannot reach, a
     // segment 0.1 degrees off the diagonal, and a cancelled last segment.
