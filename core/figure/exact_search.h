@@ -2,7 +2,7 @@
 
 // The exact level of the figure conversion (accuracy index 3, "exact").
 //
-// The three written levels look for a lattice point near the segment's line
+// The three search levels look for a lattice point near the segment's line
 // within a growing tolerance and bend the line onto it. The exact level reads
 // the coordinates as the decimal texts they are, so that the segment's
 // direction is an exact ratio, and takes the lattice direction (k W, i H),

@@ -65,7 +65,7 @@ LatticeSegment DrawnSegment(const ExactConversion& exact) {
 // Exact level: for each row, the line it writes where its segment starts a
 // family (the merged family's text, or its own where it stands alone), and
 // nothing where an earlier row's family draws it; with the rows each
-// family draws. Empty at the written levels.
+// family draws. Empty at the three search levels.
 struct MergedRow {
     std::optional<std::string> line;
     std::vector<std::size_t> rows;  // numbered from 1
@@ -142,7 +142,7 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
                                 PatTarget target) {
     FigureHatch hatch;
     // At the exact level a family its readers cannot keep gives way to a
-    // written level's (reader_fallback.h).
+    // search level's (reader_fallback.h).
     std::vector<FigureRowConversion> fitted;
     const bool exact = IsExactAccuracy(accuracy);
     if (exact) {

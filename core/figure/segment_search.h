@@ -131,7 +131,7 @@ std::string FormatFamily(const SegmentFamily& family);
 std::optional<std::string> ConvertSegment(const FigureRow& row, double tileWidth,
                                           double tileHeight, int accuracy);
 
-// True when the row's two ends are the same point as the written levels
+// True when the row's two ends are the same point as the three search levels
 // read them (ParseNumber, a cell that is not a number counting as 0).
 bool HasNoLength(const FigureRow& row);
 

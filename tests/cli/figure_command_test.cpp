@@ -89,7 +89,7 @@ TEST(FigureCommand, TheAccuracyIsItsNumberOrItsName) {
 }
 
 TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
-    // A repeat 151 tiles high, which the written levels cannot reach, a
+    // A repeat 151 tiles high, which the three search levels cannot reach, a
     // segment 0.1 degrees off the diagonal, and a cancelled last segment.
     const std::string list = ";%SIZE=100,100\n0,0,0.2,15.1\n0,0,99.8,100\n0,0,50,\n";
     auto byName = RunCli({"figure", "-", "--accuracy", "exact"}, list);
@@ -234,7 +234,7 @@ TEST(FigureCommand, TheExactLevelMergesWhatOneFamilyCanDraw) {
         auto exact = RunCli({"figure", "-", "--accuracy", "exact"}, list);
         EXPECT_EQ(exact.status, 0) << exact.err;
         EXPECT_EQ(FamilyLines(exact.out).size(), 2u) << exact.out;
-        // The written levels keep one family per row.
+        // The three search levels keep one family per row.
         for (const char* accuracy : {"0", "1", "2"})
             EXPECT_EQ(FamilyLines(RunCli({"figure", "-", "--accuracy", accuracy}, list).out).size(), 4u);
     }
