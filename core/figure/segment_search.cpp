@@ -10,6 +10,7 @@
 #include "core/figure/accuracy_levels.h"
 #include "core/figure/exact_search.h"
 #include "core/numbers.h"
+#include "core/pat/family_line.h"
 
 namespace quiltmark {
 namespace {
@@ -458,16 +459,9 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
 }
 
 std::string FormatFamily(const SegmentFamily& family) {
-    std::string text;
-    bool first = true;
-    for (SearchReal value : {family.angle, family.x, family.y, family.shift, family.offset,
-                             family.dash, family.gap}) {
-        if (!first)
-            text += ", ";
-        first = false;
-        text += FormatNumber(static_cast<double>(value), 10);
-    }
-    return text;
+    const SearchReal values[] = {family.angle,  family.x,    family.y,  family.shift,
+                                 family.offset, family.dash, family.gap};
+    return FigureFamilyLine(values);
 }
 
 std::optional<std::string> ConvertSegment(const FigureRow& row, double tileWidth,
