@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/pat/dash_period.h"
 #include "core/numbers.h"
 #include "core/text/text_lines.h"
 
@@ -62,12 +63,6 @@ constexpr int kFreeCadDecimals = 10;
 // dash period.
 constexpr double kPhaseTolerance = 1e-9;
 
-double DashPeriod(const std::vector<double>& dashes) {
-    double period = 0;
-    for (double d : dashes)
-        period += std::fabs(d);
-    return period;
-}
 
 // A dash list that draws something and repeats along the line.
 bool IsDashed(const LineFamily& family) {

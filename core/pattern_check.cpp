@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/pat/dash_period.h"
 #include "core/pat_layout.h"
 #include "core/pat_fields.h"
 #include "core/pat_file_lines.h"
@@ -459,10 +460,9 @@ private:
 
     // What breaks ezdxf and FreeCAD in one family, and their notes.
     void CheckReaders(std::size_t n, const std::string& family, const LineFamily& f) {
-        double period = 0;
+        const double period = DashPeriod(f.dashes);
         bool dot = false, drawn = false;
         for (double d : f.dashes) {
-            period += std::fabs(d);
             dot = dot || d == 0;
             drawn = drawn || d >= 0;
         }
@@ -543,12 +543,10 @@ private:
 }  // namespace
 
 bool EzdxfMovesDashes(const LineFamily& family) {
-    double period = 0;
+    const double period = DashPeriod(family.dashes);
     bool drawn = false;
-    for (double d : family.dashes) {
-        period += std::fabs(d);
+    for (double d : family.dashes)
         drawn = drawn || d >= 0;
-    }
     const double offset = std::fabs(family.offset);
     if (family.dashes.empty() || !(period > 0) || !drawn || !(offset > 0))
         return false;
@@ -560,11 +558,10 @@ double FreeCadSegmentsOverFace(const LineFamily& family, double area) {
     const double offset = std::fabs(family.offset);
     if (!(offset > 0))
         return 0;
-    double period = 0, drawn = 0;
-    for (double d : family.dashes) {
-        period += std::fabs(d);
+    const double period = DashPeriod(family.dashes);
+    double drawn = 0;
+    for (double d : family.dashes)
         drawn += d >= 0 ? 1 : 0;
-    }
     const double radians = family.angle * std::numbers::pi / 180;
     const double lines =
         std::sqrt(area) * (std::fabs(std::cos(radians)) + std::fabs(std::sin(radians))) / offset;
