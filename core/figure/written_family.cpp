@@ -10,6 +10,7 @@
 #include "core/figure/tile_size.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
+#include "core/pat_library.h"
 #include "core/text/message_template.h"
 
 namespace quiltmark {
@@ -48,33 +49,18 @@ std::string WrittenMissLine(std::size_t rowNumber, double miss) {
 
 std::optional<double> WrittenLatticeMiss(const std::string& line, double tileWidth,
                                          double tileHeight) {
-    if (line.empty() || line.front() == ';')
-        return std::nullopt;
-    double values[7];
-    std::size_t count = 0, start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        if (count == 7)
-            return std::nullopt;
-        const ParsedNumber number = ParseNumber(
-            line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (!number.ok)
-            return std::nullopt;
-        values[count++] = number.value;
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    if (count != 7)
+    // Read as the library reader reads a family line.
+    const std::optional<LineFamily> read = ReadFamilyLine(line);
+    if (!read || read->dashes.size() != 2)
         return std::nullopt;
     SegmentFamily family;
-    family.angle = values[0];
-    family.x = values[1];
-    family.y = values[2];
-    family.shift = values[3];
-    family.offset = values[4];
-    family.dash = values[5];
-    family.gap = values[6];
+    family.angle = read->angle;
+    family.x = read->x;
+    family.y = read->y;
+    family.shift = read->shift;
+    family.offset = read->offset;
+    family.dash = read->dashes[0];
+    family.gap = read->dashes[1];
     const SearchReal period = std::fabs(family.dash) + std::fabs(family.gap);
     return static_cast<double>(LatticeMiss(family, tileWidth, tileHeight, period));
 }
