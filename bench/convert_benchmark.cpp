@@ -69,7 +69,7 @@ void BM_SolveTypical(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveTypical)->Arg(0)->Arg(1)->Arg(2)->Arg(3);
 
-// A segment without a family at the written levels: falling almost straight
+// A segment without a family at the three search levels: falling almost straight
 // down, it meets no lattice point, so every tolerance of the level and every
 // tile height is tried. The exact level gives it the vertical family.
 void BM_ConvertNoSolution(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/figure_drawing.h"
 #include "cli/options.h"
+#include "core/figure/accuracy_levels.h"
 #include "core/figure/coordinate_list.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_model.h"
@@ -112,12 +113,10 @@ int RunFigure(const std::vector<std::string>& arguments) {
         return UsageError("unexpected argument '" + options.positional[1] + "'");
     int accuracy = 0;
     if (auto text = options.get("accuracy")) {
-        if (*text == kExactAccuracyItem)
-            accuracy = kExactAccuracy;
-        else if (*text == "0" || *text == "1" || *text == "2" || *text == "3")
-            accuracy = (*text)[0] - '0';
-        else
+        const std::optional<int> level = AccuracyFromText(*text);
+        if (!level)
             return UsageError("bad accuracy '" + *text + "' (0, 1, 2, 3 or exact)");
+        accuracy = *level;
     }
 
     PatTarget target = PatTarget::Any;

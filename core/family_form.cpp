@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/pat/dash_period.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -169,9 +170,7 @@ LineFamily ReaderFriendlyFamily(const LineFamily& family, FriendlyChanges* chang
         result.shift = -result.shift;
         done.offsetTurned = true;
     }
-    double period = 0;
-    for (double d : result.dashes)
-        period += std::fabs(d);
+    const double period = DashPeriod(result.dashes);
     if (result.dashes.empty()) {
         done.shiftReduced = result.shift != 0;
         result.shift = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/pat/dash_period.h"
 #include "core/numbers.h"
 #include "core/text/text_lines.h"
 
@@ -62,12 +63,6 @@ constexpr int kFreeCadDecimals = 10;
 // dash period.
 constexpr double kPhaseTolerance = 1e-9;
 
-double DashPeriod(const std::vector<double>& dashes) {
-    double period = 0;
-    for (double d : dashes)
-        period += std::fabs(d);
-    return period;
-}
 
 // A dash list that draws something and repeats along the line.
 bool IsDashed(const LineFamily& family) {
@@ -313,9 +308,11 @@ std::string FitFamilyLine(std::string_view line, std::size_t maxLength) {
     return shortest;
 }
 
-std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle style,
-                                       PatTarget target) {
-    std::vector<std::string> lines;
+PatternLayout LayOutPatternEntries(const HatchPattern& pattern, HeaderStyle style,
+                                   PatTarget target) {
+    PatternLayout layout;
+    std::vector<std::string>& lines = layout.lines;
+    std::vector<std::optional<std::size_t>>& entries = layout.entries;
     lines.reserve(pattern.lines.size() + 7);
     lines.push_back(";%UNITS=" + pattern.units);
     lines.push_back(";");
@@ -338,24 +335,35 @@ std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle 
     lines.push_back(";%TYPE=" + pattern.type);
     if (style == HeaderStyle::Figure)
         lines.push_back(";");
-    for (const std::string& line : pattern.lines) {
+    entries.resize(lines.size());
+    for (std::size_t entry = 0; entry < pattern.lines.size(); ++entry) {
+        const std::string& line = pattern.lines[entry];
         const bool family = !line.empty() && line.front() != ';';
         // FreeCAD reads an empty line (an empty row's) as a family of zeros.
         if (target == PatTarget::FreeCad && line.empty())
             continue;
         if (target == PatTarget::FreeCad && family) {
-            for (std::string& written : FreeCadFamilyLines(line))
+            for (std::string& written : FreeCadFamilyLines(line)) {
                 lines.push_back(std::move(written));
+                entries.emplace_back(entry);
+            }
             continue;
         }
         lines.push_back(target == PatTarget::AutoCad && family
                             ? FitFamilyLine(line, kAutoCadLineLength)
                             : line);
+        entries.emplace_back(entry);
     }
     lines.push_back(";");
     if (target == PatTarget::AutoCad)
         lines.emplace_back();
-    return lines;
+    entries.resize(lines.size());
+    return layout;
+}
+
+std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle style,
+                                       PatTarget target) {
+    return LayOutPatternEntries(pattern, style, target).lines;
 }
 
 std::string PatFileBytes(const std::vector<std::string>& lines) {

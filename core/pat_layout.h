@@ -4,6 +4,7 @@
 // of text lines, each written with CR LF after it.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,16 @@ std::string NameLine(std::string_view name, std::string_view description);
 // it as one more family), nor anywhere else (an empty row's).
 std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle style,
                                        PatTarget target = PatTarget::Any);
+
+// LayoutPattern's lines with, for each, the index of the entry of
+// `pattern.lines` it writes: the FreeCAD layout may write one entry as
+// several lines, or none. The header and closing lines write no entry.
+struct PatternLayout {
+    std::vector<std::string> lines;
+    std::vector<std::optional<std::size_t>> entries;  // parallel to `lines`
+};
+PatternLayout LayOutPatternEntries(const HatchPattern& pattern, HeaderStyle style,
+                                   PatTarget target = PatTarget::Any);
 
 // What FreeCAD 0.20 (TechDraw's geometric hatch) draws wrong in one line
 // family, as measured with its own reader on faces near and far from the

@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "core/pat_fields.h"
+#include "core/pat_file_lines.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -84,18 +85,6 @@ bool IsFinite(const LineFamily& f) {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-// The offset just past the line end that follows `lineEnd` (CR, LF or CR LF);
-// `lineEnd` itself at the end of the bytes.
-std::size_t PastLineEnd(std::string_view bytes, std::size_t lineEnd) {
-    if (lineEnd >= bytes.size())
-        return lineEnd;
-    if (bytes[lineEnd] == '\r' && lineEnd + 1 < bytes.size() && bytes[lineEnd + 1] == '\n')
-        return lineEnd + 2;
-    return lineEnd + 1;
-}
-
 // Notes a header line in `headers`; false when the line is none.
 bool ReadHeader(std::string_view line, PatHeaders& headers) {
     auto valueAfter = [&](std::size_t prefix) {
@@ -124,17 +113,10 @@ bool ReadHeader(std::string_view line, PatHeaders& headers) {
 
 PatLibrary ReadPatLibrary(std::string_view bytes) {
     PatLibrary library;
-    std::size_t start = 0;
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-        library.byteOrderMark = true;
-        start = kByteOrderMark.size();
-    }
     PatHeaders headers;
     PatPattern* current = nullptr;
     bool currentHasFamily = false;  // a family line, read or not, since the "*" line
     std::size_t lineNumber = 0;
-    LineReader lines(bytes.substr(start));
-    std::string_view raw;
     auto noteError = [&](std::string message) {
         if (library.error.empty()) {
             library.error = message;
@@ -142,27 +124,23 @@ PatLibrary ReadPatLibrary(std::string_view bytes) {
         }
         return message;
     };
-    while (lines.Next(raw)) {
-        ++lineNumber;
-        const std::size_t lineBegin = static_cast<std::size_t>(raw.data() - bytes.data());
-        const std::size_t lineEnd = PastLineEnd(bytes, lineBegin + raw.size());
-
-        std::string_view line = TrimBlanks(raw);
-        if (line.empty())
-            continue;
-        if (line.front() == ';' || StartsWithUpper(line, "%VERSION=")) {
+    library.byteOrderMark = WalkPatFileLines(bytes, [&](const PatFileLine& fileLine) {
+        lineNumber = fileLine.number;
+        const std::string_view line = fileLine.text;
+        switch (fileLine.kind) {
+        case PatFileLine::Kind::Empty:
+            return;
+        case PatFileLine::Kind::Comment:
             ReadHeader(line, headers);
-            continue;
-        }
-
-        if (line.front() == '*') {
+            return;
+        case PatFileLine::Kind::Name: {
             std::string_view rest = line.substr(1);
             std::size_t comma = rest.find(',');
             PatPattern pattern;
             pattern.line = lineNumber;
             pattern.lastLine = lineNumber;
-            pattern.begin = lineBegin;
-            pattern.end = lineEnd;
+            pattern.begin = fileLine.begin;
+            pattern.end = fileLine.end;
             pattern.headers = headers;
             pattern.headersBefore = headers;
             pattern.headersAfter = headers;
@@ -175,32 +153,34 @@ PatLibrary ReadPatLibrary(std::string_view bytes) {
             library.patterns.push_back(std::move(pattern));
             current = &library.patterns.back();
             currentHasFamily = false;
-            continue;
+            return;
         }
-
+        case PatFileLine::Kind::Family:
+            break;
+        }
         if (current == nullptr) {
             noteError(LinePrefix(lineNumber) +
                       "a line family before the first pattern name (a line starting with \"*\").");
-            continue;
+            return;
         }
         // The headers in force at the first family are the pattern's.
         if (!currentHasFamily)
             current->headers = headers;
         currentHasFamily = true;
-        current->end = lineEnd;
+        current->end = fileLine.end;
         current->lastLine = lineNumber;
         current->headersAfter = headers;
         if (!current->error.empty())
-            continue;  // the rest of a damaged pattern is not read
+            return;  // the rest of a damaged pattern is not read
         LineFamily family;
         std::string problem = ReadFamily(line, family);
         if (!problem.empty()) {
             current->error = noteError(LinePrefix(lineNumber) + problem);
             current->errorLine = lineNumber;
-            continue;
+            return;
         }
         current->families.push_back(std::move(family));
-    }
+    });
     library.headersAtEnd = headers;
     return library;
 }

@@ -11,8 +11,10 @@
 #include <system_error>
 #include <vector>
 
+#include "core/pat/dash_period.h"
 #include "core/pat_layout.h"
 #include "core/pat_fields.h"
+#include "core/pat_file_lines.h"
 #include "core/pat_library.h"
 #include "core/render/default_view.h"
 #include "core/text/text_lines.h"
@@ -54,24 +56,6 @@ constexpr double kEzdxfMinLineDistance = 0.0001;
 // FreeCAD draws a dot (dash length 0) as a dash of this length (measured
 // with TechDraw.makeGeomHatch).
 constexpr double kFreeCadDotLength = 0.5;
-
-struct TextLine {
-    std::string_view text;  // without its line end
-    std::size_t number = 0;
-    bool ended = false;     // a line end follows
-};
-
-// The lines of the bytes, with whether a line end follows: only the last
-// line can lack one.
-std::vector<TextLine> SplitLines(std::string_view bytes) {
-    std::vector<TextLine> lines;
-    LineReader reader(bytes);
-    for (std::string_view text; reader.Next(text);)
-        lines.push_back(TextLine{text, lines.size() + 1, true});
-    if (!lines.empty() && bytes.back() != '\r' && bytes.back() != '\n')
-        lines.back().ended = false;
-    return lines;
-}
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -174,37 +158,38 @@ public:
     explicit Checker(CheckTarget target) : target_(target) {}
 
     std::vector<CheckFinding> Run(std::string_view bytes) {
-        // A UTF-8 byte-order mark before the first line is no part of it.
-        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-            bytes.remove_prefix(3);
-        const std::vector<TextLine> lines = SplitLines(bytes);
-        const TextLine* lastFamily = nullptr;
-        for (const TextLine& line : lines) {
-            std::string_view text = Trim(line.text, TrimSet::SpacesAndTabs);
+        // The last line family, and whether a line end follows it.
+        std::size_t lastFamily = 0;
+        bool lastFamilyEnded = true;
+        WalkPatFileLines(bytes, [&](const PatFileLine& line) {
+            const std::string_view text = line.text;
             CheckUnitsAndType(line.number, text);
-            if (text.empty()) {
+            switch (line.kind) {
+            case PatFileLine::Kind::Empty:
                 if (inPattern_)
                     emptyLines_.push_back(line.number);
-                continue;
-            }
-            if (text.front() == ';' || StartsWithUpper(text, "%VERSION="))
-                continue;
-            if (text.front() == '*') {
+                return;
+            case PatFileLine::Kind::Comment:
+                return;
+            case PatFileLine::Kind::Name:
                 EndPattern();
                 StartPattern(line, text);
-                continue;
+                return;
+            case PatFileLine::Kind::Family:
+                break;
             }
             if (!inPattern_) {
                 Add(CheckLevel::Error, line.number, 0,
                     "A line family before the first pattern name: a pattern starts with a line "
                     "\"*NAME\".");
-                continue;
+                return;
             }
             ++families_;
             WarnEmptyLines();
             CheckFamily(line, text);
-            lastFamily = &line;
-        }
+            lastFamily = line.number;
+            lastFamilyEnded = line.ended;
+        });
         EndPattern();
         if (!seenPattern_)
             Add(CheckLevel::Error, 1, 0,
@@ -212,8 +197,8 @@ public:
                 "line families.");
         // AutoCAD does not read a last line that has no line end after it;
         // hence the common advice to end a pattern file with an empty line.
-        if (target_ == CheckTarget::AutoCad && lastFamily != nullptr && !lastFamily->ended)
-            Add(CheckLevel::TargetNote, lastFamily->number, families_,
+        if (target_ == CheckTarget::AutoCad && lastFamily != 0 && !lastFamilyEnded)
+            Add(CheckLevel::TargetNote, lastFamily, families_,
                 "AutoCAD: the file ends without a line end after this line family, and AutoCAD "
                 "skips a last line that is not ended: end the file with an empty line.");
         // In line order; within one line errors, then warnings, then notes.
@@ -257,7 +242,7 @@ private:
                 Quoted(value) + (units ? "; they take INCH or MM." : "; they take MODEL or DRAFTING."));
     }
 
-    void StartPattern(const TextLine& line, std::string_view text) {
+    void StartPattern(const PatFileLine& line, std::string_view text) {
         inPattern_ = true;
         seenPattern_ = true;
         families_ = 0;
@@ -370,19 +355,19 @@ private:
                     " characters; this one has " + std::to_string(name_.size()) + ".");
     }
 
-    void CheckLineLength(const TextLine& line, bool programLayout) {
-        if (line.text.size() <= kAutoCadLineLength)
+    void CheckLineLength(const PatFileLine& line, bool programLayout) {
+        if (line.raw.size() <= kAutoCadLineLength)
             return;
         std::string text = "AutoCAD: a line of a pattern file holds at most " +
                            std::to_string(kAutoCadLineLength) + " characters; this one has " +
-                           std::to_string(line.text.size()) + ", and AutoCAD may cut it.";
+                           std::to_string(line.raw.size()) + ", and AutoCAD may cut it.";
         if (programLayout)
             text += " The figure tab writes its line families with ten decimals: this layout is "
                     "the program's own.";
         Add(CheckLevel::TargetNote, line.number, families_, std::move(text));
     }
 
-    void CheckFamily(const TextLine& line, std::string_view text) {
+    void CheckFamily(const PatFileLine& line, std::string_view text) {
         const std::size_t n = line.number;
         const std::string family = "Line family " + std::to_string(families_);
         const std::vector<std::string_view> fields = SplitFamilyFields(text);
@@ -478,10 +463,9 @@ private:
 
     // What breaks ezdxf and FreeCAD in one family, and their notes.
     void CheckReaders(std::size_t n, const std::string& family, const LineFamily& f) {
-        double period = 0;
+        const double period = DashPeriod(f.dashes);
         bool dot = false, drawn = false;
         for (double d : f.dashes) {
-            period += std::fabs(d);
             dot = dot || d == 0;
             drawn = drawn || d >= 0;
         }
@@ -562,12 +546,10 @@ private:
 }  // namespace
 
 bool EzdxfMovesDashes(const LineFamily& family) {
-    double period = 0;
+    const double period = DashPeriod(family.dashes);
     bool drawn = false;
-    for (double d : family.dashes) {
-        period += std::fabs(d);
+    for (double d : family.dashes)
         drawn = drawn || d >= 0;
-    }
     const double offset = std::fabs(family.offset);
     if (family.dashes.empty() || !(period > 0) || !drawn || !(offset > 0))
         return false;
@@ -579,11 +561,10 @@ double FreeCadSegmentsOverFace(const LineFamily& family, double area) {
     const double offset = std::fabs(family.offset);
     if (!(offset > 0))
         return 0;
-    double period = 0, drawn = 0;
-    for (double d : family.dashes) {
-        period += std::fabs(d);
+    const double period = DashPeriod(family.dashes);
+    double drawn = 0;
+    for (double d : family.dashes)
         drawn += d >= 0 ? 1 : 0;
-    }
     const double radians = family.angle * std::numbers::pi / 180;
     const double lines =
         std::sqrt(area) * (std::fabs(std::cos(radians)) + std::fabs(std::sin(radians))) / offset;

@@ -8,6 +8,15 @@ namespace quiltmark {
 
 std::string LinePlace(std::size_t line, GridLines rows) {
     const std::string number = std::to_string(line);
+    if (!rows.lineRows.empty()) {
+        if (line == 0 || line > rows.lineRows.size() || rows.lineRows[line - 1].empty())
+            return "Line " + number;
+        const std::vector<std::size_t>& drawn = rows.lineRows[line - 1];
+        std::string place = drawn.size() == 1 ? "Row " : "Rows ";
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            place += (i > 0 ? ", " : "") + std::to_string(drawn[i]);
+        return place + " (line " + number + ")";
+    }
     if (rows.firstLine > 0 && line >= rows.firstLine && line - rows.firstLine < rows.count)
         return "Row " + std::to_string(line - rows.firstLine + 1) + " (line " + number + ")";
     return "Line " + number;

@@ -17,9 +17,14 @@ namespace quiltmark {
 
 // Which lines of a pattern are rows of a grid: line firstLine + r - 1 (1-based,
 // as the check counts) is row r, for r = 1 .. count. firstLine 0: no rows.
+// Where lines and rows do not follow each other (a figure at the exact
+// level, whose one line may draw several rows), `lineRows` holds, for each
+// line from the first, the rows (from 1) it draws (FigureHatch::lineRows),
+// and firstLine and count are not used.
 struct GridLines {
     std::size_t firstLine = 0;
     std::size_t count = 0;
+    std::vector<std::vector<std::size_t>> lineRows = {};
 };
 
 struct PatternPreview {
@@ -37,7 +42,8 @@ struct PatternPreview {
 PatternPreview ReadPatternPreview(const std::vector<std::string>& lines, CheckTarget target,
                                   GridLines rows);
 
-// Where a line is, for the user: "Row 3 (line 8)" for a grid row, else "Line 8".
+// Where a line is, for the user: "Row 3 (line 8)" for a grid row, "Rows 1, 3
+// (line 6)" for a line that draws several, else "Line 8".
 std::string LinePlace(std::size_t line, GridLines rows);
 
 // One finding as one line of text: "Row 3 (line 8): warning: ...".

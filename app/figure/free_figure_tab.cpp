@@ -349,9 +349,9 @@ void FreeFigureTab::SetTexts() {
     UnitsBox->setCurrentIndex(UnitsBox->findText(QString::fromLatin1(kStartFigureUnits)));
     NameEdit->setText(QString::fromLatin1(kStartFigureName));
     AccuracyBox->clear();
-    AccuracyBox->addItems({tr("accurate"), tr("middel"), tr("low")});
-    // The exact conversion comes after the written levels, as item 3.
-    AccuracyBox->addItem(CoreText(kExactAccuracyItem));
+    // The levels in the order of their numbers, the exact one last.
+    for (const AccuracyLevel& level : kAccuracyLevels)
+        AccuracyBox->addItem(CoreText(level.item));
     AccuracyBox->setCurrentIndex(0);
     NewButton->setText(tr("New"));
     NewButton->setToolTip(tr("Create new figurepattern"));
@@ -617,8 +617,6 @@ namespace {
 // emptied in the copy and are named here.
 OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::vector<bool>& unreadable,
                            FigureConversionCache& cache) {
-    // The figure file's grid rows start at line 6, after its extra ";" line.
-    constexpr std::size_t kFirstRowLine = 6;
     OfferedPattern offered;
     const FigureHatch hatch = cache.Write(figure, accuracy);
     if (hatch.refusal) {
@@ -626,10 +624,8 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
         return offered;
     }
     offered.lines = hatch.lines;
-    // At the exact level one line may draw several rows: the findings then
-    // name lines only.
-    if (accuracy != kExactAccuracy)
-        offered.rows = GridLines{kFirstRowLine, figure.rows.size()};
+    // The findings name the rows each line draws (several at the exact level).
+    offered.rows = GridLines{0, 0, hatch.lineRows};
     offered.overlay = FigureOverlay{figure.tileWidth, figure.tileHeight, {}, {}};
     offered.home = DefaultTileView(figure.tileWidth, figure.tileHeight);
     std::vector<SeamNote>& seams = offered.seams.emplace();

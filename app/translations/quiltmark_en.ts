@@ -88,6 +88,18 @@
         <translation>No valid number entered</translation>
     </message>
     <message>
+        <source>accurate</source>
+        <translation>accurate</translation>
+    </message>
+    <message>
+        <source>middel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>low</translation>
+    </message>
+    <message>
         <source>exact</source>
         <translation>exact</translation>
     </message>
@@ -517,10 +529,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
 <context>
     <name>quiltmark::FreeFigureTab</name>
     <message>
-        <source>middel</source>
-        <translation>medium</translation>
-    </message>
-    <message>
         <source>Save into library…</source>
         <translation>Save into library…</translation>
     </message>
@@ -543,14 +551,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
     <message>
         <source>Y end</source>
         <translation>Y end</translation>
-    </message>
-    <message>
-        <source>accurate</source>
-        <translation>accurate</translation>
-    </message>
-    <message>
-        <source>low</source>
-        <translation>low</translation>
     </message>
     <message>
         <source>New</source>

@@ -88,6 +88,18 @@
         <translation>Geen geldig getal ingevoerd</translation>
     </message>
     <message>
+        <source>accurate</source>
+        <translation>nauwkeurig</translation>
+    </message>
+    <message>
+        <source>middel</source>
+        <translation>middel</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>grof</translation>
+    </message>
+    <message>
         <source>exact</source>
         <translation>exact</translation>
     </message>
@@ -517,10 +529,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
 <context>
     <name>quiltmark::FreeFigureTab</name>
     <message>
-        <source>middel</source>
-        <translation>middel</translation>
-    </message>
-    <message>
         <source>Save into library…</source>
         <translation>Naar bibliotheek…</translation>
     </message>
@@ -543,14 +551,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
     <message>
         <source>Y end</source>
         <translation>Y eind</translation>
-    </message>
-    <message>
-        <source>accurate</source>
-        <translation>nauwkeurig</translation>
-    </message>
-    <message>
-        <source>low</source>
-        <translation>grof</translation>
     </message>
     <message>
         <source>New</source>

@@ -15,7 +15,7 @@ namespace quiltmark {
 
 struct Bond {
     int index;                // the selector's item index
-    const char* dutchName;    // the window definition's item; names the bond's picture
+    const char* dutchName;    // the brick tab's Dutch selector item; names the bond's picture
     const char* englishName;  // the selector's item and the default pattern name
     // Appends the bond's line families for the given measures.
     void (*append)(std::vector<std::string>& lines, const BrickMeasures& m);

@@ -1,8 +1,8 @@
 #pragma once
 
 // How the figure canvas shows the tile: drawing units per pixel and where the
-// tile lies on the canvas. The start view is the written one (the longer tile
-// side over 300 pixels, the tile at the top left, 2 spare pixels); from there
+// tile lies on the canvas. The start view is the one the figure tab opens
+// with (the longer tile side over 300 pixels, the tile at the top left, 2 spare pixels); from there
 // the view zooms about a pixel, pans by whole pixels and fits the tile with a
 // margin. Every rule that is stated in pixels (the axis band, the snap
 // square, the selection distance) is measured at the view's scale, so the
@@ -22,7 +22,8 @@ public:
 
     bool HasTile() const { return tileWidth_ > 0 && tileHeight_ > 0; }
     double scale() const { return scale_; }  // drawing units per pixel
-    // The canvas size of the start view (the written panel less its bevel).
+    // The canvas size of the start view (the figure tab's start layout's panel
+    // less its bevel).
     int canvasWidth() const { return canvasWidth_; }
     int canvasHeight() const { return canvasHeight_; }
     bool AtStart() const { return zoom_ == 1 && offsetX_ == 0 && offsetY_ == 0; }
@@ -31,8 +32,9 @@ public:
     double OffsetX() const { return offsetX_; }
     double OffsetY() const { return offsetY_; }
 
-    // A plane point's pixel; at the start view the written conversion (the
-    // coordinates over the scale rounded half up, y from the bottom row).
+    // A plane point's pixel; at the start view the figure tab's own
+    // conversion (the coordinates over the scale rounded half up, y from the
+    // bottom row).
     IntPixel WorldToPixel(double x, double y) const;
     // A mouse pixel's plane point (at the start view: x × scale, H − y × scale).
     PlanePoint MouseToPlane(int px, int py) const;

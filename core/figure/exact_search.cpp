@@ -365,7 +365,7 @@ ExactConversion ConvertSegmentExact(const FigureRow& row, double tileWidth,
     if (k == 1 && i == 1)
         f.segmentCase = SegmentCase::Diagonal;
     if (falling && k == 0) {
-        f.angle = 270;  // straight down, as the written levels have it
+        f.angle = 270;  // straight down, as the three search levels have it
     } else if (falling && k == 1 && i == 1) {
         // The falling diagonal's closed form: the next line through (0, H),
         // H^2 / D back along the line (the rising one's shift is H^2 / D).

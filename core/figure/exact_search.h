@@ -2,7 +2,7 @@
 
 // The exact level of the figure conversion (accuracy index 3, "exact").
 //
-// The three written levels look for a lattice point near the segment's line
+// The three search levels look for a lattice point near the segment's line
 // within a growing tolerance and bend the line onto it. The exact level reads
 // the coordinates as the decimal texts they are, so that the segment's
 // direction is an exact ratio, and takes the lattice direction (k W, i H),
@@ -18,15 +18,15 @@
 #include <optional>
 #include <string_view>
 
+#include "core/figure/accuracy_levels.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/segment_search.h"
 #include "core/text/translatable.h"
 
 namespace quiltmark {
 
-// The accuracy index of the exact level and the text of its selector item.
-inline constexpr int kExactAccuracy = 3;
-inline constexpr const char* kExactAccuracyItem = QT_TRANSLATE_NOOP("Core", "exact");
+// The exact level's number and selector item are in the table of levels
+// (accuracy_levels.h: kExactAccuracy, kExactAccuracyItem).
 
 // The densest family the exact level writes, so that drawing programs do
 // not crawl: a family in the direction (k W, i H) has k + i of its lines

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "core/numbers.h"
+#include "core/pat/family_line.h"
 
 namespace quiltmark {
 namespace {
@@ -424,19 +425,9 @@ std::vector<MergedFamily> MergeLatticeSegments(const std::vector<LatticeSegment>
 }
 
 std::string FormatMergedFamily(const MergedFamily& family) {
-    std::string text;
-    bool first = true;
-    auto add = [&](SearchReal value) {
-        if (!first)
-            text += ", ";
-        first = false;
-        text += FormatNumber(static_cast<double>(value), 10);
-    };
-    for (SearchReal value : {family.angle, family.x, family.y, family.shift, family.offset})
-        add(value);
-    for (SearchReal dash : family.dashes)
-        add(dash);
-    return text;
+    std::vector<SearchReal> values = {family.angle, family.x, family.y, family.shift, family.offset};
+    values.insert(values.end(), family.dashes.begin(), family.dashes.end());
+    return FigureFamilyLine(values);
 }
 
 }  // namespace quiltmark

@@ -5,6 +5,7 @@
 #include "core/figure/tile_clip.h"
 #include "core/grid/grid_rows.h"
 #include "core/numbers.h"
+#include "core/text/text_lines.h"
 
 namespace quiltmark {
 namespace {
@@ -116,24 +117,16 @@ FigureCommand PasteBlockCommand(const FigureDocument& document, int row, int col
     FigureCommand command;
     command.text = "Paste";
     command.selectBefore = command.selectAfter = document.SelectedRow();
-    std::string text(block);
-    std::string unified;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            unified += '\n';
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-        } else {
-            unified += text[i];
-        }
-    }
-    if (!unified.empty() && unified.back() == '\n')
-        unified.pop_back();
-    if (unified.empty())
+    // One row a line, the lines ended as every text file's are (CR, LF or
+    // CR LF); a block of one empty line pastes nothing.
+    std::vector<std::string> lines;
+    LineReader reader(block);
+    for (std::string_view line; reader.Next(line);)
+        lines.emplace_back(line);
+    if (lines.empty() || (lines.size() == 1 && lines.front().empty()))
         return command;
     row = std::clamp(row, 1, document.RowCount());
     column = std::clamp(column, 1, 4);
-    const std::vector<std::string> lines = SplitOn(unified, '\n');
     const int count = static_cast<int>(lines.size());
     std::vector<FigureRow> before = RowsOf(document, row, count);
     std::vector<FigureRow> after = before;

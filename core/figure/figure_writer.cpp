@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/figure/accuracy_levels.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_document.h"
 #include "core/figure/reader_fallback.h"
@@ -64,7 +65,7 @@ LatticeSegment DrawnSegment(const ExactConversion& exact) {
 // Exact level: for each row, the line it writes where its segment starts a
 // family (the merged family's text, or its own where it stands alone), and
 // nothing where an earlier row's family draws it; with the rows each
-// family draws. Empty at the written levels.
+// family draws. Empty at the three search levels.
 struct MergedRow {
     std::optional<std::string> line;
     std::vector<std::size_t> rows;  // numbered from 1
@@ -98,26 +99,12 @@ std::vector<MergedRow> MergeRows(const std::vector<FigureRowConversion>& rows, d
     return merged;
 }
 
-// The rows each written line draws, from those of the family lines: these
-// follow the header and come before the closing line.
-std::vector<std::vector<std::size_t>> LineRows(const std::vector<std::string>& lines,
-                                               const std::vector<std::string>& families,
-                                               const std::vector<std::vector<std::size_t>>& rows) {
-    std::vector<std::vector<std::size_t>> result(lines.size());
-    if (lines.size() < families.size() + 1 || rows.size() != families.size())
-        return result;
-    const std::size_t first = lines.size() - 1 - families.size();
-    for (std::size_t f = 0; f < families.size(); ++f)
-        result[first + f] = rows[f];
-    return result;
-}
-
 }  // namespace
 
 FigureRowConversion ConvertFigureRow(const FigureRow& row, double tileWidth,
                                      double tileHeight, int accuracy) {
     FigureRowConversion result;
-    if (accuracy == kExactAccuracy) {
+    if (IsExactAccuracy(accuracy)) {
         const ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
         switch (exact.outcome) {
             case ExactConversion::Outcome::Family:
@@ -155,13 +142,14 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
                                 PatTarget target) {
     FigureHatch hatch;
     // At the exact level a family its readers cannot keep gives way to a
-    // written level's (reader_fallback.h).
+    // search level's (reader_fallback.h).
     std::vector<FigureRowConversion> fitted;
-    if (accuracy == kExactAccuracy) {
+    const bool exact = IsExactAccuracy(accuracy);
+    if (exact) {
         fitted = exactRows;
         FitExactRowsToReaders(figure, fitted, target, hatch.deviations);
     }
-    const std::vector<FigureRowConversion>& rows = accuracy == kExactAccuracy ? fitted : exactRows;
+    const std::vector<FigureRowConversion>& rows = exact ? fitted : exactRows;
     HatchPattern pattern{figure.units, figure.name, figure.type, {}};
     pattern.description = FigureDescription(figure, rows.size(), accuracy);
     pattern.lines.reserve(rows.size());
@@ -198,26 +186,15 @@ FigureHatch AssembleFigureHatch(const FigureModel& figure,
                 break;
         }
     }
-    hatch.lines = LayoutPattern(pattern, HeaderStyle::Figure, target);
-    // Which rows each written line draws: the AutoCAD layout keeps the
-    // header's lines and adds only at the end; the FreeCAD layout may write
-    // a family as several, each drawing the rows of the family.
-    if (target == PatTarget::FreeCad) {
-        std::vector<std::string> laid;
-        std::vector<std::vector<std::size_t>> laidRows;
-        for (std::size_t i = 0; i < pattern.lines.size(); ++i)
-            for (std::string& line : pattern.lines[i].empty() ? std::vector<std::string>{}
-                                                               : FreeCadFamilyLines(pattern.lines[i])) {
-                laid.push_back(std::move(line));
-                laidRows.push_back(familyRows[i]);
-            }
-        hatch.lineRows = LineRows(hatch.lines, laid, laidRows);
-    } else {
-        hatch.lineRows = LineRows(LayoutPattern(pattern, HeaderStyle::Figure), pattern.lines, familyRows);
-    }
+    // Which rows each written line draws: those of the entry it writes.
+    PatternLayout layout = LayOutPatternEntries(pattern, HeaderStyle::Figure, target);
+    hatch.lines = std::move(layout.lines);
     hatch.lineRows.resize(hatch.lines.size());
+    for (std::size_t i = 0; i < hatch.lines.size(); ++i)
+        if (layout.entries[i])
+            hatch.lineRows[i] = familyRows[*layout.entries[i]];
     if (target == PatTarget::AutoCad)
-        NoteWrittenMisses(hatch.lines, figure, hatch.deviations);
+        NoteWrittenMisses(hatch.lines, hatch.lineRows, figure, hatch.deviations);
     return hatch;
 }
 

@@ -45,7 +45,7 @@ struct FigureHatch {
     std::vector<std::string> deviations;
 
     // For each line of `lines`, the rows (numbered from 1) whose segments it
-    // draws: one row per family at the written levels, every row merged into
+    // draws: one row per family at the three search levels, every row merged into
     // it at the exact level; none for the header, the closing line and the
     // line of a row without family.
     std::vector<std::vector<std::size_t>> lineRows;

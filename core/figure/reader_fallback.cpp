@@ -108,7 +108,7 @@ private:
     }
 
     // FreeCAD draws at most kFreeCadMaxSegments over a face of 3 by 3 tiles:
-    // the rows that draw the most take written-level families, one by one,
+    // the rows that draw the most take search-level families, one by one,
     // until the pattern fits.
     void FitSegmentCount(std::vector<FigureRowConversion>& rows) {
         std::vector<double> counts(rows.size(), 0);
@@ -146,7 +146,7 @@ private:
         }
     }
 
-    // Puts the best written-level family of row r in its place when one ends
+    // Puts the best search-level family of row r in its place when one ends
     // on the drawn end within the tolerance and `fits`; notes either way.
     template <typename Fits>
     bool Replace(std::vector<FigureRowConversion>& rows, std::size_t r, const std::string& why, Fits fits) {
@@ -190,7 +190,7 @@ private:
     double tolerance_;
     double area_;
     mutable std::string reader_;
-    std::set<std::size_t> named_;  // rows named as kept by no written level
+    std::set<std::size_t> named_;  // rows named as kept by none of the three search levels
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 // delta-x over delta-y move), FreeCAD stops after 10000 segments (the dense
 // families of arcs read as chords reach that by their lines alone) and
 // flips a delta-x the FreeCAD layout cannot mend. Such a row takes the best
-// family of the written levels that ends on the drawn end within a
+// family of the three search levels that ends on the drawn end within a
 // millionth of the longer tile side, and a note says so; when there is none,
 // a note names the row and the reader.
 
@@ -19,7 +19,7 @@
 
 namespace quiltmark {
 
-// How close to the drawn segment a written-level family must draw it, as a
+// How close to the drawn segment a search level's family must draw it, as a
 // share of the longer tile side.
 inline constexpr double kReaderFallbackTolerance = 1e-6;
 

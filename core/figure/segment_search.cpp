@@ -7,8 +7,10 @@
 #include <limits>
 #include <utility>
 
+#include "core/figure/accuracy_levels.h"
 #include "core/figure/exact_search.h"
 #include "core/numbers.h"
+#include "core/pat/family_line.h"
 
 namespace quiltmark {
 namespace {
@@ -34,6 +36,7 @@ constexpr std::array<SearchReal, 35> kLadder = {
     0.1L, 0.2L, 0.4L, 0.6L, 0.8L, 1.0L,                                         // every level
     1.2L, 1.4L, 1.6L, 1.8L, 2,  4,  6,  8,  10, 12, 14, 16, 18, 20,            // levels 1 and 2
     22,  24,  26,  28,  30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50};       // level 2
+static_assert(kAccuracyLevels[2].tolerances == kLadder.size());
 
 // To the nearest whole number, ties to even (the default rounding mode).
 SearchReal RoundEven(SearchReal value) { return std::nearbyint(value); }
@@ -191,26 +194,10 @@ bool RepeatsInEveryTile(const SegmentFamily& family, double tileWidth, double ti
     return checked && repeats;
 }
 
-int AccuracyLimit(int accuracy) {
-    switch (accuracy) {
-        case 1:
-            return 100;
-        case 2:
-            return 50;
-        default:
-            return 150;
-    }
-}
+int AccuracyLimit(int accuracy) { return AccuracyLevelOf(accuracy).tileLimit; }
 
 std::span<const SearchReal> ToleranceLadder(int accuracy) {
-    switch (accuracy) {
-        case 1:
-            return std::span<const SearchReal>(kLadder.data(), 20);
-        case 2:
-            return std::span<const SearchReal>(kLadder.data(), 35);
-        default:
-            return std::span<const SearchReal>(kLadder.data(), 6);
-    }
+    return std::span<const SearchReal>(kLadder.data(), AccuracyLevelOf(accuracy).tolerances);
 }
 
 namespace {
@@ -384,7 +371,7 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
                                           int accuracy) {
     if (!IsConvertibleTile(tileWidth, tileHeight))
         return std::nullopt;
-    if (accuracy == kExactAccuracy) {
+    if (IsExactAccuracy(accuracy)) {
         // Each value as the shortest decimal that reads back as it.
         FigureRow row;
         for (std::size_t c = 0; c < 4; ++c) {
@@ -472,21 +459,14 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
 }
 
 std::string FormatFamily(const SegmentFamily& family) {
-    std::string text;
-    bool first = true;
-    for (SearchReal value : {family.angle, family.x, family.y, family.shift, family.offset,
-                             family.dash, family.gap}) {
-        if (!first)
-            text += ", ";
-        first = false;
-        text += FormatNumber(static_cast<double>(value), 10);
-    }
-    return text;
+    const SearchReal values[] = {family.angle,  family.x,    family.y,  family.shift,
+                                 family.offset, family.dash, family.gap};
+    return FigureFamilyLine(values);
 }
 
 std::optional<std::string> ConvertSegment(const FigureRow& row, double tileWidth,
                                           double tileHeight, int accuracy) {
-    if (accuracy == kExactAccuracy) {
+    if (IsExactAccuracy(accuracy)) {
         ExactConversion exact = ConvertSegmentExact(row, tileWidth, tileHeight);
         if (exact.outcome != ExactConversion::Outcome::Family)
             return std::nullopt;

@@ -42,16 +42,17 @@ struct SegmentFamily {
     SearchReal gap = 0;     // dash minus the repeat distance along the line
 };
 
-// The accuracy levels: 0 "accurate", 1 "middel", 2 "low" search with a
-// tolerance ladder; 3 "exact" is the exact level of exact_search.h; -1
-// (nothing selected) and any other value search as level 0.
+// The accuracy levels are those of kAccuracyLevels (accuracy_levels.h): 0
+// "accurate", 1 "middel", 2 "low" search with a tolerance ladder; 3 "exact"
+// is the exact level of exact_search.h; -1 (nothing selected) and any other
+// value search as level 0.
 
 // Highest number of tile heights tried plus one: 150, 100 or 50 for the
-// accuracy levels 0, 1 and 2; any other level (-1: nothing selected) gives 150.
+// accuracy levels 0, 1 and 2 (AccuracyLevel::tileLimit).
 int AccuracyLimit(int accuracy);
 
-// The tolerances tried in order, in drawing units: 6 for level 0 (and for any
-// level other than 1 and 2), 20 for level 1, 35 for level 2.
+// The tolerances tried in order, in drawing units: the first 6 for level 0,
+// 20 for level 1, 35 for level 2 (AccuracyLevel::tolerances).
 std::span<const SearchReal> ToleranceLadder(int accuracy);
 
 // A lattice point found by FindRepeat: rise R = i x tile height, reached after
@@ -130,7 +131,7 @@ std::string FormatFamily(const SegmentFamily& family);
 std::optional<std::string> ConvertSegment(const FigureRow& row, double tileWidth,
                                           double tileHeight, int accuracy);
 
-// True when the row's two ends are the same point as the written levels
+// True when the row's two ends are the same point as the three search levels
 // read them (ParseNumber, a cell that is not a number counting as 0).
 bool HasNoLength(const FigureRow& row);
 

@@ -4,18 +4,19 @@
 #include <cmath>
 #include <optional>
 
+#include "core/figure/accuracy_levels.h"
 #include "core/figure/exact_search.h"
 #include "core/figure/segment_search.h"
 #include "core/figure/tile_size.h"
 #include "core/numbers.h"
 #include "core/pat_layout.h"
+#include "core/pat_library.h"
 #include "core/text/message_template.h"
 
 namespace quiltmark {
 
 std::string FigureDescription(const FigureModel& figure, std::size_t segments, int accuracy) {
-    static const char* const kLevels[] = {"accurate", "medium", "low", kExactAccuracyItem};
-    const char* level = accuracy >= 0 && accuracy <= kExactAccuracy ? kLevels[accuracy] : kLevels[0];
+    const char* level = AccuracyLevelOf(accuracy).name;
     return PatternDescription("Figure tile " + TileSideText(figure.tileWidth) + " x " +
                               TileSideText(figure.tileHeight) + " with " +
                               std::to_string(segments) + (segments == 1 ? " segment" : " segments") +
@@ -48,48 +49,42 @@ std::string WrittenMissLine(std::size_t rowNumber, double miss) {
 
 std::optional<double> WrittenLatticeMiss(const std::string& line, double tileWidth,
                                          double tileHeight) {
-    if (line.empty() || line.front() == ';')
-        return std::nullopt;
-    double values[7];
-    std::size_t count = 0, start = 0;
-    for (;;) {
-        const std::size_t comma = line.find(',', start);
-        if (count == 7)
-            return std::nullopt;
-        const ParsedNumber number = ParseNumber(
-            line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (!number.ok)
-            return std::nullopt;
-        values[count++] = number.value;
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    if (count != 7)
+    // Read as the library reader reads a family line.
+    const std::optional<LineFamily> read = ReadFamilyLine(line);
+    if (!read || read->dashes.size() != 2)
         return std::nullopt;
     SegmentFamily family;
-    family.angle = values[0];
-    family.x = values[1];
-    family.y = values[2];
-    family.shift = values[3];
-    family.offset = values[4];
-    family.dash = values[5];
-    family.gap = values[6];
+    family.angle = read->angle;
+    family.x = read->x;
+    family.y = read->y;
+    family.shift = read->shift;
+    family.offset = read->offset;
+    family.dash = read->dashes[0];
+    family.gap = read->dashes[1];
     const SearchReal period = std::fabs(family.dash) + std::fabs(family.gap);
     return static_cast<double>(LatticeMiss(family, tileWidth, tileHeight, period));
 }
 
-void NoteWrittenMisses(const std::vector<std::string>& lines, const FigureModel& figure,
-                       std::vector<std::string>& notes) {
-    constexpr std::size_t kFirstRowLine = 5;  // lines[5] is row 1
+void NoteWrittenMisses(const std::vector<std::string>& lines,
+                       const std::vector<std::vector<std::size_t>>& lineRows,
+                       const FigureModel& figure, std::vector<std::string>& notes) {
     const double tolerance =
         kWrittenRepeatTolerance * std::max(figure.tileWidth, figure.tileHeight);
-    for (std::size_t i = kFirstRowLine; i + 1 < lines.size(); ++i) {
+    // Every row a missing family draws is named, in row order: at the exact
+    // level one line may draw several rows, and a row may write no line.
+    std::vector<std::pair<std::size_t, double>> misses;
+    for (std::size_t i = 0; i < lines.size() && i < lineRows.size(); ++i) {
+        if (lineRows[i].empty())
+            continue;
         const std::optional<double> miss =
             WrittenLatticeMiss(lines[i], figure.tileWidth, figure.tileHeight);
         if (miss && !(*miss <= tolerance))
-            notes.push_back(WrittenMissLine(i - kFirstRowLine + 1, *miss));
+            for (std::size_t row : lineRows[i])
+                misses.emplace_back(row, *miss);
     }
+    std::sort(misses.begin(), misses.end());
+    for (const auto& [row, miss] : misses)
+        notes.push_back(WrittenMissLine(row, miss));
 }
 
 }  // namespace quiltmark

@@ -43,11 +43,13 @@ inline constexpr const char* kWrittenMissLineText =
     QT_TRANSLATE_NOOP("Core", "Line %1: written in %2 characters, the pattern misses its tile by %3");
 
 // Reads every family line of a figure file's lines back as a reader does
-// (line 6 is row 1) and appends a WrittenMissLine for each row whose family
-// misses the tile lattice by more than kWrittenRepeatTolerance of the
-// longer tile side.
-void NoteWrittenMisses(const std::vector<std::string>& lines, const FigureModel& figure,
-                       std::vector<std::string>& notes);
+// and appends a WrittenMissLine for each row whose family misses the tile
+// lattice by more than kWrittenRepeatTolerance of the longer tile side,
+// in row order. `lineRows` holds, for each line, the rows (from 1) it draws
+// (FigureHatch::lineRows); a line that draws no row is not read.
+void NoteWrittenMisses(const std::vector<std::string>& lines,
+                       const std::vector<std::vector<std::size_t>>& lineRows,
+                       const FigureModel& figure, std::vector<std::string>& notes);
 
 // How far the family of one written line misses the tile lattice, as
 // LatticeMiss measures it with the dash period a reader takes (the sum of

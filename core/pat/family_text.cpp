@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/pat/dash_period.h"
 #include "core/numbers.h"
 #include "core/pat_fields.h"
 
@@ -35,10 +36,7 @@ std::string ComputedFamilyLine(const LineFamily& family) {
 double PatternMeasure(const std::vector<LineFamily>& families) {
     double measure = 0;
     for (const LineFamily& family : families) {
-        double period = 0;
-        for (double d : family.dashes)
-            period += std::fabs(d);
-        measure = std::max({measure, std::fabs(family.offset), period});
+        measure = std::max({measure, std::fabs(family.offset), DashPeriod(family.dashes)});
     }
     return measure > 0 && std::isfinite(measure) ? measure : 1;
 }

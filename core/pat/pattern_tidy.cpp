@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/pat/dash_period.h"
 #include "core/family_form.h"
 #include "core/pat/family_text.h"
 
@@ -110,12 +111,10 @@ Form MakeForm(const LineFamily& f, double tol) {
     form.spacing = across;
     form.move = across == 0 ? 0 : along;
 
-    double period = 0;
+    const double period = DashPeriod(f.dashes);
     bool drawn = false;
-    for (double d : f.dashes) {
-        period += std::fabs(d);
+    for (double d : f.dashes)
         drawn = drawn || d >= 0;
-    }
     if (f.dashes.empty() || period == 0) {
         form.solid = true;
         return form;
@@ -283,10 +282,7 @@ TidyResult TidyFamilies(const std::vector<LineFamily>& families, const TidyOptio
     for (const LineFamily& f : families) {
         if (!IsFinite(f))
             continue;
-        double period = 0;
-        for (double d : f.dashes)
-            period += std::fabs(d);
-        measure = std::max({measure, std::fabs(f.offset), period, std::fabs(f.x), std::fabs(f.y)});
+        measure = std::max({measure, std::fabs(f.offset), DashPeriod(f.dashes), std::fabs(f.x), std::fabs(f.y)});
     }
     const double tol = 1e-9 * (measure > 0 ? measure : 1);
 

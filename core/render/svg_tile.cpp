@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/pat/dash_period.h"
 #include "core/figure/written_family.h"
 #include "core/numbers.h"
 #include "core/render/default_view.h"
@@ -16,14 +17,6 @@ std::string FamilyName(std::size_t index, const LineFamily& family) {
     return "Line family " + std::to_string(index + 1) + " (angle " + FormatNumber(family.angle, 3) + ")";
 }
 
-// The length of one dash list repeat; 0 for a continuous line (no dashes,
-// or only dots, as the drawing takes them).
-double DashPeriod(const LineFamily& family) {
-    double period = 0;
-    for (double dash : family.dashes)
-        period += std::fabs(dash);
-    return period;
-}
 
 bool DrawsNothing(const LineFamily& family) {
     if (family.dashes.empty())
@@ -39,7 +32,7 @@ bool DrawsNothing(const LineFamily& family) {
 // the family's own size.
 bool MovesOntoItself(const LineFamily& family, double tx, double ty) {
     const double size = std::fabs(tx) + std::fabs(ty) + std::fabs(family.offset) + std::fabs(family.shift) +
-                        DashPeriod(family);
+                        DashPeriod(family.dashes);
     return TranslationCarriesFamily(family, tx, ty, kRepeatTolerance * size);
 }
 
@@ -53,7 +46,7 @@ std::optional<double> SmallestRepeat(const LineFamily& family, bool horizontal) 
     FamilyDirection(family.angle, c, s);
     // The share of the move that crosses the lines.
     const double crossing = horizontal ? std::fabs(s) : std::fabs(c);
-    const double period = DashPeriod(family);
+    const double period = DashPeriod(family.dashes);
     if (crossing == 0)  // along the lines: only the dashes repeat
         return period > 0 ? std::optional<double>(period) : std::nullopt;
     if (family.offset == 0)

@@ -70,8 +70,27 @@ TEST(FigureCommand, SegmentsAlongTheBorderOrThroughACornerKeepTheirPartInside) {
               "7.0710678119, -7.0710678119\r\n;\r\n");
 }
 
+TEST(FigureCommand, TheAccuracyIsItsNumberOrItsName) {
+    const std::string list = ";%SIZE=100,100\n0,0,100,31.4159\n0,0,0.2,15.1\n";
+    const char* names[][3] = {{"0", "accurate", "accurate"}, {"1", "middel", "medium"},
+                              {"2", "low", "low"}, {"3", "exact", "exact"}};
+    for (const auto& level : names) {
+        const auto byNumber = RunCli({"figure", "-", "--accuracy", level[0]}, list);
+        for (const char* name : {level[1], level[2]}) {
+            const auto byName = RunCli({"figure", "-", "--accuracy", name}, list);
+            EXPECT_EQ(byName.out, byNumber.out) << name;
+            EXPECT_EQ(byName.err, byNumber.err) << name;
+        }
+        EXPECT_NE(byNumber.out.find(std::string("at accuracy ") + level[2] + "\r\n"), std::string::npos)
+            << byNumber.out;
+    }
+    const auto bad = RunCli({"figure", "-", "--accuracy", "Exact"}, list);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("bad accuracy 'Exact' (0, 1, 2, 3 or exact)"), std::string::npos) << bad.err;
+}
+
 TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
-    // A repeat 151 tiles high, which the written levels cannot reach, a
+    // A repeat 151 tiles high, which the three search levels cannot reach, a
     // segment 0.1 degrees off the diagonal, and a cancelled last segment.
     const std::string list = ";%SIZE=100,100\n0,0,0.2,15.1\n0,0,99.8,100\n0,0,50,\n";
     auto byName = RunCli({"figure", "-", "--accuracy", "exact"}, list);
@@ -224,7 +243,7 @@ TEST(FigureCommand, TheExactLevelMergesWhatOneFamilyCanDraw) {
         auto exact = RunCli({"figure", "-", "--accuracy", "exact"}, list);
         EXPECT_EQ(exact.status, 0) << exact.err;
         EXPECT_EQ(FamilyLines(exact.out).size(), 2u) << exact.out;
-        // The written levels keep one family per row.
+        // The three search levels keep one family per row.
         for (const char* accuracy : {"0", "1", "2"})
             EXPECT_EQ(FamilyLines(RunCli({"figure", "-", "--accuracy", accuracy}, list).out).size(), 4u);
     }
@@ -233,6 +252,26 @@ TEST(FigureCommand, TheExactLevelMergesWhatOneFamilyCanDraw) {
                   "0.0000000000, 0.0000000000, 0.0000000000, 0.0000000000, 50.0000000000",
                   "90.0000000000, 0.0000000000, 0.0000000000, 50.0000000000, 100.0000000000, "
                   "50.0000000000, -50.0000000000"}));
+}
+
+TEST(FigureCommand, TheAutoCadReadBackNamesTheRowMergedOrNot) {
+    // The slanting row's family, cut to 80 characters, misses the tile
+    // lattice. Rows 1 and 2 merge into one family, so the slanting row 3
+    // writes the second family line; without the merge it is row 2.
+    const std::string miss = ": written in 80 characters, the pattern misses its tile by 0.0053105078\n";
+    const std::string slanting = "2148.302,2995.496,4323.142,53.175\n";
+    const std::string merged = ";%SIZE=4999,3001\n0,100,500,100\n1000,100,1500,100\n" + slanting;
+    const std::string unmerged = ";%SIZE=4999,3001\n0,100,500,100\n" + slanting + "1000,300,1500,300\n";
+    auto run = RunCli({"figure", "-", "--accuracy", "exact", "--target", "autocad"}, merged);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Line 3" + miss);
+    EXPECT_NE(run.out.find(";\r\n0, 0, 100, 0, 3001, 500, -500, 500, -3499\r\n-53.52984, "), std::string::npos)
+        << run.out;
+    run = RunCli({"figure", "-", "--accuracy", "exact", "--target", "autocad"}, unmerged);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "Line 2" + miss);
+    EXPECT_NE(run.out.find(";\r\n0, 0, 100, 0, 3001, 500, -4499\r\n-53.52984, "), std::string::npos)
+        << run.out;
 }
 
 TEST(FigureCommand, NameUnitsAndTypeSetTheHeader) {

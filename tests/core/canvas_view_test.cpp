@@ -7,17 +7,17 @@
 
 using namespace quiltmark;
 
-TEST(CanvasView, TheStartViewIsTheWrittenOne) {
+TEST(CanvasView, TheStartViewIsTheTileViewport) {
     for (auto [w, h] : {std::pair<std::int32_t, std::int32_t>{300, 300}, {600, 150}, {37, 23}, {1000, 700}}) {
         const CanvasView view(w, h);
-        const TileViewport written(w, h);
+        const TileViewport tile(w, h);
         EXPECT_TRUE(view.AtStart());
-        EXPECT_EQ(view.canvasWidth(), written.canvasWidth());
-        EXPECT_EQ(view.canvasHeight(), written.canvasHeight());
+        EXPECT_EQ(view.canvasWidth(), tile.canvasWidth());
+        EXPECT_EQ(view.canvasHeight(), tile.canvasHeight());
         for (auto [x, y] : {std::pair{0.0, 0.0}, {w * 0.3, h * 0.8}, {w * 1.0, h * 1.0}, {w * 0.75, 0.0}})
-            EXPECT_EQ(view.WorldToPixel(x, y), written.WorldToPixel(x, y)) << w << "x" << h << " " << x << "," << y;
+            EXPECT_EQ(view.WorldToPixel(x, y), tile.WorldToPixel(x, y)) << w << "x" << h << " " << x << "," << y;
         for (auto [px, py] : {std::pair{0, 0}, {17, 250}, {301, 3}})
-            EXPECT_EQ(view.MouseToPlane(px, py), written.MouseToPlane(px, py));
+            EXPECT_EQ(view.MouseToPlane(px, py), tile.MouseToPlane(px, py));
     }
 }
 

@@ -83,7 +83,7 @@ TEST_P(MergedFigures, DrawTheSamePointsWithTheFewestFamilies) {
     EXPECT_TRUE(hatch.errors.empty());
     EXPECT_EQ(FamilyCount(hatch), c.families);
     ExpectSameDrawing(figure, hatch);
-    // The written levels keep one family per row.
+    // The three search levels keep one family per row.
     for (int accuracy : {0, 1, 2}) {
         const FigureHatch written = WriteFigureHatch(figure, accuracy);
         ASSERT_EQ(written.lines.size(), c.rows.size() + 6) << accuracy;
@@ -246,7 +246,7 @@ TEST(MergedFamilies, RowsKeepTheirNamesAndPlaces) {
     EXPECT_TRUE(hatch.lineRows[0].empty());
     EXPECT_TRUE(hatch.lineRows.back().empty());
 
-    // The written levels: one line per row, each naming its row.
+    // The three search levels: one line per row, each naming its row.
     const FigureHatch written = WriteFigureHatch(figure, 0);
     ASSERT_EQ(written.lineRows.size(), written.lines.size());
     EXPECT_EQ(written.lineRows[5], std::vector<std::size_t>{1});

@@ -93,6 +93,11 @@ TEST(FigureCommands, EachCommandIsUndoneExactlyAndRedoneAgain) {
          {R("10.000", "20.000", "300.000", "20.000"), R("50", "140", "70", "5"), R("8.000", "4.000", "400.000", "6.390"),
           R("", "9.000", "x", "10.000")},
          3},
+        {"a paste of lines ended by CR, LF and CR LF, the last without end",
+         [](const FigureDocument& d) { return PasteBlockCommand(d, 3, 2, "7\t8\r9\n\n11\t12\r\n13"); },
+         {R("10.000", "20.000", "300.000", "20.000"), R("50", "140", "70", "5"), R("8.000", "4.000", "400.000", "6.390"),
+          R("", "9.000", "", ""), R("", "", "", ""), R("", "11.000", "12.000", ""), R("", "13.000", "", "")},
+         3},
         {"a drawn segment after the last row",
          [](const FigureDocument& d) { return DrawSegmentCommand(d, {12.5, 7}, {30, 40.25}); },
          {R("10.000", "20.000", "300.000", "20.000"), R("50", "140", "70", "5"), R("500", "abc", "600", "4"),
@@ -139,7 +144,8 @@ TEST(FigureCommands, EditsThatChangeNothingAreNoSteps) {
     EXPECT_TRUE(DrawSegmentCommand(document, {12.5, 7}, {12.5001, 7.0002}).ChangesNothing());
     // A segment wholly outside the tile.
     EXPECT_TRUE(DrawSegmentCommand(document, {500, 7}, {600, 8}).ChangesNothing());
-    EXPECT_TRUE(PasteBlockCommand(document, 1, 1, "").ChangesNothing());
+    for (const char* empty : {"", "\n", "\r", "\r\n"})
+        EXPECT_TRUE(PasteBlockCommand(document, 1, 1, empty).ChangesNothing()) << empty;
     // A tile without area is refused before anything changes.
     for (auto [w, h] : {std::pair{0, 10}, {10, 0}, {-1, 5}})
         EXPECT_FALSE(NewFigureCommand(document, w, h)) << w << "x" << h;

@@ -31,7 +31,7 @@ void ExpectSameHatch(const FigureHatch& cached, const FigureHatch& written) {
 
 const std::vector<FigureRow> kRows = {
     {"10", "20", "60", "20"},        // horizontal
-    {"30", "20", "30.01", "10"},     // no family at the written levels
+    {"30", "20", "30.01", "10"},     // no family at the three search levels
     {"0", "0", "99.8", "100"},       // off the drawn end at the exact level
     {"0", "0", "100", "31.4159"},    // searched
     {"0", "0", "50", ""},            // a cancelled segment

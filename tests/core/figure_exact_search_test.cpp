@@ -158,7 +158,7 @@ TEST_P(ExactLevelTable, GivesTheExactLine) {
 INSTANTIATE_TEST_SUITE_P(
     Segments, ExactLevelTable,
     ::testing::Values(
-        // The closed forms give what the written levels give.
+        // The closed forms give what the three search levels give.
         ExactRowCase{"Horizontal", {"60", "20", "10", "20"}, 100, 100,
                      "0.0000000000, 10.0000000000, 20.0000000000, 0.0000000000, 100.0000000000, "
                      "50.0000000000, -50.0000000000"},
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactRowCase{"DiagonalWithCommasAndExponents", {"1,5", "2", "3.5e0", "4"}, 10, 10,
                      "45.0000000000, 1.5000000000, 2.0000000000, 7.0710678119, 7.0710678119, "
                      "2.8284271247, -11.3137084990"},
-        // Searched rows whose lattice point the written levels meet exactly.
+        // Searched rows whose lattice point the three search levels meet exactly.
         ExactRowCase{"Rising", {"0", "0", "50", "20"}, 100, 100,
                      "21.8014094864, 0.0000000000, 0.0000000000, 222.8344058125, 18.5695338177, "
                      "53.8516480713, -484.6648326421"},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactRowCase{"RisingRightToLeftInWideTile", {"80", "90", "20", "10"}, 300, 200,
                      "53.1301023542, 20.0000000000, 10.0000000000, 160.0000000000, 120.0000000000, "
                      "100.0000000000, -400.0000000000"},
-        // Rows the written levels give no family: repeats of 150, 163 and 413
+        // Rows the three search levels give no family: repeats of 150, 163 and 413
         // lines a tile, and one they bend onto a wrong line.
         ExactRowCase{"OnlyAtTheWrittenLimit", {"0", "0", "1", "15"}, 10, 1,
                      "86.1859251657, 0.0000000000, 0.0000000000, 0.9977851579, 0.0665190105, "

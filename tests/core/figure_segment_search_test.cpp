@@ -544,7 +544,7 @@ void ExpectNoSeams(const SegmentFamily& family, std::int32_t w, std::int32_t h, 
 // --- The slopes people draw first ------------------------------------------
 //
 // Plain 1 : 2 and 1 : 3 slopes and segments near the diagonal, that the
-// search once could not give a family at the written levels: the lattice
+// search once could not give a family at the three search levels: the lattice
 // point on the neighbouring line lay one run count below where the search
 // started counting.
 
@@ -629,12 +629,12 @@ INSTANTIATE_TEST_SUITE_P(
 // A segment along a lattice direction (k W, i H), k and i without common
 // factor, starting anywhere in the tile, gets at every level a family that
 // repeats over the tile lattice, in exactly that direction, with its dash
-// ending on the drawn end. The written levels reach directions up to
+// ending on the drawn end. The three search levels reach directions up to
 // AccuracyLimit - 1 tile heights and widths whose lines lie further apart up
 // the tile than the search's finest tolerance (H / k above 0.1); the exact
 // level every direction of at most kExactLineLimit lines a tile. Directions
 // within 0.005 radians of an axis are written by the closed forms of the
-// written levels (angle 0 or 90 with the segment's full length) and are
+// search levels (angle 0 or 90 with the segment's full length) and are
 // only counted there.
 TEST(SegmentSearchProperty, EveryLatticeDirectionConvertsInThatDirection) {
     struct Tile {

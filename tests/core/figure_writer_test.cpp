@@ -203,7 +203,7 @@ bool Holds(const std::vector<std::string>& notes, const std::string& note) {
 }
 
 // A steep segment's exact family has a delta-x tens of thousands of times
-// its delta-y: ezdxf moves its dashes, and no written level draws it within
+// its delta-y: ezdxf moves its dashes, and none of the three search levels draws it within
 // a millionth of the tile, so the row is named with the reader. AutoCAD
 // reads the family as it is.
 TEST(FigureWriter, TheExactLevelNamesARowItsReadersCannotKeep) {

@@ -63,6 +63,19 @@ TEST(PatternPreview, PlacesOutsideTheRowsAreLines) {
     EXPECT_EQ(PreviewFindingText(noLine, kFreeLineRows), "error: No pattern.");
 }
 
+TEST(PatternPreview, AFigureLineNamesEveryRowItDraws) {
+    // Line 6 draws rows 1 and 3 (merged at the exact level), line 7 row 2,
+    // line 8 is the comment of a row without family.
+    GridLines rows;
+    rows.lineRows = {{}, {}, {}, {}, {}, {1, 3}, {2}, {}, {}};
+    EXPECT_EQ(LinePlace(6, rows), "Rows 1, 3 (line 6)");
+    EXPECT_EQ(LinePlace(7, rows), "Row 2 (line 7)");
+    for (std::size_t line : {0, 3, 8, 10})
+        EXPECT_EQ(LinePlace(line, rows), "Line " + std::to_string(line));
+    const CheckFinding finding{CheckLevel::Warning, 6, 0, "Offset 0."};
+    EXPECT_EQ(PreviewFindingText(finding, rows), "Rows 1, 3 (line 6): warning: Offset 0.");
+}
+
 // Before writing, a tab lists the errors and warnings for the reader it
 // writes for, not the notes of that reader's rules.
 TEST(ReaderWarnings, TellsWhatTheChosenReaderDrawsWrong) {
