@@ -50,6 +50,7 @@
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
+#include "core/figure/seam_findings.h"
 #include "core/figure/tile_size.h"
 #include "core/file_io.h"
 #include "core/render/default_view.h"
@@ -612,6 +613,26 @@ void FreeFigureTab::PasteBlock(const QString& text) {
 
 namespace {
 
+// The seam list's line for a row that needs attention, in the window's language.
+SeamNote SeamNoteOf(const SeamFinding& finding) {
+    const int number = static_cast<int>(finding.row);
+    switch (finding.kind) {
+    case SeamFinding::Kind::UnreadableCell:
+        return {FreeFigureTab::tr("Line %1: a cell is no number, the row is left out").arg(number), true};
+    case SeamFinding::Kind::Deviation:
+        return {CoreMessage(DeviationLine(finding.row, finding.distance)), false};
+    case SeamFinding::Kind::Unmeasurable:
+        return {FreeFigureTab::tr("Line %1: the dash end cannot be measured").arg(number), true};
+    case SeamFinding::Kind::EmptyCellAsZero:
+        return {FreeFigureTab::tr("Line %1: a cell is empty and counts as 0").arg(number), true};
+    case SeamFinding::Kind::RowError:
+        return {CoreMessage(finding.error), true};
+    case SeamFinding::Kind::EmptyNoFamily:
+        break;
+    }
+    return {FreeFigureTab::tr("Line %1: a cell is empty, no line family").arg(number), true};
+}
+
 // The figure's offer to the preview from a copy of the figure, so that it
 // can be made on another thread. Rows with a cell that is no number were
 // emptied in the copy and are named here.
@@ -634,42 +655,24 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
     offered.home = DefaultTileView(figure.tileWidth, figure.tileHeight);
     std::vector<SeamNote>& seams = offered.seams.emplace();
     const std::vector<FigureRowConversion>& converted = cache.Rows();
-    // Only the rows that need attention are named; the rest are counted.
-    std::size_t onTheEnd = 0;
     for (std::size_t r = 0; r < converted.size() && r < figure.rows.size(); ++r) {
-        const FigureRow& row = figure.rows[r];
-        const FigureRowConversion& conversion = converted[r];
-        const bool family = conversion.outcome == FigureRowConversion::Outcome::Family;
-        const RowReading reading = ReadFigureRow(row);
-        if (reading.IsSegment()) {
-            const Segment segment{reading.values[0], reading.values[1], reading.values[2], reading.values[3]};
-            (family ? offered.overlay->withFamily : offered.overlay->withoutFamily).push_back(segment);
-        }
-        const int number = static_cast<int>(r + 1);
-        if (r < unreadable.size() && unreadable[r]) {
-            seams.push_back({FreeFigureTab::tr("Line %1: a cell is no number, the row is left out").arg(number), true});
-        } else if (family && IsCompleteRow(row)) {
-            const std::optional<double> distance = DashEndDistance(row, conversion.line);
-            if (distance && *distance <= kListedSeam)
-                ++onTheEnd;
-            else if (distance)
-                seams.push_back({CoreMessage(DeviationLine(r + 1, *distance)), false});
-            else
-                seams.push_back({FreeFigureTab::tr("Line %1: the dash end cannot be measured").arg(number), true});
-        } else if (family) {
-            seams.push_back({FreeFigureTab::tr("Line %1: a cell is empty and counts as 0").arg(number), true});
-        } else if (const std::optional<std::string> error = RowErrorLine(conversion, r + 1)) {
-            seams.push_back({CoreMessage(*error), true});
-        } else {
-            seams.push_back({FreeFigureTab::tr("Line %1: a cell is empty, no line family").arg(number), true});
-        }
+        const RowReading reading = ReadFigureRow(figure.rows[r]);
+        if (!reading.IsSegment())
+            continue;
+        const Segment segment{reading.values[0], reading.values[1], reading.values[2], reading.values[3]};
+        const bool family = converted[r].outcome == FigureRowConversion::Outcome::Family;
+        (family ? offered.overlay->withFamily : offered.overlay->withoutFamily).push_back(segment);
     }
-    if (onTheEnd > 0)
-        seams.push_back({(onTheEnd == 1 ? FreeFigureTab::tr("1 more line ends on the drawn end (within %1)")
-                                              .arg(kListedSeam)
-                                        : FreeFigureTab::tr("%1 more lines end on the drawn end (within %2)")
-                                              .arg(onTheEnd)
-                                              .arg(kListedSeam)),
+    // Only the rows that need attention are named; the rest are counted.
+    const SeamFindings found = FindSeams(figure.rows, converted, unreadable);
+    for (const SeamFinding& finding : found.findings)
+        seams.push_back(SeamNoteOf(finding));
+    if (found.onTheEnd > 0)
+        seams.push_back({(found.onTheEnd == 1 ? FreeFigureTab::tr("1 more line ends on the drawn end (within %1)")
+                                                    .arg(kListedSeam)
+                                              : FreeFigureTab::tr("%1 more lines end on the drawn end (within %2)")
+                                                    .arg(found.onTheEnd)
+                                                    .arg(kListedSeam)),
                          false});
     return offered;
 }
