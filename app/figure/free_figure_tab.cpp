@@ -50,6 +50,7 @@
 #include "core/figure/exact_search.h"
 #include "core/figure/figure_model.h"
 #include "core/figure/figure_writer.h"
+#include "core/figure/seam_findings.h"
 #include "core/figure/tile_size.h"
 #include "core/file_io.h"
 #include "core/render/default_view.h"
@@ -125,59 +126,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
       tool_(document_, [this](FigureCommand command) { Push(std::move(command)); }) {
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
 
-    // Top row: new figure and background picture, grid rows and lists.
-    NewButton = new QPushButton(this);
-    NewButton->setObjectName(QStringLiteral("NieuwFiguur"));
-    NewButton->setGeometry(6, 5, 75, 25);
-    OpenPictureButton = MakeToolButton(this, "SpeedbuttonLoadImage", 88, 5, commands_.OpenPictureAction);
-    ClearPictureButton = MakeToolButton(
-        this, "SpeedButton1DeleteBackgroundImage", 114, 5, commands_.ClearPictureAction);
-
-    // The read-out sits under the canvas, where it has room for the longest
-    // text ("X:150.000, Y:40.000 L:309.806").
-    PositionReadout = new QLabel(this);
-    PositionReadout->setObjectName(QStringLiteral("XYPos"));
-    PositionReadout->setGeometry(6, 345, 222, 21);
-    PositionReadout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PositionReadout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont system(FamilyOrStandIn(QStringLiteral("System")));
-    system.setPixelSize(12);
-    PositionReadout->setFont(system);
-
-    AddRowButton = MakeToolButton(this, "AddFiguurLijnSpeedButton", 318, 5, commands_.AddRowAction);
-    DeleteRowButton =
-        MakeToolButton(this, "DeleteFiguurLijnSpeedButton", 344, 5, commands_.DeleteRowAction);
-    SaveListButton =
-        MakeToolButton(this, "SpeedButtonSaveCoordinaten", 378, 5, commands_.SaveListAction);
-    OpenListButton =
-        MakeToolButton(this, "SpeedButtonOpenCoordinaten", 404, 5, commands_.OpenListAction);
-    HelpButton =
-        MakeToolButton(this, "HelpVrijeFiguurSpeedButton", 438, 5, commands_.FigureHelpAction);
-
-    // The drawing panel: the background picture under the figure canvas.
-    DrawingPanel = new QFrame(this);
-    DrawingPanel->setObjectName(QStringLiteral("DP"));
-    DrawingPanel->setGeometry(6, 36, 302, 302);
-    DrawingPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    DrawingPanel->setLineWidth(1);
-    PictureLabel = new QLabel(DrawingPanel);
-    PictureLabel->setObjectName(QStringLiteral("BackGroundImage"));
-    PictureLabel->setGeometry(1, 1, 300, 300);
-    PictureLabel->setAutoFillBackground(true);
-    QPalette white = PictureLabel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    PictureLabel->setPalette(white);
-    PictureLabel->setAlignment(Qt::AlignCenter);
-    // It holds the picture; the canvas paints it under the figure.
-    PictureLabel->hide();
-    Canvas = new FigureCanvasWidget(document_, tool_, DrawingPanel);
-    Canvas->setGeometry(1, 1, 300, 300);
-    Canvas->setEnabled(false);
-
-    CoordinateGrid = new StringGrid(5, this);
-    CoordinateGrid->setObjectName(QStringLiteral("FiguurGrid"));
-    CoordinateGrid->setGeometry(318, 36, 252, 302);
-    CoordinateGrid->SetDefaultColWidth(50);
+    MakeControls();
     undoStack_ = new QUndoStack(this);
     undoStack_->setObjectName(QStringLiteral("FigureUndoStack"));
     // Each step keeps only what it changed; an opened list keeps its rows twice.
@@ -190,92 +139,10 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
             context_.RunGuarded([this, change] { CellCommitted(change.row, change.column, change.after); });
     });
     pictureLimits_.decoderProgram = PictureDecoderPath();
+    installEventFilter(this);
 
-    // Drawing options, right of the grid.
-    SnapBox = new QCheckBox(this);
-    SnapBox->setObjectName(QStringLiteral("CheckBoxSnap"));
-    SnapBox->setChecked(true);
-    SnapBox->move(318, 346);
-    ThickLinesBox = new QCheckBox(this);
-    ThickLinesBox->setObjectName(QStringLiteral("DikkePen"));
-    ThickLinesBox->setChecked(true);
-    ThickLinesBox->move(318, 366);
-    SelectModeButton = MakeToolButton(this, "SpeedButtonSelectieMode", 576, 36);
-    SelectModeButton->setCheckable(true);
-    SelectModeButton->setIcon(MakeIcon(IconKind::SelectMode));
-    DrawModeButton = MakeToolButton(this, "SpeedButtonTekenmode", 576, 62);
-    DrawModeButton->setCheckable(true);
-    DrawModeButton->setIcon(MakeIcon(IconKind::DrawMode));
-    DrawModeButton->setChecked(true);
-    auto* modes = new QButtonGroup(this);
-    modes->setObjectName(QStringLiteral("DrawModeGroup"));
-    modes->setExclusive(true);
-    modes->addButton(SelectModeButton);
-    modes->addButton(DrawModeButton);
-    RedrawButton = new QPushButton(this);
-    RedrawButton->setObjectName(QStringLiteral("RefreschButton"));
-    RedrawButton->setGeometry(233, 344, 75, 25);
-    RedrawButton->setEnabled(false);
-
-    // Header of the pattern and the writer.
-    NameLabel = MakeLabel(this, "LabelHatchName", 6, 381);
-    NameEdit = new QLineEdit(this);
-    NameEdit->setObjectName(QStringLiteral("NaamEditVrij"));
-    NameEdit->setGeometry(84, 378, 146, 21);
-    AccuracyLabel = MakeLabel(this, "LabelNauwkeurigheid", 318, 397);
-    AccuracyBox = MakeSelector(this, "ComboBoxNaukeurigheid", {}, 390, 394, 100);  // items: SetTexts
-    TypeBox = MakeSelector(this, "VrijeFiguurType",
-                                   {QStringLiteral("MODEL"), QStringLiteral("DRAFTING")}, 6, 409, 100);
-    UnitsBox = MakeSelector(this, "VrijeFiguurUnits",
-                                    {QStringLiteral("MM"), QStringLiteral("INCH")}, 112, 409, 80);
-    WriteForBox = MakeWriteTargetBox(this, "WriteForBox", "figure/writeFor", 318, 419, &WriteForLabel);
-    CreateHatchButton = new QPushButton(this);
-    CreateHatchButton->setObjectName(QStringLiteral("ButtonCreateHatch"));
-    CreateHatchButton->setGeometry(541, 406, 85, 25);
-    PreviewButton = new QPushButton(this);
-    PreviewButton->setObjectName(QStringLiteral("PreviewFiguurButton"));
-    PreviewButton->setGeometry(541, 5, 85, 25);
-    SaveIntoLibraryButton = new QPushButton(tr("Save into library…"), this);
-    SaveIntoLibraryButton->setObjectName(QStringLiteral("SaveIntoLibraryFiguurButton"));
-    SaveIntoLibraryButton->setGeometry(511, 375, 115, 25);
     context_.Connect(SaveIntoLibraryButton, &QPushButton::clicked, this,
                      &FreeFigureTab::SaveIntoLibrary);
-
-    Canvas->setCursor(MakeCursor(CanvasCursor::Draw));
-
-    FitCanvasButton = new QToolButton(this);
-    FitCanvasButton->setObjectName(QStringLiteral("FitCanvasButton"));
-    FitCanvasButton->setGeometry(146, 5, 40, 25);
-    ShowRepeatBox = new QCheckBox(this);
-    ShowRepeatBox->setObjectName(QStringLiteral("ShowRepeatBox"));
-    ShowRepeatBox->setChecked(true);
-    ShowRepeatBox->move(196, 9);
-    LengthReadout = new QLabel(this);
-    LengthReadout->setObjectName(QStringLiteral("LengthReadout"));
-    LengthReadout->setGeometry(200, 403, 115, 32);  // two lines: the length and the angle
-
-    // A larger window: the canvas and the grid share the extra width, the
-    // controls under them move down, those at the right move along.
-    constexpr double kCanvasShare = 0.6;
-    auto* anchors = new Anchors(this, [this] { return context_.WindowGrowth(); });
-    anchors->Add(CoordinateGrid, {kCanvasShare, 0, 1 - kCanvasShare, 1});
-    for (QWidget* right : std::initializer_list<QWidget*>{AddRowButton, DeleteRowButton,
-                                                          SaveListButton, OpenListButton,
-                                                          HelpButton})
-        anchors->Add(right, {kCanvasShare, 0, 0, 0});
-    for (QWidget* edge : std::initializer_list<QWidget*>{PreviewButton, SelectModeButton, DrawModeButton})
-        anchors->Add(edge, {1, 0, 0, 0});
-    for (QWidget* below : std::initializer_list<QWidget*>{PositionReadout, RedrawButton, NameLabel, NameEdit,
-                                                          TypeBox, UnitsBox})
-        anchors->Add(below, {0, 1, 0, 0});
-    for (QWidget* below : std::initializer_list<QWidget*>{LengthReadout})
-        anchors->Add(below, {0, 1, 0, 0});
-    for (QWidget* belowGrid : std::initializer_list<QWidget*>{SnapBox, ThickLinesBox, AccuracyLabel,
-                                                              AccuracyBox, WriteForLabel, WriteForBox})
-        anchors->Add(belowGrid, {kCanvasShare, 1, 0, 0});
-    anchors->Add(CreateHatchButton, {1, 1, 0, 0});
-    anchors->Add(SaveIntoLibraryButton, {1, 1, 0, 0});
-    installEventFilter(this);
 
     const std::pair<QAbstractButton*, void (FreeFigureTab::*)()> buttons[] = {
         {NewButton, &FreeFigureTab::NewFigure},
@@ -332,53 +199,6 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
     for (QComboBox* box : {TypeBox, UnitsBox})
         connect(box, &QComboBox::currentTextChanged, this, header);
     connect(AccuracyBox, &QComboBox::currentTextChanged, this, &FreeFigureTab::patternChanged);
-}
-
-void FreeFigureTab::SetTexts() {
-    CoordinateGrid->SetNumberColWidth(30);
-    // The coordinate columns show "-10000.000" whole in the grid's font.
-    const int coordinate =
-        std::max(50, CoordinateGrid->fontMetrics().horizontalAdvance(QStringLiteral("-10000.000")) + 8);
-    for (int c = 1; c <= 4; ++c)
-        CoordinateGrid->SetColWidth(c, coordinate);
-    const char* headers[] = {QT_TR_NOOP("Nr."), QT_TR_NOOP("X start"), QT_TR_NOOP("Y start"), QT_TR_NOOP("X end"),
-                             QT_TR_NOOP("Y end")};
-    for (int c = 0; c < 5; ++c)
-        CoordinateGrid->SetCell(c, 0, tr(headers[c]));
-    CoordinateGrid->SetCell(0, 1, QStringLiteral("1"));
-    UnitsBox->setCurrentIndex(UnitsBox->findText(QString::fromLatin1(kStartFigureUnits)));
-    NameEdit->setText(QString::fromLatin1(kStartFigureName));
-    AccuracyBox->clear();
-    // The levels in the order of their numbers, the exact one last.
-    for (const AccuracyLevel& level : kAccuracyLevels)
-        AccuracyBox->addItem(CoreText(level.item));
-    AccuracyBox->setCurrentIndex(0);
-    NewButton->setText(tr("New"));
-    NewButton->setToolTip(tr("Create new figurepattern"));
-    SnapBox->setText(tr("Snap on"));
-    SnapBox->adjustSize();
-    ThickLinesBox->setText(tr("Thick lines"));
-    ThickLinesBox->setToolTip(tr("Thick lines on screen"));
-    ThickLinesBox->adjustSize();
-    SelectModeButton->setToolTip(tr("Selectionmode"));
-    DrawModeButton->setToolTip(tr("Drawmode"));
-    RedrawButton->setText(tr("Refresch"));
-    TypeBox->setToolTip(tr("Type arcering"));
-    UnitsBox->setToolTip(tr("Type Units"));
-    NameLabel->setText(tr("Hatch name:"));
-    NameLabel->adjustSize();
-    AccuracyLabel->setText(tr("accuracy:"));
-    AccuracyLabel->adjustSize();
-    CreateHatchButton->setText(tr("Create Hatch"));
-    CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
-    PreviewButton->setText(tr("Preview"));
-    PreviewButton->setToolTip(tr("Preview (F5)"));
-    FitCanvasButton->setText(tr("Fit"));
-    FitCanvasButton->setToolTip(tr("Show the whole tile (Home); the wheel zooms, a middle drag or "
-                                   "Space and drag moves the view"));
-    ShowRepeatBox->setText(tr("Repeat"));
-    ShowRepeatBox->setToolTip(tr("Show the figure faintly in the neighbouring tiles"));
-    ShowRepeatBox->adjustSize();
 }
 
 void FreeFigureTab::ResetEditorFlags() {
@@ -612,6 +432,26 @@ void FreeFigureTab::PasteBlock(const QString& text) {
 
 namespace {
 
+// The seam list's line for a row that needs attention, in the window's language.
+SeamNote SeamNoteOf(const SeamFinding& finding) {
+    const int number = static_cast<int>(finding.row);
+    switch (finding.kind) {
+    case SeamFinding::Kind::UnreadableCell:
+        return {FreeFigureTab::tr("Line %1: a cell is no number, the row is left out").arg(number), true};
+    case SeamFinding::Kind::Deviation:
+        return {CoreMessage(DeviationLine(finding.row, finding.distance)), false};
+    case SeamFinding::Kind::Unmeasurable:
+        return {FreeFigureTab::tr("Line %1: the dash end cannot be measured").arg(number), true};
+    case SeamFinding::Kind::EmptyCellAsZero:
+        return {FreeFigureTab::tr("Line %1: a cell is empty and counts as 0").arg(number), true};
+    case SeamFinding::Kind::RowError:
+        return {CoreMessage(finding.error), true};
+    case SeamFinding::Kind::EmptyNoFamily:
+        break;
+    }
+    return {FreeFigureTab::tr("Line %1: a cell is empty, no line family").arg(number), true};
+}
+
 // The figure's offer to the preview from a copy of the figure, so that it
 // can be made on another thread. Rows with a cell that is no number were
 // emptied in the copy and are named here.
@@ -630,42 +470,24 @@ OfferedPattern FigureOffer(const FigureModel& figure, int accuracy, const std::v
     offered.home = DefaultTileView(figure.tileWidth, figure.tileHeight);
     std::vector<SeamNote>& seams = offered.seams.emplace();
     const std::vector<FigureRowConversion>& converted = cache.Rows();
-    // Only the rows that need attention are named; the rest are counted.
-    std::size_t onTheEnd = 0;
     for (std::size_t r = 0; r < converted.size() && r < figure.rows.size(); ++r) {
-        const FigureRow& row = figure.rows[r];
-        const FigureRowConversion& conversion = converted[r];
-        const bool family = conversion.outcome == FigureRowConversion::Outcome::Family;
-        const RowReading reading = ReadFigureRow(row);
-        if (reading.IsSegment()) {
-            const Segment segment{reading.values[0], reading.values[1], reading.values[2], reading.values[3]};
-            (family ? offered.overlay->withFamily : offered.overlay->withoutFamily).push_back(segment);
-        }
-        const int number = static_cast<int>(r + 1);
-        if (r < unreadable.size() && unreadable[r]) {
-            seams.push_back({FreeFigureTab::tr("Line %1: a cell is no number, the row is left out").arg(number), true});
-        } else if (family && IsCompleteRow(row)) {
-            const std::optional<double> distance = DashEndDistance(row, conversion.line);
-            if (distance && *distance <= kListedSeam)
-                ++onTheEnd;
-            else if (distance)
-                seams.push_back({CoreMessage(DeviationLine(r + 1, *distance)), false});
-            else
-                seams.push_back({FreeFigureTab::tr("Line %1: the dash end cannot be measured").arg(number), true});
-        } else if (family) {
-            seams.push_back({FreeFigureTab::tr("Line %1: a cell is empty and counts as 0").arg(number), true});
-        } else if (const std::optional<std::string> error = RowErrorLine(conversion, r + 1)) {
-            seams.push_back({CoreMessage(*error), true});
-        } else {
-            seams.push_back({FreeFigureTab::tr("Line %1: a cell is empty, no line family").arg(number), true});
-        }
+        const RowReading reading = ReadFigureRow(figure.rows[r]);
+        if (!reading.IsSegment())
+            continue;
+        const Segment segment{reading.values[0], reading.values[1], reading.values[2], reading.values[3]};
+        const bool family = converted[r].outcome == FigureRowConversion::Outcome::Family;
+        (family ? offered.overlay->withFamily : offered.overlay->withoutFamily).push_back(segment);
     }
-    if (onTheEnd > 0)
-        seams.push_back({(onTheEnd == 1 ? FreeFigureTab::tr("1 more line ends on the drawn end (within %1)")
-                                              .arg(kListedSeam)
-                                        : FreeFigureTab::tr("%1 more lines end on the drawn end (within %2)")
-                                              .arg(onTheEnd)
-                                              .arg(kListedSeam)),
+    // Only the rows that need attention are named; the rest are counted.
+    const SeamFindings found = FindSeams(figure.rows, converted, unreadable);
+    for (const SeamFinding& finding : found.findings)
+        seams.push_back(SeamNoteOf(finding));
+    if (found.onTheEnd > 0)
+        seams.push_back({(found.onTheEnd == 1 ? FreeFigureTab::tr("1 more line ends on the drawn end (within %1)")
+                                                    .arg(kListedSeam)
+                                              : FreeFigureTab::tr("%1 more lines end on the drawn end (within %2)")
+                                                    .arg(found.onTheEnd)
+                                                    .arg(kListedSeam)),
                          false});
     return offered;
 }

@@ -214,6 +214,9 @@ signals:
     void newDocument();
 
 private:
+    // The controls, their places and how they follow a larger window
+    // (figure_tab_layout.cpp, with SetTexts).
+    void MakeControls();
     bool IsActivePage() const;
     void ShowCanvasCursor();
     void RunTypedLength(const QString& digit);
