@@ -29,7 +29,9 @@
 #include "gui/cursors.h"
 #include "app/library/library_flow.h"
 #include "gui/icons.h"
-#include "app/window/reader_warnings.h"
+#include "app/window/write_gate_view.h"
+#include "core/bricks/brick_generator.h"
+#include "core/write/patterns_to_write.h"
 #include "app/window/string_grid.h"
 #include "app/window/tab_context.h"
 #include "app/window/window_appearance.h"
@@ -60,8 +62,6 @@
 namespace quiltmark {
 
 namespace {
-
-constexpr const char* kWrongValueInput = QT_TRANSLATE_NOOP("Core", "Wrong value input");
 
 // Shows a message the core handed over as data, in the window's language.
 void ShowMessage(Platform& platform, const FigureMessage& message, QWidget* owner) {
@@ -673,30 +673,29 @@ void FreeFigureTab::RunTypedLength(const QString& digit) {
 }
 
 void FreeFigureTab::CreateHatch() {
-    if (IsBlankPatternName(NameEdit->text().toStdString())) {
-        context_.platform().ShowErrorBox(CoreText(kBlankPatternNameMessage),
-                                         tr("Error"), context_.window());
+    // A figure without a name is refused before the conversion is paid for.
+    const std::string name = NameEdit->text().toStdString();
+    if (IsBlankPatternName(name)) {
+        PassWriteGate(context_, PatternToWrite{name});
         return;
     }
     dialogs_.ErrorList->ErrorMemo->clear();
-    const FigureModel figure = Figure();
+    const PatTarget target = WriteTargetOf(*WriteForBox);
     FigureHatch hatch;
     {
         const BusyCursor busy;
-        hatch = WriteFigureHatch(figure, Accuracy(), WriteTargetOf(*WriteForBox));
+        hatch = WriteFigureHatch(Figure(), Accuracy(), target);
     }
-    if (hatch.refusal) {
-        context_.platform().ShowErrorBox(CoreMessage(*hatch.refusal),
-                                         CoreText(kFigureRefusedCaption),
-                                         context_.window());
-    } else {
-        ShowReaderWarnings(context_, *dialogs_.ErrorList, hatch.lines, WriteTargetOf(*WriteForBox));
-        dialogs_.ErrorList->ErrorMemo->clear();
-        // The error list follows whatever the save flow did, cancelled or not.
-        SavePattern(context_.platform(), context_.saveDialog(), context_.window(), hatch.lines,
-                    PatternSaveMessages(),
-                    ProposedPatternName(NameEdit->text(), WriteTargetOf(*WriteForBox)));
-    }
+    // The rows without a family and the deviations keep their place in the
+    // error list after the save flow, cancelled or not; the gate shows the
+    // refusals and the reader's warnings before it.
+    PatternToWrite pattern = FigureToWrite(hatch, name, target);
+    pattern.notes.clear();
+    if (!PassWriteGate(context_, pattern, dialogs_.ErrorList))
+        return;
+    dialogs_.ErrorList->ErrorMemo->clear();
+    SavePattern(context_.platform(), context_.saveDialog(), context_.window(), hatch.lines,
+                PatternSaveMessages(), ProposedPatternName(NameEdit->text(), target));
     for (const std::string& error : hatch.errors)
         dialogs_.ErrorList->ErrorMemo->appendPlainText(CoreMessage(error));
     for (const std::string& deviation : hatch.deviations)
@@ -706,14 +705,16 @@ void FreeFigureTab::CreateHatch() {
 }
 
 void FreeFigureTab::SaveIntoLibrary() {
-    const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy(), WriteTargetOf(*WriteForBox));
-    if (hatch.refusal)
-        context_.platform().ShowErrorBox(CoreMessage(*hatch.refusal),
-                                         CoreText(kFigureRefusedCaption), context_.window());
-    else {
-        ShowReaderWarnings(context_, *dialogs_.ErrorList, hatch.lines, WriteTargetOf(*WriteForBox));
-        quiltmark::SaveIntoLibrary(context_, hatch.lines);
+    const std::string name = NameEdit->text().toStdString();
+    if (IsBlankPatternName(name)) {
+        PassWriteGate(context_, PatternToWrite{name});
+        return;
     }
+    const PatTarget target = WriteTargetOf(*WriteForBox);
+    const FigureHatch hatch = WriteFigureHatch(Figure(), Accuracy(), target);
+    // "Save into library..." shows every note before it writes.
+    if (PassWriteGate(context_, FigureToWrite(hatch, name, target), dialogs_.ErrorList))
+        quiltmark::SaveIntoLibrary(context_, hatch.lines);
 }
 
 void FreeFigureTab::SaveList() {

@@ -1,4 +1,5 @@
 #include "app/preview/preview_window.h"
+#include "app/window/save_flow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -402,20 +403,27 @@ void PreviewWindow::ExportTile(const QString& path) {
 }
 
 void PreviewWindow::WriteExport(const QString& path, const std::string& bytes, std::string error) {
-    // The one writer: ready beside the target before the question.
-    FileReplacement replacement;
     if (bytes.empty()) {
         if (error.empty())
             error = tr("The picture cannot be made at this size.").toLocal8Bit().toStdString();
-    } else if (replacement.Prepare(QFile::encodeName(path).toStdString(), bytes, error)) {
-        if (replacement.ReplacesAFile() &&
-            !platform_.AskOkCancel(tr("\"%1\" exists already. Replace it?").arg(path),
-                                   tr("Export view", "title of the question whether to replace a file"), 2, this))
-            return;
-        if (replacement.Commit(error))
-            return;
+        platform_.ShowErrorBox(QString::fromLocal8Bit(error), tr("Error"), this);
+        return;
     }
-    platform_.ShowErrorBox(QString::fromLocal8Bit(error), tr("Error"), this);
+    // The save flow of every writer: ready beside the target before the
+    // question, the old file to the trash, then renamed into its place.
+    const SaveQuestions questions{
+        [this](const QString& existing) {
+            return platform_.AskOkCancel(tr("\"%1\" exists already. Replace it?").arg(existing),
+                                         tr("Export view", "title of the question whether to replace a file"),
+                                         2, this);
+        },
+        [this] {
+            platform_.ShowErrorBox(tr("The old file cannot be moved to the trash; nothing was written."),
+                                   tr("Error"), this);
+        },
+        [this](const QString& reason) { platform_.ShowErrorBox(reason, tr("Error"), this); },
+    };
+    WriteChosenFile(platform_, path, bytes, questions);
 }
 
 }  // namespace quiltmark

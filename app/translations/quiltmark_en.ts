@@ -1096,6 +1096,10 @@ It was set aside as &quot;%2&quot;; the program starts afresh.</translation>
         <source>Save the view as a PNG or SVG picture, or one repeat as an SVG tile</source>
         <translation>Save the view as a PNG or SVG picture, or one repeat as an SVG tile</translation>
     </message>
+    <message>
+        <source>The old file cannot be moved to the trash; nothing was written.</source>
+        <translation>The old file cannot be moved to the trash; nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>quiltmark::TransformDialog</name>

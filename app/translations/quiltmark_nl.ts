@@ -1096,6 +1096,10 @@ Het is opzijgezet als &quot;%2&quot;; het programma begint opnieuw.</translation
         <source>Save the view as a PNG or SVG picture, or one repeat as an SVG tile</source>
         <translation>Het beeld als PNG- of SVG-afbeelding opslaan, of één herhaling als SVG-tegel</translation>
     </message>
+    <message>
+        <source>The old file cannot be moved to the trash; nothing was written.</source>
+        <translation>Het oude bestand kan niet naar de prullenbak; er is niets geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>quiltmark::TransformDialog</name>

@@ -1,9 +1,9 @@
 // One save policy for every write of the window: Create Hatch on each tab,
-// Save list and the preview's Export all go through the one writer, which
+// Save list and the preview's Export all go through the one save flow, which
 // follows links (and keeps them), refuses read-only files, names a folder
-// that refuses new files, and keeps the old file's permissions. The tabs
-// keep their own steps around it: the overwrite question, and the old file
-// (for a link, the file it leads to) moved to the trash first.
+// that refuses new files, and keeps the old file's permissions. Each writer
+// has its own wording of the overwrite question; the old file (for a link,
+// the file it leads to) goes to the trash first, for every writer.
 
 #include <QComboBox>
 #include <QDir>
@@ -222,10 +222,6 @@ void TestSavePolicy::aLinkStaysAndTheTrashGetsTheOldContents() {
     QCOMPARE(ModeOf(target), mode_t(0640));
     QCOMPARE(platform_->boxes.size(), std::size_t(1));
     QCOMPARE(platform_->boxes.front().kind, BoxKind::Question);
-    if (w == Export) {
-        QVERIFY(platform_->removals.empty());  // the export has no trash step
-        return;
-    }
     // The file the link leads to went to the trash, whole, and not the link.
     QCOMPARE(platform_->removals.size(), std::size_t(1));
     QCOMPARE(QFileInfo(platform_->removals.front().path).canonicalFilePath(),
@@ -329,11 +325,9 @@ void TestSavePolicy::aChainOfLinksAcrossTwoFolders() {
     QCOMPARE(Contents(decoy), QByteArray("decoy"));
     QVERIFY(QFileInfo(link1).isSymLink());
     QCOMPARE(Entries(folder + QStringLiteral("/b")).size(), 2);
-    if (w != Export) {
-        QCOMPARE(platform_->removals.size(), std::size_t(1));
-        QCOMPARE(QFileInfo(platform_->removals.front().path).canonicalFilePath(),
-                 QFileInfo(target).canonicalFilePath());
-    }
+    QCOMPARE(platform_->removals.size(), std::size_t(1));
+    QCOMPARE(QFileInfo(platform_->removals.front().path).canonicalFilePath(),
+             QFileInfo(target).canonicalFilePath());
 }
 
 void TestSavePolicy::aLinkIntoAMissingFolderNamesThePathGiven_data() { Writers(); }

@@ -1,0 +1,111 @@
+// Every writer of the window asks the one write gate: the same refusal gives
+// the same error box, captioned "Error", and no file dialog opens; the
+// command-line tool's table (tests/cli) holds the same cases.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+#include <memory>
+
+#include "app/bricks/brick_tab.h"
+#include "app/figure/free_figure_tab.h"
+#include "app/lines/free_lines_tab.h"
+#include "app/window/main_window.h"
+#include "app/window/string_grid.h"
+#include "fresh_home.h"
+#include "scripted_platform.h"
+
+using namespace quiltmark;
+using namespace quiltmark::testing;
+
+namespace {
+
+const QString kBlankName = QStringLiteral(
+    "The hatch has no name: type a name for the pattern, a drawing program lists it by that name.");
+
+}  // namespace
+
+class TestWriteGate : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void everyWriterRefusesAlike_data();
+    void everyWriterRefusesAlike();
+
+private:
+    std::unique_ptr<ScriptedPlatform> platform_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+void TestWriteGate::init() {
+    platform_ = std::make_unique<ScriptedPlatform>();
+    window_ = std::make_unique<MainWindow>(*platform_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestWriteGate::cleanup() {
+    window_.reset();
+    platform_.reset();
+}
+
+void TestWriteGate::everyWriterRefusesAlike_data() {
+    QTest::addColumn<int>("tab");  // 0 brick, 1 lines, 2 figure
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("refusal");  // "name" or "value"
+    QTest::addColumn<QString>("message");
+    const QString cell = QStringLiteral("A cell does not hold a number, so nothing was written:\n");
+    const struct {
+        int tab;
+        const char* button;
+    } writers[] = {{0, "CreateHatchButton"},        {0, "SaveIntoLibraryButton"},
+                   {1, "VrijeLijnMaakHatch"},       {1, "VrijeLijnSaveIntoLibrary"},
+                   {2, "ButtonCreateHatch"},        {2, "SaveIntoLibraryFiguurButton"}};
+    for (const auto& w : writers)
+        QTest::addRow("%s blank name", w.button) << w.tab << QString::fromLatin1(w.button)
+                                                 << QStringLiteral("name") << kBlankName;
+    QTest::addRow("brick Create Hatch, length abc") << 0 << QStringLiteral("CreateHatchButton")
+                                                    << QStringLiteral("value") << QStringLiteral("Wrong value input");
+    QTest::addRow("brick Save into library, length abc") << 0 << QStringLiteral("SaveIntoLibraryButton")
+                                                         << QStringLiteral("value")
+                                                         << QStringLiteral("Wrong value input");
+    QTest::addRow("lines Create Hatch, Y shift abc") << 1 << QStringLiteral("VrijeLijnMaakHatch")
+                                                     << QStringLiteral("value")
+                                                     << cell + QStringLiteral("Row 1, Y shift: \"abc\"");
+    QTest::addRow("lines Save into library, Y shift abc") << 1 << QStringLiteral("VrijeLijnSaveIntoLibrary")
+                                                          << QStringLiteral("value")
+                                                          << cell + QStringLiteral("Row 1, Y shift: \"abc\"");
+}
+
+void TestWriteGate::everyWriterRefusesAlike() {
+    QFETCH(int, tab);
+    QFETCH(QString, button);
+    QFETCH(QString, refusal);
+    QFETCH(QString, message);
+    QWidget* const tabs[] = {window_->BrickPatternTab, window_->LinesTab, window_->FigureTab};
+    QWidget* shown = tabs[tab];
+    window_->Tabs->setCurrentWidget(shown);
+    const char* nameEdits[] = {"NaamEdit", "NaamVrijeLijnArcering", "NaamEditVrij"};
+    if (refusal == QStringLiteral("name")) {
+        shown->findChild<QLineEdit*>(QString::fromLatin1(nameEdits[tab]))->setText(QStringLiteral("  "));
+    } else if (tab == 0) {
+        window_->BrickPatternTab->SteenlengteEdit->setText(QStringLiteral("abc"));
+    } else {
+        window_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("0"));
+        window_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("abc"));
+    }
+    platform_->fileNames.push_back(QDir::temp().filePath(QStringLiteral("never-written.pat")));
+    shown->findChild<QPushButton*>(button)->click();
+
+    QCOMPARE(platform_->boxes.size(), std::size_t(1));
+    QCOMPARE(platform_->boxes.front().kind, BoxKind::Error);
+    QCOMPARE(platform_->boxes.front().text, message);
+    QCOMPARE(platform_->boxes.front().caption, QStringLiteral("Error"));
+    QVERIFY(platform_->fileDialogs.empty());
+    QVERIFY(platform_->modals.empty());
+}
+
+QUILTMARK_TEST_MAIN(TestWriteGate)
+#include "test_write_gate.moc"
