@@ -2,7 +2,7 @@
 
 // Controls that follow their window as it grows beyond its start size: each
 // remembers its place at the start size and takes a share of the extra width
-// and height for its position and its size. The written layout is the start
+// and height for its position and its size. The start layout is the start
 // and the smallest size; above it the canvas and the grids take the room and
 // the other controls keep their places next to their neighbours.
 
