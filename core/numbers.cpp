@@ -204,19 +204,6 @@ double SafeTan(double radians) {
     return std::sin(radians) / std::cos(radians);
 }
 
-std::size_t CharPos(char c, std::string_view text) {
-    std::size_t at = text.find(c);
-    return at == std::string_view::npos ? 0 : at + 1;
-}
-
-std::string CopyStrict(std::string_view text, std::size_t start, std::size_t count) {
-    std::string_view cut = text.substr(0, kMaxTextLength);
-    // Written so that no sum can wrap around: start and count may be anything.
-    if (start < 1 || count == 0 || count > cut.size() || start - 1 > cut.size() - count)
-        return {};
-    return std::string(cut.substr(start - 1, count));
-}
-
 std::string FormatShortNumber(double value, int decimals) {
     std::string text = FormatNumber(value, decimals);
     if (text.find('.') != std::string::npos) {

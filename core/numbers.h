@@ -58,12 +58,4 @@ inline constexpr double kThreeHalfPi = 4.7123889803846897;
 // Tangent that gives 0 at exactly pi/2 and 3pi/2 instead of a huge value.
 double SafeTan(double radians);
 
-// 1-based position of the first `c` in `text`, 0 when absent.
-std::size_t CharPos(char c, std::string_view text);
-
-// `count` characters from the 1-based `start` of the first 255 characters of
-// `text`; empty when that range does not lie wholly inside them. Any start
-// and count are accepted, the largest ones included.
-std::string CopyStrict(std::string_view text, std::size_t start, std::size_t count);
-
 }  // namespace quiltmark

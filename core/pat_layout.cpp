@@ -264,7 +264,7 @@ std::string NameLine(std::string_view name, std::string_view description) {
 }
 
 std::string AutoCadPatternName(std::string_view name) {
-    std::string result(name);
+    std::string result(name.substr(0, name.find(',')));
     std::replace_if(result.begin(), result.end(), IsBlank, '_');
     return result;
 }
@@ -319,12 +319,10 @@ PatternLayout LayOutPatternEntries(const HatchPattern& pattern, HeaderStyle styl
     if (target == PatTarget::AutoCad) {
         // A name that carries its own description (a loaded file's) keeps
         // it; only the name before the comma loses its blanks.
-        std::string_view name = pattern.name;
+        const std::string_view name = pattern.name;
         std::string description = pattern.description;
-        if (std::size_t comma = name.find(','); comma != std::string_view::npos) {
+        if (std::size_t comma = name.find(','); comma != std::string_view::npos)
             description = PatternDescription(Trim(name.substr(comma + 1), TrimSet::SpacesAndTabs));
-            name = name.substr(0, comma);
-        }
         const std::string written = AutoCadPatternName(name);
         const std::size_t room =
             kAutoCadLineLength - std::min(kAutoCadLineLength, written.size() + 3);

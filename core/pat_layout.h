@@ -120,7 +120,9 @@ std::vector<LineFamily> FreeCadFamilies(const LineFamily& family);
 // changes nothing), numbers with at most ten decimals; any other line is kept.
 std::vector<std::string> FreeCadFamilyLines(std::string_view line);
 
-// The name as the AutoCAD layout writes it: blanks and tabs turned into "_".
+// The name as the AutoCAD layout writes it, and so the name its file must
+// have: the name before a comma (a loaded name carries its description after
+// one), blanks and tabs turned into "_".
 std::string AutoCadPatternName(std::string_view name);
 
 // A line family of comma-separated fields within `maxLength` characters:

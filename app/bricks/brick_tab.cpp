@@ -60,38 +60,38 @@ char LocaleDecimalSeparator() {
 BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(context) {
     setObjectName(QStringLiteral("MetselverbandenTab"));
 
-    MainGroupBox = new QGroupBox(this);
-    MainGroupBox->setObjectName(QStringLiteral("MainGroupBox"));
-    MainGroupBox->setGeometry(8, 6, 288, 290);
+    ParametersBox = new QGroupBox(this);
+    ParametersBox->setObjectName(QStringLiteral("MainGroupBox"));
+    ParametersBox->setGeometry(8, 6, 288, 290);
 
-    QWidget* box = MainGroupBox;
+    QWidget* box = ParametersBox;
     constexpr int labelX = 12, editX = 152, editWidth = 122;
-    LabelMetselverband = MakeLabel(box, "LabelMetselverband", labelX, 24);
-    ComboBoxMetselverbanden = new QComboBox(box);
-    ComboBoxMetselverbanden->setObjectName(QStringLiteral("ComboBoxMetselverbanden"));
-    ComboBoxMetselverbanden->setGeometry(labelX, 40, 262, 21);
-    ComboBoxMetselverbanden->setEditable(true);
-    ComboBoxMetselverbanden->setInsertPolicy(QComboBox::NoInsert);
-    KeepTypedCase(*ComboBoxMetselverbanden);
-    ComboBoxMetselverbanden->setMaxVisibleItems(15);
+    bondLabel_ = MakeLabel(box, "LabelMetselverband", labelX, 24);
+    BondList = new QComboBox(box);
+    BondList->setObjectName(QStringLiteral("ComboBoxMetselverbanden"));
+    BondList->setGeometry(labelX, 40, 262, 21);
+    BondList->setEditable(true);
+    BondList->setInsertPolicy(QComboBox::NoInsert);
+    KeepTypedCase(*BondList);
+    BondList->setMaxVisibleItems(15);
     for (const Bond& bond : kBonds)
-        ComboBoxMetselverbanden->addItem(QString::fromLatin1(bond.dutchName));
+        BondList->addItem(QString::fromLatin1(bond.dutchName));
 
     const StoneTexts start;
-    LabelSteenlengte = MakeLabel(box, "LabelSteenlengte", labelX, 79);
-    SteenlengteEdit = MakeEdit(box, "SteenlengteEdit", start.length.c_str(), editX, 76, editWidth);
-    LabelSteenlengteplusvoeg = MakeLabel(box, "LabelSteenlengteplusvoeg", labelX, 107);
-    SteenLengteVoegEdit =
+    lengthLabel_ = MakeLabel(box, "LabelSteenlengte", labelX, 79);
+    StoneLengthEdit = MakeEdit(box, "SteenlengteEdit", start.length.c_str(), editX, 76, editWidth);
+    lengthPlusJointLabel_ = MakeLabel(box, "LabelSteenlengteplusvoeg", labelX, 107);
+    LengthPlusJointEdit =
         MakeEdit(box, "SteenLengteVoegEdit", start.lengthPlusJoint.c_str(), editX, 104, editWidth);
-    LabelSteenhoogte = MakeLabel(box, "LabelSteenhoogte", labelX, 135);
-    SteenhoogteEdit = MakeEdit(box, "SteenhoogteEdit", start.height.c_str(), editX, 132, editWidth);
-    LabelSteenhoogtePlusVoeg = MakeLabel(box, "LabelSteenhoogtePlusVoeg", labelX, 163);
-    SteenhoogteVoegEdit =
+    thicknessLabel_ = MakeLabel(box, "LabelSteenhoogte", labelX, 135);
+    StoneThicknessEdit = MakeEdit(box, "SteenhoogteEdit", start.height.c_str(), editX, 132, editWidth);
+    thicknessPlusJointLabel_ = MakeLabel(box, "LabelSteenhoogtePlusVoeg", labelX, 163);
+    ThicknessPlusJointEdit =
         MakeEdit(box, "SteenhoogteVoegEdit", start.heightPlusJoint.c_str(), editX, 160, editWidth);
-    LabelHoekverdraaiing = MakeLabel(box, "LabelHoekverdraaiing", labelX, 191);
-    HoekverdraaiingEdit = MakeEdit(box, "HoekverdraaiingEdit", "0", editX, 188, editWidth);
-    LabelNameHatch = MakeLabel(box, "LabelNameHatch", labelX, 224);
-    NaamEdit = MakeEdit(box, "NaamEdit", "", labelX, 240, 262);
+    angleLabel_ = MakeLabel(box, "LabelHoekverdraaiing", labelX, 191);
+    AngleEdit = MakeEdit(box, "HoekverdraaiingEdit", "0", editX, 188, editWidth);
+    nameLabel_ = MakeLabel(box, "LabelNameHatch", labelX, 224);
+    NameEdit = MakeEdit(box, "NaamEdit", "", labelX, 240, 262);
 
     for (int i = 0; i < kBondCount; ++i) {
         auto* picture = new QLabel(this);
@@ -100,7 +100,7 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
         picture->setGeometry(kPictureLeft, kPictureTop, kBondPictureWidth, kBondPictureHeight);
         picture->setPixmap(QPixmap::fromImage(RenderBondPicture(i)));
         picture->hide();
-        UitlegImages[static_cast<std::size_t>(i)] = picture;
+        BondPictures[static_cast<std::size_t>(i)] = picture;
     }
 
     CreateHatchButton = new QPushButton(this);
@@ -121,12 +121,12 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
         emit patternChanged();
     };
     // Typing into the list is a change too: text that is no item selects no bond.
-    connect(ComboBoxMetselverbanden, &QComboBox::currentIndexChanged, this, &BrickTab::BondEdited);
-    connect(ComboBoxMetselverbanden, &QComboBox::editTextChanged, this, &BrickTab::BondEdited);
+    connect(BondList, &QComboBox::currentIndexChanged, this, &BrickTab::BondEdited);
+    connect(BondList, &QComboBox::editTextChanged, this, &BrickTab::BondEdited);
     const std::pair<QLineEdit*, BrickField> fields[] = {
-        {SteenlengteEdit, BrickField::Length},       {SteenLengteVoegEdit, BrickField::LengthPlusJoint},
-        {SteenhoogteEdit, BrickField::Height},       {SteenhoogteVoegEdit, BrickField::HeightPlusJoint},
-        {HoekverdraaiingEdit, BrickField::Angle},    {NaamEdit, BrickField::Name},
+        {StoneLengthEdit, BrickField::Length},       {LengthPlusJointEdit, BrickField::LengthPlusJoint},
+        {StoneThicknessEdit, BrickField::Height},       {ThicknessPlusJointEdit, BrickField::HeightPlusJoint},
+        {AngleEdit, BrickField::Angle},    {NameEdit, BrickField::Name},
     };
     for (const auto& [edit, field] : fields)
         connect(edit, &QLineEdit::textChanged, this,
@@ -137,23 +137,23 @@ BrickTab::BrickTab(const TabContext& context) : QWidget(nullptr), context_(conte
 }
 
 void BrickTab::SetTexts() {
-    MainGroupBox->setTitle(tr("Parameters"));
+    ParametersBox->setTitle(tr("Parameters"));
     {
         // Replacing the items is no choice of the user: the bond choice
         // handler does not run.
-        const QSignalBlocker quiet(ComboBoxMetselverbanden);
-        ComboBoxMetselverbanden->clear();
+        const QSignalBlocker quiet(BondList);
+        BondList->clear();
         for (const Bond& bond : kBonds)
-            ComboBoxMetselverbanden->addItem(CoreText(bond.englishName));
+            BondList->addItem(CoreText(bond.englishName));
     }
-    LabelMetselverband->setText(tr("Brickpatterns"));
-    LabelSteenlengte->setText(tr("Stone length:"));
-    LabelSteenlengteplusvoeg->setText(tr("Stone length + joint:"));
-    LabelSteenhoogte->setText(tr("Stone thickness:"));
-    LabelSteenhoogtePlusVoeg->setText(tr("Stone thickness + joint:"));
-    LabelNameHatch->setText(tr("Name Hatch:"));
-    LabelHoekverdraaiing->setText(tr("Angular distortion:"));
-    HoekverdraaiingEdit->setToolTip(tr("-360 tot 360"));
+    bondLabel_->setText(tr("Brickpatterns"));
+    lengthLabel_->setText(tr("Stone length:"));
+    lengthPlusJointLabel_->setText(tr("Stone length + joint:"));
+    thicknessLabel_->setText(tr("Stone thickness:"));
+    thicknessPlusJointLabel_->setText(tr("Stone thickness + joint:"));
+    nameLabel_->setText(tr("Name Hatch:"));
+    angleLabel_->setText(tr("Angular distortion:"));
+    AngleEdit->setToolTip(tr("-360 tot 360"));
     CreateHatchButton->setText(tr("Create Hatch"));
     CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(tr("Preview"));
@@ -161,32 +161,32 @@ void BrickTab::SetTexts() {
     SaveIntoLibraryButton->setText(tr("Save into library…"));
     SaveIntoLibraryButton->setToolTip(
         tr("Save this pattern into a library, in the place of the one of its name"));
-    for (QLabel* label : {LabelMetselverband, LabelSteenlengte, LabelSteenlengteplusvoeg,
-                          LabelSteenhoogte, LabelSteenhoogtePlusVoeg, LabelNameHatch,
-                          LabelHoekverdraaiing})
+    for (QLabel* label : {bondLabel_, lengthLabel_, lengthPlusJointLabel_,
+                          thicknessLabel_, thicknessPlusJointLabel_, nameLabel_,
+                          angleLabel_})
         label->adjustSize();
     // The list in the new language shows the bond the document holds.
-    const QSignalBlocker quiet(ComboBoxMetselverbanden);
+    const QSignalBlocker quiet(BondList);
     if (document_.State().bond >= 0)
-        ComboBoxMetselverbanden->setCurrentIndex(document_.State().bond);
+        BondList->setCurrentIndex(document_.State().bond);
     else
-        ComboBoxMetselverbanden->setEditText(QString::fromStdString(document_.State().typedBond));
+        BondList->setEditText(QString::fromStdString(document_.State().typedBond));
 }
 
 void BrickTab::ShowFirstBond() {
     // The bond the list shows names the pattern and shows its picture, as
     // choosing it does, but it is no step to undo.
     document_.Apply(ChooseBondCommand(document_, BondIndex(),
-                                      ComboBoxMetselverbanden->currentText().toStdString())
+                                      BondList->currentText().toStdString())
                         .after);
 }
 
 int BrickTab::BondIndex() const {
-    return ShownItemIndex(*ComboBoxMetselverbanden);
+    return ShownItemIndex(*BondList);
 }
 
 std::array<QLineEdit*, 4> BrickTab::StoneFields() const {
-    return {SteenlengteEdit, SteenLengteVoegEdit, SteenhoogteEdit, SteenhoogteVoegEdit};
+    return {StoneLengthEdit, LengthPlusJointEdit, StoneThicknessEdit, ThicknessPlusJointEdit};
 }
 
 bool BrickTab::TakesCommaRule(const QWidget* receiver) const {
@@ -208,16 +208,16 @@ void BrickTab::FieldEdited(BrickField field, const QString& text) {
 
 void BrickTab::BondEdited() {
     if (!showing_)
-        Push(ChooseBondCommand(document_, BondIndex(), ComboBoxMetselverbanden->currentText().toStdString()));
+        Push(ChooseBondCommand(document_, BondIndex(), BondList->currentText().toStdString()));
 }
 
 void BrickTab::ShowState() {
     const BrickState& state = document_.State();
     showing_ = true;
     const std::pair<QLineEdit*, const std::string*> fields[] = {
-        {SteenlengteEdit, &state.stones.length},       {SteenLengteVoegEdit, &state.stones.lengthPlusJoint},
-        {SteenhoogteEdit, &state.stones.height},       {SteenhoogteVoegEdit, &state.stones.heightPlusJoint},
-        {HoekverdraaiingEdit, &state.angle},           {NaamEdit, &state.name},
+        {StoneLengthEdit, &state.stones.length},       {LengthPlusJointEdit, &state.stones.lengthPlusJoint},
+        {StoneThicknessEdit, &state.stones.height},       {ThicknessPlusJointEdit, &state.stones.heightPlusJoint},
+        {AngleEdit, &state.angle},           {NameEdit, &state.name},
     };
     for (const auto& [edit, text] : fields) {
         const QString shown = QString::fromStdString(*text);
@@ -225,13 +225,13 @@ void BrickTab::ShowState() {
         if (edit->text() != shown)
             edit->setText(shown);
     }
-    if (state.bond >= 0 && ComboBoxMetselverbanden->currentIndex() != state.bond)
-        ComboBoxMetselverbanden->setCurrentIndex(state.bond);
-    else if (state.bond < 0 && ComboBoxMetselverbanden->currentText().toStdString() != state.typedBond)
-        ComboBoxMetselverbanden->setEditText(QString::fromStdString(state.typedBond));
+    if (state.bond >= 0 && BondList->currentIndex() != state.bond)
+        BondList->setCurrentIndex(state.bond);
+    else if (state.bond < 0 && BondList->currentText().toStdString() != state.typedBond)
+        BondList->setEditText(QString::fromStdString(state.typedBond));
     const int picture = state.bond < 0 ? 0 : state.bond;
     for (int i = 0; i < kBondCount; ++i)
-        UitlegImages[static_cast<std::size_t>(i)]->setVisible(i == picture);
+        BondPictures[static_cast<std::size_t>(i)]->setVisible(i == picture);
     showing_ = false;
 }
 
@@ -257,10 +257,10 @@ OfferedPattern BrickTab::OfferPattern() {
     }
     QString message = CoreMessage(*brick.error);
     const std::pair<const QLabel*, const QLineEdit*> fields[] = {
-        {LabelSteenlengte, SteenlengteEdit},
-        {LabelSteenlengteplusvoeg, SteenLengteVoegEdit},
-        {LabelSteenhoogte, SteenhoogteEdit},
-        {LabelSteenhoogtePlusVoeg, SteenhoogteVoegEdit},
+        {lengthLabel_, StoneLengthEdit},
+        {lengthPlusJointLabel_, LengthPlusJointEdit},
+        {thicknessLabel_, StoneThicknessEdit},
+        {thicknessPlusJointLabel_, ThicknessPlusJointEdit},
     };
     for (const auto& [label, field] : fields) {
         if (ParseNumber(field->text().toStdString()).ok)
@@ -286,7 +286,7 @@ void BrickTab::CreateHatch() {
     if (!PassWriteGate(context_, BrickToWrite(pattern, document_.State().name, target)))
         return;
     SavePattern(context_.platform(), context_.saveDialog(), context_.window(), pattern.lines,
-                BrickSaveMessages(), ProposedPatternName(NaamEdit->text(), target));
+                BrickSaveMessages(), ProposedPatternName(NameEdit->text(), target));
 }
 
 void BrickTab::SaveIntoLibrary() {

@@ -28,30 +28,23 @@ class BrickTab : public QWidget, public PatternSource {
 public:
     explicit BrickTab(const TabContext& context);
 
-    QGroupBox* MainGroupBox;
-    QLabel* LabelMetselverband;
-    QComboBox* ComboBoxMetselverbanden;
-    QLabel* LabelSteenlengte;
-    QLineEdit* SteenlengteEdit;
-    QLabel* LabelSteenlengteplusvoeg;
-    QLineEdit* SteenLengteVoegEdit;
-    QLabel* LabelSteenhoogte;
-    QLineEdit* SteenhoogteEdit;
-    QLabel* LabelSteenhoogtePlusVoeg;
-    QLineEdit* SteenhoogteVoegEdit;
-    QLabel* LabelNameHatch;
-    QLineEdit* NaamEdit;
-    QLabel* LabelHoekverdraaiing;
-    QLineEdit* HoekverdraaiingEdit;
+    QGroupBox* ParametersBox;
+    QComboBox* BondList;
+    QLineEdit* StoneLengthEdit;
+    QLineEdit* LengthPlusJointEdit;
+    QLineEdit* StoneThicknessEdit;
+    QLineEdit* ThicknessPlusJointEdit;
+    QLineEdit* NameEdit;
+    QLineEdit* AngleEdit;
     QPushButton* CreateHatchButton;
     // Opens the preview of the pattern (F5).
     QPushButton* PreviewButton;
     QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
     // "Save into library...": the pattern Create Hatch would write.
     QPushButton* SaveIntoLibraryButton;
-    // The explanation pictures in bond order, each named "UitlegImage" and the
-    // bond's Dutch name.
-    std::array<QLabel*, kBondCount> UitlegImages{};
+    // The explanation pictures in bond order, each with the object name
+    // "UitlegImage" and the bond's Dutch name.
+    std::array<QLabel*, kBondCount> BondPictures{};
 
     // The four stone fields in reading order: L, LJ, H, HJ.
     std::array<QLineEdit*, 4> StoneFields() const;
@@ -99,6 +92,13 @@ private:
     void ShowState();
 
     const TabContext& context_;
+    QLabel* bondLabel_;
+    QLabel* lengthLabel_;
+    QLabel* lengthPlusJointLabel_;
+    QLabel* thicknessLabel_;
+    QLabel* thicknessPlusJointLabel_;
+    QLabel* angleLabel_;
+    QLabel* nameLabel_;
     BrickDocument document_;
     QUndoStack* undoStack_ = nullptr;
     bool showing_ = false;  // the fields are being set from the document

@@ -73,7 +73,7 @@ void RestoreBrick(BrickTab& tab, const BrickSession& brick) {
     state.bond = BondIndexFromName(brick.bond);
     if (state.bond < 0) {
         // Typed text, or a bond's name in the list's language.
-        state.bond = tab.ComboBoxMetselverbanden->findText(Text(brick.bond),
+        state.bond = tab.BondList->findText(Text(brick.bond),
                                                           Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (state.bond < 0)
             state.typedBond = brick.bond;

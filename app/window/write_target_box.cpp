@@ -45,9 +45,7 @@ PatTarget WriteTargetOf(const QComboBox& box) {
 QString ProposedPatternName(const QString& name, PatTarget target) {
     if (target != PatTarget::AutoCad)
         return name;
-    const std::string written = name.toStdString();
-    // A loaded name with its own description: the name before the comma.
-    return QString::fromStdString(AutoCadPatternName(written.substr(0, written.find(','))));
+    return QString::fromStdString(AutoCadPatternName(name.toStdString()));
 }
 
 }  // namespace quiltmark

@@ -1,5 +1,7 @@
 #include "core/freelines/free_line_file.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/pat_layout.h"
 #include "core/text/message_template.h"
@@ -13,10 +15,20 @@ const std::vector<std::string>& FreeLineColumnNames() {
 }
 namespace {
 
-// The text after the first `prefixLength` characters, examined as the first
-// 255 characters only: a longer line has no value.
+// A line is read as its first 255 characters: a piece of it that reaches
+// past them reads as empty, so a longer line keeps no value there.
+constexpr std::size_t kReadLength = 255;
+
+std::string Piece(std::string_view text, std::size_t start, std::size_t count) {
+    const std::size_t read = std::min(text.size(), kReadLength);
+    if (count == 0 || start > read || count > read - start)
+        return {};
+    return std::string(text.substr(start, count));
+}
+
+// The text after the first `prefixLength` characters.
 std::string RestAfter(std::string_view line, std::size_t prefixLength) {
-    return CopyStrict(line, prefixLength + 1, line.size() - prefixLength);
+    return Piece(line, prefixLength, line.size() - prefixLength);
 }
 
 std::string TrimField(std::string_view text) {
@@ -29,10 +41,10 @@ FreeLineRow SplitFamily(std::string_view line, bool& dropped) {
     FreeLineRow row;
     std::string rest(line);
     for (std::string& field : row) {
-        std::size_t comma = CharPos(',', rest);
-        if (comma > 0) {
-            field = TrimField(CopyStrict(rest, 1, comma - 1));
-            rest = CopyStrict(rest, comma + 1, rest.size() - comma);
+        const std::size_t comma = rest.find(',');
+        if (comma != std::string::npos) {
+            field = TrimField(Piece(rest, 0, comma));
+            rest = Piece(rest, comma + 1, rest.size() - comma - 1);
         } else {
             field = TrimField(rest);
             rest.clear();

@@ -140,7 +140,7 @@ QString TestBrickTab::NewFolder() {
 }
 
 void TestBrickTab::ChooseBond(int index) {
-    tab_->ComboBoxMetselverbanden->setCurrentIndex(index);
+    tab_->BondList->setCurrentIndex(index);
 }
 
 void TestBrickTab::bondSelectorShowsPictureAndName_data() {
@@ -161,47 +161,47 @@ void TestBrickTab::bondSelectorShowsPictureAndName() {
     QFETCH(QString, name);
     QFETCH(QString, picture);
     ChooseBond(index == 4 ? 5 : 4);
-    tab_->NaamEdit->setText(QStringLiteral("A name I typed"));
+    tab_->NameEdit->setText(QStringLiteral("A name I typed"));
     ChooseBond(index);
-    QCOMPARE(tab_->NaamEdit->text(), name);
+    QCOMPARE(tab_->NameEdit->text(), name);
     for (int i = 0; i < kBondCount; ++i) {
-        const QLabel* shown = tab_->UitlegImages[static_cast<std::size_t>(i)];
+        const QLabel* shown = tab_->BondPictures[static_cast<std::size_t>(i)];
         QCOMPARE(shown->isVisible(), i == index);
     }
     const auto* named = tab_->findChild<QLabel*>(picture);
     QVERIFY(named);
-    QCOMPARE(named, tab_->UitlegImages[static_cast<std::size_t>(index)]);
+    QCOMPARE(named, tab_->BondPictures[static_cast<std::size_t>(index)]);
     QVERIFY(platform_->boxes.empty());
 }
 
 void TestBrickTab::bondSelectorByKeyboard() {
-    tab_->ComboBoxMetselverbanden->setFocus();
-    QTest::keyClick(tab_->ComboBoxMetselverbanden, Qt::Key_Down);
-    QCOMPARE(tab_->ComboBoxMetselverbanden->currentIndex(), 1);
-    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Tile pattern"));
-    QVERIFY(tab_->UitlegImages[1]->isVisible());
-    QVERIFY(!tab_->UitlegImages[0]->isVisible());
+    tab_->BondList->setFocus();
+    QTest::keyClick(tab_->BondList, Qt::Key_Down);
+    QCOMPARE(tab_->BondList->currentIndex(), 1);
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Tile pattern"));
+    QVERIFY(tab_->BondPictures[1]->isVisible());
+    QVERIFY(!tab_->BondPictures[0]->isVisible());
 }
 
 void TestBrickTab::noSelectionCountsAsTheFirstBond() {
     ChooseBond(3);
-    tab_->ComboBoxMetselverbanden->setCurrentIndex(-1);
-    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
-    QVERIFY(tab_->UitlegImages[0]->isVisible());
-    QVERIFY(!tab_->UitlegImages[3]->isVisible());
+    tab_->BondList->setCurrentIndex(-1);
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Halfstone pattern"));
+    QVERIFY(tab_->BondPictures[0]->isVisible());
+    QVERIFY(!tab_->BondPictures[3]->isVisible());
 }
 
 void TestBrickTab::typedTextThatIsNoBondCountsAsTheFirst() {
     ChooseBond(3);
-    QComboBox* bonds = tab_->ComboBoxMetselverbanden;
+    QComboBox* bonds = tab_->BondList;
     bonds->setFocus();
     bonds->lineEdit()->selectAll();
     QTest::keyClicks(bonds, QStringLiteral("xyz"));
     QCOMPARE(bonds->currentText(), QStringLiteral("xyz"));
     QCOMPARE(tab_->BondIndex(), -1);
-    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
-    QVERIFY(tab_->UitlegImages[0]->isVisible());
-    QVERIFY(!tab_->UitlegImages[3]->isVisible());
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Halfstone pattern"));
+    QVERIFY(tab_->BondPictures[0]->isVisible());
+    QVERIFY(!tab_->BondPictures[3]->isVisible());
 
     const QString path = QDir(NewFolder()).filePath(QStringLiteral("typed.pat"));
     platform_->fileNames.push_back(path);
@@ -212,16 +212,16 @@ void TestBrickTab::typedTextThatIsNoBondCountsAsTheFirst() {
     bonds->lineEdit()->selectAll();
     QTest::keyClicks(bonds, QStringLiteral("Tile pattern"));
     QCOMPARE(tab_->BondIndex(), 1);
-    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Tile pattern"));
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Tile pattern"));
 }
 
 void TestBrickTab::picturesShowWhatEachBondWrites() {
     QList<QImage> seen;
-    const QRect place = tab_->UitlegImages[0]->geometry();
+    const QRect place = tab_->BondPictures[0]->geometry();
     QCOMPARE(place.size(), QSize(320, 200));
-    QVERIFY(place.left() > tab_->MainGroupBox->geometry().right());  // right of the inputs
+    QVERIFY(place.left() > tab_->ParametersBox->geometry().right());  // right of the inputs
     for (int i = 0; i < kBondCount; ++i) {
-        const QLabel* picture = tab_->UitlegImages[static_cast<std::size_t>(i)];
+        const QLabel* picture = tab_->BondPictures[static_cast<std::size_t>(i)];
         QCOMPARE(picture->geometry(), place);
         const QImage image = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(image.size(), QSize(320, 200));
@@ -313,11 +313,11 @@ void TestBrickTab::savesWhatTheGeneratorWrites() {
         expected = GeneratorBytes(bond, name, stones, angle);
 
     ChooseBond(bond);
-    tab_->NaamEdit->setText(name);
+    tab_->NameEdit->setText(name);
     const auto fields = tab_->StoneFields();
     for (int i = 0; i < 4; ++i)
         fields[static_cast<std::size_t>(i)]->setText(stones[i]);
-    tab_->HoekverdraaiingEdit->setText(angle);
+    tab_->AngleEdit->setText(angle);
 
     const QString folder = NewFolder();
     platform_->fileNames.push_back(QDir(folder).filePath(chosen));
@@ -335,7 +335,7 @@ void TestBrickTab::savesWhatTheGeneratorWrites() {
     QCOMPARE(Contents(QDir(folder).filePath(written)), expected);
     // The angle field is never rewritten; the stone fields keep their
     // normalised texts (point locale: a comma becomes a point).
-    QCOMPARE(tab_->HoekverdraaiingEdit->text(), angle);
+    QCOMPARE(tab_->AngleEdit->text(), angle);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(fields[static_cast<std::size_t>(i)]->text(),
                  QString(stones[i]).replace(stones[i].indexOf(QLatin1Char(',')), 1, QStringLiteral(".")));
@@ -503,7 +503,7 @@ void TestBrickTab::wrongValueInput() {
     const auto fields = tab_->StoneFields();
     for (int i = 0; i < 4; ++i)
         fields[static_cast<std::size_t>(i)]->setText(typed[i]);
-    tab_->HoekverdraaiingEdit->setText(QStringLiteral("12,5"));
+    tab_->AngleEdit->setText(QStringLiteral("12,5"));
     const QString folder = NewFolder();
     platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("never.pat")));
     tab_->CreateHatchButton->click();
@@ -517,15 +517,15 @@ void TestBrickTab::wrongValueInput() {
     QVERIFY(Entries(folder).isEmpty());
     for (int i = 0; i < 4; ++i)
         QCOMPARE(fields[static_cast<std::size_t>(i)]->text(), shown[i]);
-    QCOMPARE(tab_->HoekverdraaiingEdit->text(), QStringLiteral("12,5"));
+    QCOMPARE(tab_->AngleEdit->text(), QStringLiteral("12,5"));
 }
 
 // A stone length + joint below the stone length would write "--" numbers:
 // the generator's refusal reaches the error box, and no save dialog follows.
 void TestBrickTab::negativeJointIsRefused() {
     ChooseBond(9);
-    tab_->SteenlengteEdit->setText(QStringLiteral("220"));
-    tab_->SteenLengteVoegEdit->setText(QStringLiteral("210"));
+    tab_->StoneLengthEdit->setText(QStringLiteral("220"));
+    tab_->LengthPlusJointEdit->setText(QStringLiteral("210"));
     const QString folder = NewFolder();
     platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("never.pat")));
     QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
@@ -539,7 +539,7 @@ void TestBrickTab::negativeJointIsRefused() {
     QCOMPARE(box.owner, form_.get());
     QVERIFY(platform_->fileDialogs.empty());
     QVERIFY(Entries(folder).isEmpty());
-    QCOMPARE(tab_->SteenLengteVoegEdit->text(), QStringLiteral("210"));
+    QCOMPARE(tab_->LengthPlusJointEdit->text(), QStringLiteral("210"));
 }
 
 void TestBrickTab::commaLocaleShowsCommasAndWritesPoints() {
@@ -549,37 +549,37 @@ void TestBrickTab::commaLocaleShowsCommasAndWritesPoints() {
     platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("comma.pat")));
     tab_->CreateHatchButton->click();
     QVERIFY(platform_->boxes.empty());
-    QCOMPARE(tab_->SteenhoogteVoegEdit->text(), QStringLiteral("62,5"));
+    QCOMPARE(tab_->ThicknessPlusJointEdit->text(), QStringLiteral("62,5"));
     QCOMPARE(Contents(QDir(folder).filePath(QStringLiteral("comma.pat"))), Fixture("halfstone_start.pat"));
 }
 
 // Ctrl+Z and Ctrl+Y act on the tab's document, in its fields too: typing on
 // in one field is one step, a bond chosen (which renames) is another.
 void TestBrickTab::undoAndRedoWalkTheEditsBackAndForth() {
-    const auto undo = [this] { QTest::keyClick(tab_->SteenlengteEdit, Qt::Key_Z, Qt::ControlModifier); };
-    const auto redo = [this] { QTest::keyClick(tab_->SteenlengteEdit, Qt::Key_Y, Qt::ControlModifier); };
-    tab_->SteenlengteEdit->setFocus();
-    tab_->SteenlengteEdit->selectAll();
-    QTest::keyClicks(tab_->SteenlengteEdit, QStringLiteral("190"));
+    const auto undo = [this] { QTest::keyClick(tab_->StoneLengthEdit, Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [this] { QTest::keyClick(tab_->StoneLengthEdit, Qt::Key_Y, Qt::ControlModifier); };
+    tab_->StoneLengthEdit->setFocus();
+    tab_->StoneLengthEdit->selectAll();
+    QTest::keyClicks(tab_->StoneLengthEdit, QStringLiteral("190"));
     ChooseBond(3);
-    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Englisch pattern"));
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Englisch pattern"));
 
     undo();
     QCOMPARE(tab_->BondIndex(), 0);
-    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
-    QVERIFY(tab_->UitlegImages[0]->isVisible());
-    QCOMPARE(tab_->SteenlengteEdit->text(), QStringLiteral("190"));
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Halfstone pattern"));
+    QVERIFY(tab_->BondPictures[0]->isVisible());
+    QCOMPARE(tab_->StoneLengthEdit->text(), QStringLiteral("190"));
     undo();
-    QCOMPARE(tab_->SteenlengteEdit->text(), QStringLiteral("210"));
+    QCOMPARE(tab_->StoneLengthEdit->text(), QStringLiteral("210"));
     undo();  // nothing more to undo: nothing changes
-    QCOMPARE(tab_->SteenlengteEdit->text(), QStringLiteral("210"));
+    QCOMPARE(tab_->StoneLengthEdit->text(), QStringLiteral("210"));
 
     redo();
     redo();
-    QCOMPARE(tab_->SteenlengteEdit->text(), QStringLiteral("190"));
+    QCOMPARE(tab_->StoneLengthEdit->text(), QStringLiteral("190"));
     QCOMPARE(tab_->BondIndex(), 3);
-    QCOMPARE(tab_->NaamEdit->text(), QStringLiteral("Englisch pattern"));
-    QVERIFY(tab_->UitlegImages[3]->isVisible());
+    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Englisch pattern"));
+    QVERIFY(tab_->BondPictures[3]->isVisible());
     QVERIFY(platform_->boxes.empty());
 }
 

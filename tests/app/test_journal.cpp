@@ -99,7 +99,7 @@ void TestJournal::withoutAJournalTheStartValuesAreShown() {
     Run run(path);
     QVERIFY(run.platform->boxes.empty());
     QCOMPARE(run.form->Tabs->currentWidget(), run.form->FigureTab);
-    QCOMPARE(run.form->BrickPatternTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
+    QCOMPARE(run.form->BrickPatternTab->NameEdit->text(), QStringLiteral("Halfstone pattern"));
     QCOMPARE(run.form->FigureTab->NameEdit->text(), QStringLiteral("Name Hatch"));
     QCOMPARE(run.form->LinesTab->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
     QCOMPARE(run.form->windowTitle(), QStringLiteral("Quiltmark"));
@@ -117,11 +117,11 @@ void TestJournal::everyTabComesBackAfterAClose() {
         Run first(path);
         MainWindow& form = *first.form;
         BrickTab& brick = *form.BrickPatternTab;
-        brick.ComboBoxMetselverbanden->setCurrentIndex(8);
-        brick.SteenlengteEdit->setText(QStringLiteral("200.5"));
-        brick.HoekverdraaiingEdit->setText(QStringLiteral("30"));
+        brick.BondList->setCurrentIndex(8);
+        brick.StoneLengthEdit->setText(QStringLiteral("200.5"));
+        brick.AngleEdit->setText(QStringLiteral("30"));
         // Pasted with a Windows line end: it comes back, not set aside.
-        brick.NaamEdit->setText(QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
+        brick.NameEdit->setText(QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
         FreeLinesTab& lines = *form.LinesTab;
         lines.LijnGrid->SetDataRows({{"45", "0", "0", "0", "5", "2", "-1"}, {"0", "1", "2", "3", "4"}});
         lines.NaamVrijeLijnArcering->setText(QStringLiteral("Lijnen\tmet tab"));
@@ -148,8 +148,8 @@ void TestJournal::everyTabComesBackAfterAClose() {
     MainWindow& form = *second.form;
     QCOMPARE(form.Tabs->currentWidget(), form.LinesTab);
     QCOMPARE(form.BrickPatternTab->BondIndex(), 8);
-    QVERIFY(form.BrickPatternTab->UitlegImages[8]->isVisibleTo(form.BrickPatternTab));
-    QCOMPARE(form.BrickPatternTab->NaamEdit->text(), QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
+    QVERIFY(form.BrickPatternTab->BondPictures[8]->isVisibleTo(form.BrickPatternTab));
+    QCOMPARE(form.BrickPatternTab->NameEdit->text(), QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
     QCOMPARE(form.LinesTab->VrijeLijnUnits->currentText(), QStringLiteral("cm"));
     QCOMPARE(form.LinesTab->LijnGrid->Cell(5, 2), QStringLiteral("4"));
     QCOMPARE(form.FigureTab->Figure().rows.size(), std::size_t(2));
@@ -173,7 +173,7 @@ void TestJournal::anEditIsWrittenWithinASecond() {
     // Each kind of edit schedules a write: a figure row, the tab shown, the bond.
     for (auto edit : std::initializer_list<std::function<void()>>{
              [&] { run.form->Tabs->setCurrentIndex(2); },
-             [&] { run.form->BrickPatternTab->ComboBoxMetselverbanden->setCurrentIndex(3); },
+             [&] { run.form->BrickPatternTab->BondList->setCurrentIndex(3); },
              [&] { run.form->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("30")); },
              [&] { run.form->FigureTab->NewFigure(20, 10); }}) {
         run.journal->WriteNow();
@@ -187,7 +187,7 @@ void TestJournal::aRunOfEditsDoesNotPutTheWriteOff() {
     // The write is due a fixed time after the first edit of a run: typing
     // that never pauses is still written.
     Run run(NewPath());
-    QLineEdit* name = run.form->BrickPatternTab->NaamEdit;
+    QLineEdit* name = run.form->BrickPatternTab->NameEdit;
     name->setText(QStringLiteral("a"));
     QTest::qWait(200);
     QVERIFY(run.journal->Pending());
@@ -202,7 +202,7 @@ void TestJournal::typingWithoutAPauseIsWrittenWhileItGoesOn() {
     // key. (A busy machine can only make the pauses longer, which lets a
     // write in earlier, never later.)
     Run run(NewPath());
-    QLineEdit* name = run.form->BrickPatternTab->NaamEdit;
+    QLineEdit* name = run.form->BrickPatternTab->NameEdit;
     QElapsedTimer clock;
     clock.start();
     QString typed;
@@ -232,8 +232,8 @@ void TestJournal::anUnreadableJournalIsSetAsideWithOneMessage() {
     QCOMPARE(Contents(aside), QByteArray("quiltmark journal 1\nbrick.name half\n"));
     QVERIFY(!QFileInfo::exists(path));
     // The start went on, with the start values; the next edit starts a journal.
-    QCOMPARE(run.form->BrickPatternTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
-    run.form->BrickPatternTab->NaamEdit->setText(QStringLiteral("new"));
+    QCOMPARE(run.form->BrickPatternTab->NameEdit->text(), QStringLiteral("Halfstone pattern"));
+    run.form->BrickPatternTab->NameEdit->setText(QStringLiteral("new"));
     QVERIFY(run.journal->WriteNow());
     std::string error;
     QVERIFY(ReadSessionText(Contents(path).toStdString(), error));
@@ -243,7 +243,7 @@ void TestJournal::anUnwritableJournalIsSaidOnce() {
     const QString blocker = QDir(folder_).filePath(QStringLiteral("a-file"));
     Put(blocker, "x");
     Run run(blocker + QStringLiteral("/journal.txt"));  // its folder cannot be made
-    run.form->BrickPatternTab->NaamEdit->setText(QStringLiteral("x"));
+    run.form->BrickPatternTab->NameEdit->setText(QStringLiteral("x"));
     QVERIFY(!run.journal->WriteNow());
     QVERIFY(!run.journal->WriteNow());
     QCOMPARE(run.platform->boxes.size(), std::size_t(1));

@@ -374,7 +374,7 @@ void TestLibraryBrowser::brickAndFigureTabsSaveTheirPattern() {
 
     BrickTab* brick = form_->BrickPatternTab;
     form_->Tabs->setCurrentWidget(brick);
-    brick->ComboBoxMetselverbanden->setCurrentIndex(8);
+    brick->BondList->setCurrentIndex(8);
     const std::string brickFile = PatFileBytes(brick->Pattern().lines);
     platform_->fileNames.push_back(path);
     brick->SaveIntoLibraryButton->click();

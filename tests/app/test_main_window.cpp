@@ -317,13 +317,13 @@ void TestMainWindow::controlsLieInsideTheirParents() {
 
 void TestMainWindow::selectorItems() {
     const BrickTab* brick = form_->BrickPatternTab;
-    QCOMPARE(Items(brick->ComboBoxMetselverbanden),
+    QCOMPARE(Items(brick->BondList),
              QStringList({"Halfstone pattern", "Tile pattern", "Cross pattern", "Englisch pattern",
                           "Chain pattern", "Heads pattern", "Three kwartstone pattern",
                           "Standing pattern", "Flemish pattern", "Wild pattern"}));
-    QCOMPARE(brick->ComboBoxMetselverbanden->currentIndex(), 0);
-    QCOMPARE(brick->ComboBoxMetselverbanden->maxVisibleItems(), 15);
-    QVERIFY(brick->ComboBoxMetselverbanden->isEditable());
+    QCOMPARE(brick->BondList->currentIndex(), 0);
+    QCOMPARE(brick->BondList->maxVisibleItems(), 15);
+    QVERIFY(brick->BondList->isEditable());
 
     const FreeFigureTab* figure = form_->FigureTab;
     const FreeLinesTab* lines = form_->LinesTab;
@@ -483,20 +483,20 @@ void TestMainWindow::showingRunsTheBondChoiceAndOpensTheFigureTab() {
     ScriptedPlatform platform;
     MainWindow form(platform);
     const BrickTab* brick = form.BrickPatternTab;
-    QCOMPARE(brick->NaamEdit->text(), QString());
-    for (const QLabel* picture : brick->UitlegImages)
+    QCOMPARE(brick->NameEdit->text(), QString());
+    for (const QLabel* picture : brick->BondPictures)
         QVERIFY(picture->isHidden());
     form.Tabs->setCurrentIndex(2);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(brick->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
-    QVERIFY(!brick->UitlegImages[0]->isHidden());
+    QCOMPARE(brick->NameEdit->text(), QStringLiteral("Halfstone pattern"));
+    QVERIFY(!brick->BondPictures[0]->isHidden());
     QCOMPARE(form.Tabs->currentWidget(), form.FigureTab);
     // Showing again later does not run the bond choice again.
-    brick->NaamEdit->setText(QStringLiteral("Mine"));
+    brick->NameEdit->setText(QStringLiteral("Mine"));
     form.hide();
     form.show();
-    QCOMPARE(brick->NaamEdit->text(), QStringLiteral("Mine"));
+    QCOMPARE(brick->NameEdit->text(), QStringLiteral("Mine"));
     QVERIFY(platform.boxes.empty());
 }
 
@@ -516,7 +516,7 @@ void TestMainWindow::fontRuleGivesTheStandInFamily() {
     QCOMPARE(form_->font().pixelSize(), PixelsForPoints(expected.points));
     QVERIFY(FamilyInstalled(form_->font().family()));
     // Controls follow the window's font; the title keeps its own size.
-    QCOMPARE(form_->BrickPatternTab->SteenlengteEdit->font().family(), expected.family);
+    QCOMPARE(form_->BrickPatternTab->StoneLengthEdit->font().family(), expected.family);
     QCOMPARE(form_->TitleLabel->font().pixelSize(), 27);
 }
 
@@ -756,7 +756,7 @@ void TestMainWindow::destroyingTheWindowReachesNoHandler() {
     BrickTab* brick = form_->BrickPatternTab;
     form_->Tabs->setCurrentWidget(brick);
     QApplication::setActiveWindow(form_.get());
-    QComboBox* bonds = brick->ComboBoxMetselverbanden;
+    QComboBox* bonds = brick->BondList;
     bonds->lineEdit()->setFocus();
     QTRY_VERIFY(bonds->lineEdit()->hasFocus());
     QTest::keyClicks(bonds->lineEdit(), QStringLiteral("Tegel"));

@@ -166,7 +166,7 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
     QVERIFY(!form_->Preview());
     // F5 works from a text field too.
     form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
-    QTest::keyClick(form_->BrickPatternTab->NaamEdit, Qt::Key_F5);
+    QTest::keyClick(form_->BrickPatternTab->NameEdit, Qt::Key_F5);
     PreviewWindow* preview = form_->Preview();
     QVERIFY(preview);
     QVERIFY(preview->isVisible());
@@ -237,10 +237,10 @@ void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
     BrickTab* brick = form_->BrickPatternTab;
     form_->Tabs->setCurrentWidget(brick);
     // A pasted comma: the preview reads it and leaves the field as it is.
-    brick->SteenhoogteVoegEdit->setText(QStringLiteral("62,5"));
+    brick->ThicknessPlusJointEdit->setText(QStringLiteral("62,5"));
     PreviewWindow* preview = OpenWithF5();
     PreviewView* view = preview->View;
-    QCOMPARE(brick->SteenhoogteVoegEdit->text(), QStringLiteral("62,5"));
+    QCOMPARE(brick->ThicknessPlusJointEdit->text(), QStringLiteral("62,5"));
     ExpectRect(view->View(), DefaultView(FamiliesOf(brick->Pattern().lines)));
 
     // The half-stone bond: a bed edge, a stone's inside, the head edge at 210.
@@ -255,25 +255,25 @@ void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
         QSignalSpy made(view, &PreviewView::redrawn);
         preview->UpdateNow();
         QVERIFY(preview->UpdatePending());
-        brick->SteenlengteEdit->setText(QStringLiteral("170"));
+        brick->StoneLengthEdit->setText(QStringLiteral("170"));
         preview->UpdateNow();
         Settle();
         QCOMPARE(made.count(), 1);
         QVERIFY(Dark(view, 170, 25));
         QVERIFY(White(view, 210, 25));
-        brick->SteenlengteEdit->setText(QStringLiteral("210"));
+        brick->StoneLengthEdit->setText(QStringLiteral("210"));
         Settle();
     }
 
     // Typing a shorter stone: drawn once, when the typing stops.
     QSignalSpy redrawn(view, &PreviewView::redrawn);
-    brick->SteenlengteEdit->selectAll();
-    QTest::keyClicks(brick->SteenlengteEdit, QStringLiteral("150"));
+    brick->StoneLengthEdit->selectAll();
+    QTest::keyClicks(brick->StoneLengthEdit, QStringLiteral("150"));
     QVERIFY(preview->UpdatePending());
     QCOMPARE(redrawn.count(), 0);
     Settle();
     QCOMPARE(redrawn.count(), 1);
-    QCOMPARE(brick->SteenlengteEdit->text(), QStringLiteral("150"));
+    QCOMPARE(brick->StoneLengthEdit->text(), QStringLiteral("150"));
     QVERIFY(Dark(view, 150, 25));
     QVERIFY(White(view, 210, 25));
 
@@ -473,7 +473,7 @@ void TestPreviewWindow::defaultViewPanZoomAndFit() {
     QVERIFY(qAbs(dragged.y0 - (after.y0 - 30 * unitsAfter)) < 1e-9);
 
     // An edit keeps the view the user chose; Fit goes back.
-    form_->BrickPatternTab->SteenhoogteEdit->setText(QStringLiteral("40"));
+    form_->BrickPatternTab->StoneThicknessEdit->setText(QStringLiteral("40"));
     Settle();
     ExpectRect(view->CurrentViewport().Visible(), dragged);
     QTest::mouseClick(preview->FitButton, Qt::LeftButton);
@@ -541,7 +541,7 @@ void TestPreviewWindow::picturesArePaintedOffTheWindowsThread() {
 
 void TestPreviewWindow::exportWritesTheBytesOfTheView() {
     form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
-    form_->BrickPatternTab->ComboBoxMetselverbanden->setCurrentIndex(2);  // cross bond
+    form_->BrickPatternTab->BondList->setCurrentIndex(2);  // cross bond
     PreviewWindow* preview = OpenWithF5();
     PreviewView* view = preview->View;
     QWheelEvent wheel(QPointF(200, 150), view->mapToGlobal(QPointF(200, 150)), QPoint(), QPoint(0, -240),
@@ -606,7 +606,7 @@ void TestPreviewWindow::exportWritesTheBytesOfTheView() {
 // a pattern without one is refused with its message and nothing written.
 void TestPreviewWindow::exportWritesAnSvgTile() {
     form_->Tabs->setCurrentWidget(form_->BrickPatternTab);
-    form_->BrickPatternTab->ComboBoxMetselverbanden->setCurrentIndex(0);
+    form_->BrickPatternTab->BondList->setCurrentIndex(0);
     PreviewWindow* preview = OpenWithF5();
     QCOMPARE(preview->ExportDialog.Filter(), QStringLiteral("PNG image|*.png|SVG picture|*.svg|SVG tile|*.svg"));
     std::string text;
@@ -623,7 +623,7 @@ void TestPreviewWindow::exportWritesAnSvgTile() {
     QCOMPARE(Contents(path), QByteArray::fromStdString(want.document));
 
     // Turned 30 degrees the bond has no repeat on a rectangle.
-    form_->BrickPatternTab->HoekverdraaiingEdit->setText(QStringLiteral("30"));
+    form_->BrickPatternTab->AngleEdit->setText(QStringLiteral("30"));
     Settle();
     const QString turned = folder.filePath(QStringLiteral("turned.svg"));
     platform_->fileNames.push_back(turned);

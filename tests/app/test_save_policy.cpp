@@ -361,7 +361,7 @@ void TestSavePolicy::aBlankNameIsRefusedOnEveryTab_data() {
 void TestSavePolicy::aBlankNameIsRefusedOnEveryTab() {
     QFETCH(int, writer);
     QFETCH(QString, name);
-    QLineEdit* field = writer == Brick   ? form_->BrickPatternTab->NaamEdit
+    QLineEdit* field = writer == Brick   ? form_->BrickPatternTab->NameEdit
                        : writer == Lines ? form_->LinesTab->NaamVrijeLijnArcering
                                          : form_->FigureTab->NameEdit;
     field->setText(name);
@@ -410,7 +410,7 @@ void TestSavePolicy::anotherPatternIsProposedItsOwnFile() {
     QComboBox* writeFor = nullptr;
     switch (writer) {
     case Brick:
-        name = form_->BrickPatternTab->NaamEdit;
+        name = form_->BrickPatternTab->NameEdit;
         writeFor = form_->BrickPatternTab->WriteForBox;
         break;
     case Lines:

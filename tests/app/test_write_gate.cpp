@@ -91,7 +91,7 @@ void TestWriteGate::everyWriterRefusesAlike() {
     if (refusal == QStringLiteral("name")) {
         shown->findChild<QLineEdit*>(QString::fromLatin1(nameEdits[tab]))->setText(QStringLiteral("  "));
     } else if (tab == 0) {
-        window_->BrickPatternTab->SteenlengteEdit->setText(QStringLiteral("abc"));
+        window_->BrickPatternTab->StoneLengthEdit->setText(QStringLiteral("abc"));
     } else {
         window_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("0"));
         window_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("abc"));

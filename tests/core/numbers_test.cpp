@@ -140,22 +140,6 @@ TEST(SafeTan, IsZeroAtRightAngles) {
     EXPECT_GT(std::fabs(SafeTan(1.5707963267948966 - 1e-12)), 1e6);
 }
 
-TEST(CharPos, FindsTheFirstOccurrence) {
-    EXPECT_EQ(CharPos(',', "12, 3"), 3u);
-    EXPECT_EQ(CharPos(',', ""), 0u);
-    EXPECT_EQ(CharPos('a', "banana"), 2u);
-}
-
-TEST(CopyStrict, NeverReturnsAShortenedPiece) {
-    EXPECT_EQ(CopyStrict("abcdef", 3, 2), "cd");
-    EXPECT_EQ(CopyStrict("abc", 2, 5), "");
-    EXPECT_EQ(CopyStrict("abc", 2, 0), "");
-    EXPECT_EQ(CopyStrict("abc", 1, 3), "abc");
-    std::string longText(300, 'x');
-    EXPECT_EQ(CopyStrict(longText, 250, 6), "xxxxxx");
-    EXPECT_EQ(CopyStrict(longText, 251, 6), "");
-}
-
 TEST(ParseWholeNumber, OnlyWholeDecimalNumbersInTheIntegerRange) {
     const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
         {"300", 300},          {" 150 ", 150},      {"-7", -7},
@@ -168,16 +152,6 @@ TEST(ParseWholeNumber, OnlyWholeDecimalNumbersInTheIntegerRange) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(ParseWholeNumber(text), expected) << '"' << text << '"';
-}
-
-TEST(CopyStrict, HugeStartsAndCountsGiveNothing) {
-    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
-    // start + count - 1 would wrap around to a small number for these.
-    EXPECT_EQ(CopyStrict("abc", 2, kMax), "");
-    EXPECT_EQ(CopyStrict("abc", kMax, 2), "");
-    EXPECT_EQ(CopyStrict("abc", kMax, kMax), "");
-    EXPECT_EQ(CopyStrict("abc", 0, 3), "");
-    EXPECT_EQ(CopyStrict("abc", 3, 1), "c");
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ const NameLineCase kNameLines[] = {
      "*South_wall_of_the_old_town_halls, " + kBrickDescription},
     {"81 characters: the description is cut at a blank", "South walls of the old town halls",
      "*South_walls_of_the_old_town_halls, Halfstone pattern 210 x 50 joints 10 and"},
+    {"a tab and blanks", "Old\tbrick  wall", "*Old_brick__wall, " + kBrickDescription},
     {"a name of 79: no room for a description", std::string(79, 'N'), "*" + std::string(79, 'N')},
     // Its own description is cut to 60 characters when read, then to what fits.
     {"a name with its own description keeps it, cut",
@@ -178,6 +179,8 @@ TEST_P(AutoCadNameLine, FitsIn80CharactersWithAsMuchDescriptionAsFits) {
     ASSERT_GT(lines.size(), 2u);
     EXPECT_EQ(lines[2], c.nameLine);
     EXPECT_LE(lines[2].size(), kAutoCadLineLength);
+    // The file must be named as the name line names the pattern.
+    EXPECT_EQ(lines[2].substr(1, lines[2].find(',') - 1), AutoCadPatternName(c.name));
     // Any reader gets the name and the description as they are.
     EXPECT_EQ(LayoutPattern(pattern, HeaderStyle::Plain, PatTarget::Any)[2],
               NameLine(c.name, kBrickDescription));
