@@ -24,6 +24,7 @@
 #include "core/pat_layout.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -73,7 +74,7 @@ private:
 
 }  // namespace
 
-class TestBrickTab : public QObject {
+class TestBrickTab : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -107,8 +108,6 @@ private:
     QString NewFolder();
     void ChooseBond(int index);
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     BrickTab* tab_ = nullptr;
     QLocale savedLocale_;
     int folders_ = 0;
@@ -117,17 +116,13 @@ private:
 void TestBrickTab::init() {
     savedLocale_ = QLocale();
     QLocale::setDefault(QLocale::c());
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     tab_ = form_->BrickPatternTab;
     form_->Tabs->setCurrentWidget(tab_);
 }
 
 void TestBrickTab::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
     QLocale::setDefault(savedLocale_);
 }
 

@@ -19,9 +19,11 @@
 #include "app/window/qt_platform.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 
 using namespace quiltmark;
 using quiltmark::testing::ScriptedPlatform;
+using quiltmark::testing::WindowFixture;
 
 namespace {
 
@@ -42,7 +44,7 @@ int RunModal(QDialog& dialog, std::function<void(QDialog&)> inside) {
 
 }  // namespace
 
-class TestDialogs : public QObject {
+class TestDialogs : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -67,20 +69,14 @@ private slots:
     void quickEntryOtherKeysReachTheField();
 
 private:
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
 };
 
 void TestDialogs::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
 }
 
 void TestDialogs::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
 }
 
 void TestDialogs::sizeDialogTexts() {

@@ -28,6 +28,7 @@
 #include "fresh_home.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -48,7 +49,7 @@ struct Snapshot {
 
 }  // namespace
 
-class TestEditingHabits : public QObject {
+class TestEditingHabits : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -80,25 +81,19 @@ private:
     Snapshot LinesState() const;
     QString Folder();
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* figure_ = nullptr;
     FreeLinesTab* lines_ = nullptr;
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
 void TestEditingHabits::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     figure_ = form_->FigureTab;
     lines_ = form_->LinesTab;
 }
 
 void TestEditingHabits::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
     folder_.reset();
 }
 

@@ -24,6 +24,7 @@
 #include "core/pat_library_put.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -46,7 +47,7 @@ QStringList Row(const StringGrid* grid, int row) {
 
 }  // namespace
 
-class TestLibraryBrowser : public QObject {
+class TestLibraryBrowser : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -75,24 +76,18 @@ private:
     // browser as the user would and gives its result.
     void BrowseWith(const QString& library, std::function<int(LibraryBrowser&)> choose);
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     FreeLinesTab* lines_ = nullptr;
     int folders_ = 0;
 };
 
 void TestLibraryBrowser::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     lines_ = form_->LinesTab;
     form_->Tabs->setCurrentWidget(lines_);
 }
 
 void TestLibraryBrowser::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
 }
 
 QString TestLibraryBrowser::Folder() {

@@ -37,10 +37,12 @@
 #include "app/window/window_appearance.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 
 using namespace quiltmark;
 using quiltmark::testing::BoxKind;
 using quiltmark::testing::ScriptedPlatform;
+using quiltmark::testing::WindowFixture;
 using quiltmark::testing::FreshHome;
 
 namespace {
@@ -72,7 +74,7 @@ QImage CursorPicture(const QCursor& cursor) {
 
 }  // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -122,20 +124,14 @@ private slots:
     void fontRule();
 
 private:
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
 };
 
 void TestMainWindow::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
 }
 
 void TestMainWindow::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
     // Each test starts as the program does on a new machine.
     ProgramSettings().remove(QStringLiteral("window"));
 }

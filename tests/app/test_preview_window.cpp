@@ -36,6 +36,7 @@
 #include "fresh_home.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -90,7 +91,7 @@ void ExpectRect(const Rect& got, const Rect& want) {
 
 }  // namespace
 
-class TestPreviewWindow : public QObject {
+class TestPreviewWindow : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -118,20 +119,14 @@ private:
     // Draws a segment on the figure canvas with two clicks.
     void DrawSegment(QPoint from, QPoint to);
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
 };
 
 void TestPreviewWindow::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
 }
 
 void TestPreviewWindow::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
 }
 
 PreviewWindow* TestPreviewWindow::OpenWithF5() {

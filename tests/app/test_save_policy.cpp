@@ -27,6 +27,7 @@
 #include "figure_steps.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -65,7 +66,7 @@ QString TrashFile(const QString& name) {
 
 }  // namespace
 
-class TestSavePolicy : public QObject {
+class TestSavePolicy : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -104,16 +105,11 @@ private:
     // The message the writer showed last.
     QString LastMessage() const;
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     int folders_ = 0;
 };
 
 void TestSavePolicy::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     // A figure with one segment, so that its writers have something to write.
     FigureModel figure = StartFigure();
     figure.tileWidth = 100;
@@ -124,8 +120,7 @@ void TestSavePolicy::init() {
 }
 
 void TestSavePolicy::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
 }
 
 QString TestSavePolicy::NewFolder() {
@@ -178,9 +173,8 @@ QByteArray TestSavePolicy::Written(Writer writer) {
     const QString path = QDir(NewFolder()).filePath(Name(writer, QStringLiteral("control")));
     const std::size_t boxes = platform_->boxes.size();
     Write(writer, path);
-    // The figure's row list may follow a pattern; nothing else is said.
-    for (std::size_t i = boxes; i < platform_->boxes.size(); ++i)
-        qWarning("unexpected box: %s", qPrintable(platform_->boxes[i].text));
+    // Writing a new file says nothing.
+    NoBoxSince(boxes);
     const QByteArray bytes = Contents(path);
     platform_->boxes.resize(boxes);
     return bytes;

@@ -15,6 +15,7 @@
 #include "app/window/string_grid.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 
 using namespace quiltmark;
 using namespace quiltmark::testing;
@@ -26,7 +27,7 @@ const QString kBlankName = QStringLiteral(
 
 }  // namespace
 
-class TestWriteGate : public QObject {
+class TestWriteGate : public QObject, private WindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -35,20 +36,14 @@ private slots:
     void everyWriterRefusesAlike();
 
 private:
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 void TestWriteGate::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    window_ = std::make_unique<MainWindow>(*platform_);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    OpenWindow();
 }
 
 void TestWriteGate::cleanup() {
-    window_.reset();
-    platform_.reset();
+    CloseWindow();
 }
 
 void TestWriteGate::everyWriterRefusesAlike_data() {
@@ -84,17 +79,17 @@ void TestWriteGate::everyWriterRefusesAlike() {
     QFETCH(QString, button);
     QFETCH(QString, refusal);
     QFETCH(QString, message);
-    QWidget* const tabs[] = {window_->BrickPatternTab, window_->LinesTab, window_->FigureTab};
+    QWidget* const tabs[] = {form_->BrickPatternTab, form_->LinesTab, form_->FigureTab};
     QWidget* shown = tabs[tab];
-    window_->Tabs->setCurrentWidget(shown);
+    form_->Tabs->setCurrentWidget(shown);
     const char* nameEdits[] = {"NaamEdit", "NaamVrijeLijnArcering", "NaamEditVrij"};
     if (refusal == QStringLiteral("name")) {
         shown->findChild<QLineEdit*>(QString::fromLatin1(nameEdits[tab]))->setText(QStringLiteral("  "));
     } else if (tab == 0) {
-        window_->BrickPatternTab->StoneLengthEdit->setText(QStringLiteral("abc"));
+        form_->BrickPatternTab->StoneLengthEdit->setText(QStringLiteral("abc"));
     } else {
-        window_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("0"));
-        window_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("abc"));
+        form_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("0"));
+        form_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("abc"));
     }
     platform_->fileNames.push_back(QDir::temp().filePath(QStringLiteral("never-written.pat")));
     shown->findChild<QPushButton*>(button)->click();
