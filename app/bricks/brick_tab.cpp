@@ -155,9 +155,7 @@ void BrickTab::SetTexts() {
     angleLabel_->setText(tr("Angular distortion:"));
     AngleEdit->setToolTip(tr("-360 tot 360"));
     CreateHatchButton->setText(tr("Create Hatch"));
-    CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(tr("Preview"));
-    PreviewButton->setToolTip(tr("Preview (F5)"));
     SaveIntoLibraryButton->setText(tr("Save into library…"));
     SaveIntoLibraryButton->setToolTip(
         tr("Save this pattern into a library, in the place of the one of its name"));

@@ -203,9 +203,7 @@ void FreeFigureTab::SetTexts() {
     AccuracyLabel->setText(tr("accuracy:"));
     AccuracyLabel->adjustSize();
     CreateHatchButton->setText(tr("Create Hatch"));
-    CreateHatchButton->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(tr("Preview"));
-    PreviewButton->setToolTip(tr("Preview (F5)"));
     FitCanvasButton->setText(tr("Fit"));
     FitCanvasButton->setToolTip(tr("Show the whole tile (Home); the wheel zooms, a middle drag or "
                                    "Space and drag moves the view"));

@@ -149,9 +149,7 @@ void FreeLinesTab::SetTexts() {
     LabelNameHatchLine->setText(tr("Name Hatch:"));
     LabelNameHatchLine->adjustSize();
     VrijeLijnMaakHatch->setText(tr("Create Hatch"));
-    VrijeLijnMaakHatch->setToolTip(QStringLiteral("Ctrl+E"));
     PreviewButton->setText(tr("Preview"));
-    PreviewButton->setToolTip(tr("Preview (F5)"));
     VrijeLijnLibrary->setText(tr("Library…"));
     VrijeLijnLibrary->setToolTip(tr("Open a pattern from a library of patterns"));
     VrijeLijnSaveIntoLibrary->setText(tr("Save into library…"));

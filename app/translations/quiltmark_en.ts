@@ -400,10 +400,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
         <translation>Preview</translation>
     </message>
     <message>
-        <source>Preview (F5)</source>
-        <translation>Preview (F5)</translation>
-    </message>
-    <message>
         <source>Save into library…</source>
         <translation>Save into library…</translation>
     </message>
@@ -609,10 +605,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
         <translation>Preview</translation>
     </message>
     <message>
-        <source>Preview (F5)</source>
-        <translation>Preview (F5)</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Fit</translation>
     </message>
@@ -706,10 +698,6 @@ FreeCAD: every line family in the form FreeCAD&apos;s TechDraw draws right, the 
     <message>
         <source>Preview</source>
         <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Preview (F5)</source>
-        <translation>Preview (F5)</translation>
     </message>
     <message>
         <source>Library…</source>
@@ -1001,6 +989,10 @@ It was set aside as &quot;%2&quot;; the program starts afresh.</translation>
     <message>
         <source>Save into library</source>
         <translation>Save into library</translation>
+    </message>
+    <message>
+        <source>Preview (%1)</source>
+        <translation>Preview (%1)</translation>
     </message>
 </context>
 <context>

@@ -400,10 +400,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <source>Preview (F5)</source>
-        <translation>Voorbeeld (F5)</translation>
-    </message>
-    <message>
         <source>Save into library…</source>
         <translation>Naar bibliotheek…</translation>
     </message>
@@ -609,10 +605,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
         <translation>Voorbeeld</translation>
     </message>
     <message>
-        <source>Preview (F5)</source>
-        <translation>Voorbeeld (F5)</translation>
-    </message>
-    <message>
         <source>Fit</source>
         <translation>Alles</translation>
     </message>
@@ -706,10 +698,6 @@ FreeCAD: elke lijnfamilie in de vorm die TechDraw van FreeCAD goed tekent, dezel
     <message>
         <source>Preview</source>
         <translation>Voorbeeld</translation>
-    </message>
-    <message>
-        <source>Preview (F5)</source>
-        <translation>Voorbeeld (F5)</translation>
     </message>
     <message>
         <source>Library…</source>
@@ -1001,6 +989,10 @@ Het is opzijgezet als &quot;%2&quot;; het programma begint opnieuw.</translation
     <message>
         <source>Save into library</source>
         <translation>In bibliotheek opslaan</translation>
+    </message>
+    <message>
+        <source>Preview (%1)</source>
+        <translation>Voorbeeld (%1)</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,6 @@ void MainWindow::SetTexts() {
     FigureTab->ResetEditorFlags();
     BrickPatternTab->SetTexts();
     CloseButton->setText(tr("Close"));
-    CloseButton->setToolTip(QStringLiteral("Ctrl+Q"));
 
     SetHint(OpenPatternAction, tr("Open Hatchfile"));
     AboutAction->setText(tr("About"));
@@ -267,6 +266,7 @@ void MainWindow::SetTexts() {
     Tabs->setTabText(Tabs->indexOf(BrickPatternTab), tr("Brick pattern"));
 
     setWindowTitle(QString::fromLatin1(kProgramTitle));
+    ShowKeysInToolTips();
 }
 
 void MainWindow::FirstShown() {
@@ -345,31 +345,31 @@ void MainWindow::MakeKeyCommands() {
     KeyCommands& k = keyCommands_;
 
     const QKeySequence ctrlE(Qt::CTRL | Qt::Key_E);
-    k.Add(figure, QStringLiteral("CreateHatchKey"), {ctrlE}, QStringLiteral("Ctrl+E"), createHatch, shown(figure),
+    k.Add(figure, QStringLiteral("CreateHatchKey"), {ctrlE}, createHatch, shown(figure),
           [figure] { figure->CreateHatch(); });
-    k.Add(lines, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(lines),
+    k.Add(lines, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), shown(lines),
           [lines] { lines->VrijeLijnMaakHatchClick(); });
-    k.Add(brick, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(brick),
+    k.Add(brick, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), shown(brick),
           [brick] { brick->CreateHatch(); });
 
     const QKeySequence ctrlS(Qt::CTRL | Qt::Key_S);
-    k.Add(figure, QStringLiteral("SaveKey"), {ctrlS}, QStringLiteral("Ctrl+S"),
+    k.Add(figure, QStringLiteral("SaveKey"), {ctrlS},
           tr("Save the tab's own document: on the figure tab its list with coordinates, on the other "
                          "tabs the pattern (as Create Hatch)"),
           shown(figure), [this] { Trigger(SaveListAction); });
-    k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(lines),
+    k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), shown(lines),
           [lines] { lines->VrijeLijnMaakHatchClick(); });
-    k.Add(brick, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(brick),
+    k.Add(brick, QStringLiteral("SaveKey"), {ctrlS}, QString(), shown(brick),
           [brick] { brick->CreateHatch(); });
 
     const QKeySequence ctrlO(Qt::CTRL | Qt::Key_O);
-    k.Add(figure, QStringLiteral("OpenKey"), {ctrlO}, QStringLiteral("Ctrl+O"),
+    k.Add(figure, QStringLiteral("OpenKey"), {ctrlO},
           tr("Open: a list with coordinates on the figure tab, a pattern file on the lines tab"),
           shown(figure), [this] { Trigger(OpenListAction); });
-    k.Add(lines, QStringLiteral("OpenKey"), {ctrlO}, QString(), QString(), shown(lines),
+    k.Add(lines, QStringLiteral("OpenKey"), {ctrlO}, QString(), shown(lines),
           [this] { Trigger(OpenPatternAction); });
 
-    k.Add(figure, QStringLiteral("NewFigureKey"), {QKeySequence(Qt::CTRL | Qt::Key_N)}, QStringLiteral("Ctrl+N"),
+    k.Add(figure, QStringLiteral("NewFigureKey"), {QKeySequence(Qt::CTRL | Qt::Key_N)},
           tr("A new figure"), nullptr, [this, figure] {
               Tabs->setCurrentWidget(figure);
               figure->NewFigure();
@@ -377,69 +377,88 @@ void MainWindow::MakeKeyCommands() {
 
     const QKeySequence ctrlZ(Qt::CTRL | Qt::Key_Z);
     const QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
-    k.SetRepeats(k.Add(figure, QStringLiteral("UndoKey"), {ctrlZ}, QStringLiteral("Ctrl+Z"),
+    k.SetRepeats(k.Add(figure, QStringLiteral("UndoKey"), {ctrlZ},
                        tr("Undo the last edit of the grid (typing a cell, adding, deleting or pasting rows, "
                                       "a drawn or cut segment, a new figure, an opened file)"),
                        shownOutsideText(figure), [figure] { figure->Undo(); }));
-    k.SetRepeats(k.Add(lines, QStringLiteral("UndoKey"), {ctrlZ}, QString(), QString(), shownOutsideText(lines),
+    k.SetRepeats(k.Add(lines, QStringLiteral("UndoKey"), {ctrlZ}, QString(), shownOutsideText(lines),
                        [lines] { lines->Undo(); }));
     // The brick tab's fields are its document: undo acts on the document in
     // them too, one step per field typed in.
-    k.SetRepeats(k.Add(brick, QStringLiteral("UndoKey"), {ctrlZ}, QString(), QString(), shown(brick),
+    k.SetRepeats(k.Add(brick, QStringLiteral("UndoKey"), {ctrlZ}, QString(), shown(brick),
                        [brick] { brick->Undo(); }));
-    k.SetRepeats(k.Add(brick, QStringLiteral("RedoKey"), redoKeys, QString(), QString(), shown(brick),
+    k.SetRepeats(k.Add(brick, QStringLiteral("RedoKey"), redoKeys, QString(), shown(brick),
                        [brick] { brick->Redo(); }));
-    k.SetRepeats(k.Add(figure, QStringLiteral("RedoKey"), redoKeys, QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"),
+    k.SetRepeats(k.Add(figure, QStringLiteral("RedoKey"), redoKeys,
                        tr("Redo"), shownOutsideText(figure), [figure] { figure->Redo(); }));
-    k.SetRepeats(k.Add(lines, QStringLiteral("RedoKey"), redoKeys, QString(), QString(), shownOutsideText(lines),
+    k.SetRepeats(k.Add(lines, QStringLiteral("RedoKey"), redoKeys, QString(), shownOutsideText(lines),
                        [lines] { lines->Redo(); }));
 
     const QKeySequence insert(Qt::Key_Insert);
-    k.Add(figure, QStringLiteral("AddRowKey"), {insert}, QStringLiteral("Insert"),
+    k.Add(figure, QStringLiteral("AddRowKey"), {insert},
           tr("Add a row to the grid that has the focus"), in(figure->CoordinateGrid),
           [this] { Trigger(AddRowAction); });
-    k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), QString(), in(lines->LijnGrid),
+    k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), in(lines->LijnGrid),
           [lines] { lines->VrijLijnPlusClick(); });
     const QKeySequence ctrlDelete(Qt::CTRL | Qt::Key_Delete);
-    k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QStringLiteral("Ctrl+Delete"),
+    k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete},
           tr("Delete the selected row of the grid that has the focus"), in(figure->CoordinateGrid),
           [this] { Trigger(DeleteRowAction); });
-    k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), QString(), in(lines->LijnGrid),
+    k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), in(lines->LijnGrid),
           [lines] { lines->VrijLijnMinClick(); });
-    k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)}, QStringLiteral("Delete"),
+    k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)},
           tr("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
           in(figure->Canvas), [this] { Trigger(DeleteRowAction); });
     const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
-    k.Add(figure, QStringLiteral("PasteKey"), {ctrlV}, QStringLiteral("Ctrl+V"),
+    k.Add(figure, QStringLiteral("PasteKey"), {ctrlV},
           tr("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
                          "rows are added as needed"),
           in(figure->CoordinateGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
-    k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), QString(), in(lines->LijnGrid),
+    k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), in(lines->LijnGrid),
           [lines] { lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text()); });
 
-    k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)}, QStringLiteral("Home"),
+    k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)},
           tr("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
                          "middle drag or Space and drag moves the view)"),
           in(figure->Canvas), [figure] { figure->FitCanvas(); });
-    k.Describe(QStringLiteral("Esc"), tr("Cancel a segment you have started"));
-    k.Describe(QStringLiteral("Shift"), tr("While drawing: lock the line to horizontal or vertical"));
+    k.Describe({QKeySequence(held_keys::kCancelSegment)}, tr("Cancel a segment you have started"));
+    k.Describe({QKeySequence(held_keys::kAxisLock)}, tr("While drawing: lock the line to horizontal or vertical"));
     k.Describe(tr("0 to 9"), tr("While drawing: type the segment's length"));
-    k.Describe(QStringLiteral("Enter"),
-               tr("In a grid: end typing a cell; a row of the figure is then cut back to its tile"));
+    QList<QKeySequence> endCell;
+    for (Qt::Key key : held_keys::kEndCell)
+        endCell.push_back(QKeySequence(key));
+    k.Describe(endCell, tr("In a grid: end typing a cell; a row of the figure is then cut back to its tile"));
 
     const QKeySequence f1(Qt::Key_F1);
-    k.Add(figure, QStringLiteral("HelpKey"), {f1}, QStringLiteral("F1"), tr("This help"), shown(figure),
+    k.Add(figure, QStringLiteral("HelpKey"), {f1}, tr("This help"), shown(figure),
           [this] { Trigger(FigureHelpAction); });
-    k.Add(lines, QStringLiteral("HelpKey"), {f1}, QString(), QString(), shown(lines),
+    k.Add(lines, QStringLiteral("HelpKey"), {f1}, QString(), shown(lines),
           [lines] { lines->VrijeLijnHelpClick(); });
-    k.Add(this, QStringLiteral("PreviewKey"), {QKeySequence(Qt::Key_F5)}, QStringLiteral("F5"),
+    k.Add(this, QStringLiteral("PreviewKey"), {QKeySequence(Qt::Key_F5)},
           tr("Preview: a picture of the pattern the tab would write now, and what a drawing program "
                          "will make of it; it follows your edits"),
           nullptr, [this] { ShowPreview(); });
-    k.Add(this, QStringLiteral("CloseKey"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, QStringLiteral("Ctrl+Q"),
+    k.Add(this, QStringLiteral("CloseKey"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
           tr("Close Quiltmark"), nullptr, [this] { close(); });
 
     SetShippedPageKeyboard(keyCommands_.HelpRows());
+    ShowKeysInToolTips();
+}
+
+void MainWindow::ShowKeysInToolTips() {
+    const QAction* createHatch = keyCommands_.Find(QStringLiteral("CreateHatchKey"));
+    const QAction* preview = keyCommands_.Find(QStringLiteral("PreviewKey"));
+    const QAction* close = keyCommands_.Find(QStringLiteral("CloseKey"));
+    if (!createHatch || !preview || !close)
+        return;  // the texts are set once before the commands are made
+    // By object name: each tab's buttons, whatever the tab calls them.
+    for (const char* name : {"ButtonCreateHatch", "VrijeLijnMaakHatch", "CreateHatchButton"})
+        for (QPushButton* button : findChildren<QPushButton*>(QString::fromLatin1(name)))
+            button->setToolTip(KeysText(createHatch->shortcuts()));
+    for (const char* name : {"PreviewFiguurButton", "PreviewVrijeLijnButton", "PreviewMetselverbandButton"})
+        for (QPushButton* button : findChildren<QPushButton*>(QString::fromLatin1(name)))
+            button->setToolTip(tr("Preview (%1)").arg(KeysText(preview->shortcuts())));
+    CloseButton->setToolTip(KeysText(close->shortcuts()));
 }
 
 bool MainWindow::RunShortcut(QWidget* receiver, QKeyEvent* event) {

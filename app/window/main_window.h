@@ -131,6 +131,9 @@ protected:
 private:
     QAction* MakeAction(const char* name);
     void MakeKeyCommands();
+    // The keys of Create Hatch, Preview and Close in their buttons' tooltips,
+    // from the commands themselves.
+    void ShowKeysInToolTips();
 
     KeyCommands keyCommands_;
     Platform& platform_;

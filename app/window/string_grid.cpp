@@ -1,5 +1,7 @@
 #include "app/window/string_grid.h"
 
+#include "app/window/key_commands.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -275,7 +277,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool enter = held_keys::IsEndCell(event->key());
     QTableWidget::keyPressEvent(event);
     if (enter && state() != EditingState)
         emit enterPressed();
@@ -293,7 +295,7 @@ bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        if (held_keys::IsEndCell(key) &&
             (static_cast<QKeyEvent*>(event)->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             // Commit now rather than later, so that Enter's own command sees
             // the typed text.

@@ -26,6 +26,7 @@
 #include "app/bricks/brick_tab.h"
 #include "gui/cursors.h"
 #include "app/window/file_dialog.h"
+#include "app/window/key_commands.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
 #include "app/figure/length_entry_dialog.h"
@@ -86,6 +87,7 @@ private slots:
     void controlTexts_data();
     void controlTexts();
     void controlsLieInsideTheirParents();
+    void tooltipsShowTheKeysOfTheCommands();
     void selectorItems();
     void gridsStartWithOneNumberedRow_data();
     void gridsStartWithOneNumberedRow();
@@ -873,6 +875,26 @@ void TestMainWindow::fontRule() {
     });
     QCOMPARE(choice.family, expectedFamily);
     QCOMPARE(choice.points, expectedPoints);
+}
+
+void TestMainWindow::tooltipsShowTheKeysOfTheCommands() {
+    // The tooltips are made from the commands' keys: other keys, other tooltips.
+    auto* createHatch = form_->FigureTab->findChild<QAction*>(QStringLiteral("CreateHatchKey"));
+    auto* preview = form_->findChild<QAction*>(QStringLiteral("PreviewKey"), Qt::FindDirectChildrenOnly);
+    QVERIFY(createHatch && preview);
+    createHatch->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), QKeySequence(Qt::Key_Insert)});
+    preview->setShortcuts({QKeySequence(Qt::Key_F6)});
+    form_->SetTexts();
+    for (const char* name : {"ButtonCreateHatch", "VrijeLijnMaakHatch", "CreateHatchButton"})
+        QCOMPARE(form_->findChild<QPushButton*>(QString::fromLatin1(name))->toolTip(),
+                 QStringLiteral("Ctrl+Shift+E, Insert"));
+    for (const char* name : {"PreviewFiguurButton", "PreviewVrijeLijnButton", "PreviewMetselverbandButton"})
+        QCOMPARE(form_->findChild<QPushButton*>(QString::fromLatin1(name))->toolTip(),
+                 QStringLiteral("Preview (F6)"));
+    QCOMPARE(form_->CloseButton->toolTip(), QStringLiteral("Ctrl+Q"));
+    QCOMPARE(KeysText({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}), QStringLiteral("Enter"));
+    QCOMPARE(KeysText({QKeySequence(Qt::CTRL | Qt::Key_Delete), QKeySequence(Qt::Key_Escape)}),
+             QStringLiteral("Ctrl+Delete, Esc"));
 }
 
 QUILTMARK_TEST_MAIN(TestMainWindow)
