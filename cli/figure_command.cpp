@@ -33,7 +33,8 @@ std::string FigureUsage() {
            "                    repeats with at most " +
            std::to_string(kExactLineLimit) +
            " lines across a tile, else the\n"
-           "                    closest direction that does\n"
+           "                    closest direction that does; a level may also be\n"
+           "                    named: accurate, medium (or middel), low, exact\n"
            "      --name NAME   the pattern's name, in place of the list's or the\n"
            "                    start value (a drawing has none of its own)\n"
            "      --units U     MM or INCH (any case), in place of the list's; for a\n"
@@ -115,7 +116,7 @@ int RunFigure(const std::vector<std::string>& arguments) {
     if (auto text = options.get("accuracy")) {
         const std::optional<int> level = AccuracyFromText(*text);
         if (!level)
-            return UsageError("bad accuracy '" + *text + "' (0, 1, 2, 3 or exact)");
+            return UsageError("bad accuracy '" + *text + "' (0, 1, 2, 3 or accurate, medium, middel, low, exact)");
         accuracy = *level;
     }
 

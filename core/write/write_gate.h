@@ -32,11 +32,12 @@ struct WriteRefusal {
 };
 
 struct PatternToWrite {
-    std::string name;                  // the pattern's name, as the user gave it
-    std::vector<std::string> lines;    // the file's lines, as they would be written
-    PatTarget target = PatTarget::Any;  // the reader they are laid out for
-    std::vector<std::string> refusals;  // what the writer refused, each a message
-    std::vector<std::string> notes;     // the writer's notes, in its order
+    // Each member has an initialiser, so that a writer names only what it has.
+    std::string name{};                   // the pattern's name, as the user gave it
+    std::vector<std::string> lines{};     // the file's lines, as they would be written
+    PatTarget target = PatTarget::Any;    // the reader they are laid out for
+    std::vector<std::string> refusals{};  // what the writer refused, each a message
+    std::vector<std::string> notes{};     // the writer's notes, in its order
 };
 
 struct WriteVerdict {

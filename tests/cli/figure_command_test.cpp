@@ -86,7 +86,7 @@ TEST(FigureCommand, TheAccuracyIsItsNumberOrItsName) {
     }
     const auto bad = RunCli({"figure", "-", "--accuracy", "Exact"}, list);
     EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.err.find("bad accuracy 'Exact' (0, 1, 2, 3 or exact)"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("bad accuracy 'Exact' (0, 1, 2, 3 or accurate, medium, middel, low, exact)"), std::string::npos) << bad.err;
 }
 
 TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
