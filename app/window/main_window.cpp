@@ -348,7 +348,7 @@ void MainWindow::MakeKeyCommands() {
     k.Add(figure, QStringLiteral("CreateHatchKey"), {ctrlE}, QStringLiteral("Ctrl+E"), createHatch, shown(figure),
           [figure] { figure->CreateHatch(); });
     k.Add(lines, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(lines),
-          [lines] { lines->VrijeLijnMaakHatchClick(); });
+          [lines] { lines->CreateHatch(); });
     k.Add(brick, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), QString(), shown(brick),
           [brick] { brick->CreateHatch(); });
 
@@ -358,7 +358,7 @@ void MainWindow::MakeKeyCommands() {
                          "tabs the pattern (as Create Hatch)"),
           shown(figure), [this] { Trigger(SaveListAction); });
     k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(lines),
-          [lines] { lines->VrijeLijnMaakHatchClick(); });
+          [lines] { lines->CreateHatch(); });
     k.Add(brick, QStringLiteral("SaveKey"), {ctrlS}, QString(), QString(), shown(brick),
           [brick] { brick->CreateHatch(); });
 
@@ -398,14 +398,14 @@ void MainWindow::MakeKeyCommands() {
     k.Add(figure, QStringLiteral("AddRowKey"), {insert}, QStringLiteral("Insert"),
           tr("Add a row to the grid that has the focus"), in(figure->CoordinateGrid),
           [this] { Trigger(AddRowAction); });
-    k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), QString(), in(lines->LijnGrid),
-          [lines] { lines->VrijLijnPlusClick(); });
+    k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), QString(), in(lines->Grid()),
+          [lines] { lines->AddRow(); });
     const QKeySequence ctrlDelete(Qt::CTRL | Qt::Key_Delete);
     k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QStringLiteral("Ctrl+Delete"),
           tr("Delete the selected row of the grid that has the focus"), in(figure->CoordinateGrid),
           [this] { Trigger(DeleteRowAction); });
-    k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), QString(), in(lines->LijnGrid),
-          [lines] { lines->VrijLijnMinClick(); });
+    k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), QString(), in(lines->Grid()),
+          [lines] { lines->RemoveRow(); });
     k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)}, QStringLiteral("Delete"),
           tr("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
           in(figure->Canvas), [this] { Trigger(DeleteRowAction); });
@@ -414,8 +414,8 @@ void MainWindow::MakeKeyCommands() {
           tr("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
                          "rows are added as needed"),
           in(figure->CoordinateGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
-    k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), QString(), in(lines->LijnGrid),
-          [lines] { lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text()); });
+    k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), QString(), in(lines->Grid()),
+          [lines] { lines->Paste(QGuiApplication::clipboard()->text()); });
 
     k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)}, QStringLiteral("Home"),
           tr("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
@@ -431,7 +431,7 @@ void MainWindow::MakeKeyCommands() {
     k.Add(figure, QStringLiteral("HelpKey"), {f1}, QStringLiteral("F1"), tr("This help"), shown(figure),
           [this] { Trigger(FigureHelpAction); });
     k.Add(lines, QStringLiteral("HelpKey"), {f1}, QString(), QString(), shown(lines),
-          [lines] { lines->VrijeLijnHelpClick(); });
+          [lines] { lines->ShowHelp(); });
     k.Add(this, QStringLiteral("PreviewKey"), {QKeySequence(Qt::Key_F5)}, QStringLiteral("F5"),
           tr("Preview: a picture of the pattern the tab would write now, and what a drawing program "
                          "will make of it; it follows your edits"),

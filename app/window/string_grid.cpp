@@ -57,8 +57,6 @@ void StringGrid::Tell(const GridChange& change) {
 }
 
 void StringGrid::SetRowCount(int rows) {
-    const bool tell = listener_ && quiet_ == 0;
-    const QList<QStringList> before = tell ? DataRows() : QList<QStringList>();
     const int old = rowCount();
     setRowCount(std::max(rows, 2) - 1);
     for (int r = old; r < rowCount(); ++r)
@@ -66,10 +64,6 @@ void StringGrid::SetRowCount(int rows) {
     if (rowCount() != old) {
         GridChange change;
         change.kind = GridChange::Kind::Rows;
-        if (tell) {
-            change.rowsBefore = before;
-            change.rowsAfter = DataRows();
-        }
         Tell(change);
     }
 }
@@ -88,42 +82,12 @@ void StringGrid::InsertDataRow(int row) {
 void StringGrid::RemoveDataRow(int row) {
     if (row < 1 || row > rowCount() || rowCount() < 2)
         return;
+    removeRow(row - 1);
+    Renumber(row);
     GridChange change;
     change.kind = GridChange::Kind::RemoveRow;
     change.row = row;
-    for (int c = 1; c < columnCount(); ++c)
-        change.removed << Cell(c, row);
-    removeRow(row - 1);
-    Renumber(row);
     Tell(change);
-}
-
-void StringGrid::Apply(const GridChange& change, bool forward) {
-    ++quiet_;
-    switch (change.kind) {
-    case GridChange::Kind::Cell:
-        SetCell(change.column, change.row, forward ? change.after : change.before);
-        break;
-    case GridChange::Kind::InsertRow:
-        if (forward)
-            InsertDataRow(change.row);
-        else
-            RemoveDataRow(change.row);
-        break;
-    case GridChange::Kind::RemoveRow:
-        if (forward) {
-            RemoveDataRow(change.row);
-        } else {
-            InsertDataRow(change.row);
-            for (int c = 1; c < columnCount() && c - 1 < change.removed.size(); ++c)
-                SetCell(c, change.row, change.removed[c - 1]);
-        }
-        break;
-    case GridChange::Kind::Rows:
-        SetDataRows(forward ? change.rowsAfter : change.rowsBefore);
-        break;
-    }
-    --quiet_;
 }
 
 void StringGrid::commitData(QWidget* editor) {
@@ -140,7 +104,6 @@ void StringGrid::commitData(QWidget* editor) {
     change.kind = GridChange::Kind::Cell;
     change.row = index.row() + 1;
     change.column = index.column();
-    change.before = before;
     change.after = after;
     Tell(change);
 }
@@ -197,7 +160,6 @@ void StringGrid::SetCell(int col, int row, const QString& text) {
         change.kind = GridChange::Kind::Cell;
         change.row = row;
         change.column = col;
-        change.before = before;
         change.after = text;
         Tell(change);
     }
@@ -234,8 +196,6 @@ QList<QStringList> StringGrid::DataRows() const {
 }
 
 void StringGrid::SetDataRows(const QList<QStringList>& rows) {
-    const bool tell = listener_ && quiet_ == 0;
-    const QList<QStringList> before = tell ? DataRows() : QList<QStringList>();
     ++quiet_;
     ++batch_;
     const bool updates = updatesEnabled();
@@ -256,10 +216,6 @@ void StringGrid::SetDataRows(const QList<QStringList>& rows) {
     --batch_;
     GridChange change;
     change.kind = GridChange::Kind::Rows;
-    if (tell) {
-        change.rowsBefore = before;
-        change.rowsAfter = DataRows();
-    }
     Tell(change);
 }
 

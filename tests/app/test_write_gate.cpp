@@ -11,6 +11,7 @@
 #include "app/bricks/brick_tab.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
+#include "lines_controls.h"
 #include "app/window/main_window.h"
 #include "app/window/string_grid.h"
 #include "fresh_home.h"
@@ -93,8 +94,8 @@ void TestWriteGate::everyWriterRefusesAlike() {
     } else if (tab == 0) {
         window_->BrickPatternTab->SteenlengteEdit->setText(QStringLiteral("abc"));
     } else {
-        window_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("0"));
-        window_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("abc"));
+        LinesControls(window_->LinesTab).grid->SetCell(1, 1, QStringLiteral("0"));
+        LinesControls(window_->LinesTab).grid->SetCell(5, 1, QStringLiteral("abc"));
     }
     platform_->fileNames.push_back(QDir::temp().filePath(QStringLiteral("never-written.pat")));
     shown->findChild<QPushButton*>(button)->click();
