@@ -254,7 +254,7 @@ void FreeLinesTab::ShowRows(const LinesChange& change) {
     const std::vector<FreeLineRow>& rows = document_.Rows();
     const int count = document_.RowCount();
     int shown = grid_->RowCount() - 1;
-    if ((change.at == 1 && change.removed >= shown) || std::abs(count - shown) > 16) {
+    if ((change.at == 1 && change.removed >= shown && count != shown) || std::abs(count - shown) > 16) {
         // Every row at once, so that a file of many families shows in one go.
         QList<QStringList> all;
         all.reserve(count);

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "core/grid/pasted_block.h"
+
 namespace quiltmark {
 
 StringGrid::StringGrid(int colCount, QWidget* parent) : QTableWidget(1, colCount, parent) {
@@ -109,23 +111,18 @@ void StringGrid::commitData(QWidget* editor) {
 }
 
 bool StringGrid::PasteBlock(const QString& text) {
-    QString block = text;
-    block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    block.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (block.endsWith(QLatin1Char('\n')))
-        block.chop(1);
-    if (block.isEmpty())
+    const std::vector<std::vector<std::string>> lines = PastedBlockRows(text.toStdString());
+    if (lines.empty())
         return false;
-    const QStringList lines = block.split(QLatin1Char('\n'));
     const int firstRow = std::max(Row(), 1);
     const int firstColumn = std::max(Col(), 1);
-    for (int i = 0; i < lines.size(); ++i) {
-        const int row = firstRow + i;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
         if (row >= RowCount())
             InsertDataRow(RowCount());
-        const QStringList cells = lines[i].split(QLatin1Char('\t'));
-        for (int j = 0; j < cells.size() && firstColumn + j < columnCount(); ++j)
-            SetCell(firstColumn + j, row, cells[j]);
+        const std::vector<std::string>& cells = lines[i];
+        for (std::size_t j = 0; j < cells.size() && firstColumn + static_cast<int>(j) < columnCount(); ++j)
+            SetCell(firstColumn + static_cast<int>(j), row, QString::fromStdString(cells[j]));
     }
     return true;
 }
