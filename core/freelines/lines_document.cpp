@@ -37,8 +37,13 @@ void LinesDocument::Change(int at, int count, const std::vector<FreeLineRow>& ro
     change.select = select;
     if (count > 0 || !rows.empty()) {
         auto first = state_.rows.begin() + (at - 1);
-        first = state_.rows.erase(first, first + count);
-        state_.rows.insert(first, rows.begin(), rows.end());
+        if (count == static_cast<int>(rows.size())) {
+            // An edited row: no row below moves.
+            std::copy(rows.begin(), rows.end(), first);
+        } else {
+            first = state_.rows.erase(first, first + count);
+            state_.rows.insert(first, rows.begin(), rows.end());
+        }
         change.rows = true;
         change.at = at;
         change.removed = count;
