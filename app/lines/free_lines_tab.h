@@ -1,7 +1,8 @@
 #pragma once
 
-// The "Free linespattern" tab: the grid of line families (LijnGrid), its row
-// commands, the header fields and the writer.
+// The "Free linespattern" tab: a view of a lines document (the grid of line
+// families, the name, units and type), its row commands and the writer.
+// Every edit is a command on the tab's undo stack.
 
 #include <QWidget>
 
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/freelines/free_line_file.h"
+#include "core/freelines/lines_document.h"
 #include "core/write/write_gate.h"
 
 class QAction;
@@ -18,11 +19,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QUndoStack;
 
 namespace quiltmark {
 
+struct GridChange;
 class StringGrid;
-class GridHistory;
 class TabContext;
 
 class FreeLinesTab : public QWidget, public PatternSource {
@@ -32,48 +34,36 @@ public:
     // the grid; the tab's open button runs it.
     FreeLinesTab(const TabContext& context, QAction* openHatchAction);
 
-    QToolButton* VrijLijnPlus;
-    QToolButton* VrijLijnMin;
-    QToolButton* VrijeLijnHelp;
-    QToolButton* VrijeLijnOpenHatch;
-    // Columns: 0 "Nr.", 1 "Angle", 2 "X start", 3 "Y start", 4 "X shift",
-    // 5 "Y shift", 6 "Pen Down", 7 "Pen Up"; data rows 1..n (see StringGrid).
-    StringGrid* LijnGrid;
-    QComboBox* VrijeLijnType;
-    QComboBox* VrijeLijnUnits;
-    QLabel* LabelNameHatchLine;
-    QLineEdit* NaamVrijeLijnArcering;
-    QPushButton* VrijeLijnMaakHatch;
-    // Opens the preview of the pattern (F5).
-    QPushButton* PreviewButton;
-    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
+    void SetTexts();
+
+    // The grid of line families. Columns: 0 "Nr.", 1 "Angle", 2 "X start",
+    // 3 "Y start", 4 "X shift", 5 "Y shift", 6 "Pen Down", 7 "Pen Up"; data
+    // rows 1..n (see StringGrid).
+    StringGrid* Grid() const { return grid_; }
+
+    void AddRow();
+    void RemoveRow();
+    void CreateHatch();
+    void ShowHelp();
     // "Library...": a pattern chosen from a library is loaded.
-    QPushButton* VrijeLijnLibrary;
+    void ChooseFromLibrary();
     // "Save into library...": the pattern Create Hatch would write.
-    QPushButton* VrijeLijnSaveIntoLibrary;
+    void SaveIntoLibrary();
     // "Transform…": scale, turn, mirror or convert the units of the
     // pattern; "Tidy": the fewest families that draw the same points. Each
     // is one step to undo.
-    QPushButton* TransformButton;
-    QPushButton* TidyButton;
-
-    void SetTexts();
-
-    void VrijLijnPlusClick();
-    void VrijLijnMinClick();
-    void VrijeLijnMaakHatchClick();
-    void VrijeLijnHelpClick();
-    void VrijeLijnLibraryClick();
-    void VrijeLijnSaveIntoLibraryClick();
-    void TransformClick();
-    void TidyClick();
+    void Transform();
+    void Tidy();
+    // Pastes a block copied from a spreadsheet from the current cell on.
+    void Paste(const QString& block);
 
     // Loads a pattern chosen from a library (a file of its own), as loading
     // a file does, as one step to undo.
     void LoadLibraryPattern(const std::string& bytes);
 
     // Loads the first pattern of a file's bytes into the grid and the three
-    // fields; shows the second-pattern warning when the file holds more.
+    // fields, as one step to undo; shows the second-pattern warning when the
+    // file holds more.
     void LoadPattern(const std::string& bytes);
 
     // Reads the file whole and loads it; a file that cannot be read (or any
@@ -81,17 +71,17 @@ public:
     // grid and the fields as they were. True when the file was loaded.
     bool LoadPatternFile(const QString& path);
 
-    // Undo and redo of the grid's edits (and of loading a file).
+    // The tab's document: the grid and the fields show it.
+    const LinesDocument& Document() const { return document_; }
+    // Replaces the document (a restored session): no step to undo.
+    void RestoreState(const LinesState& state);
+    QUndoStack& UndoStack() { return *undoStack_; }
     void Undo();
     void Redo();
-    GridHistory& History() { return *history_; }
 
     // True when a "," typed into `receiver` enters a "." (the grid and its
     // cell editor).
     bool TakesCommaRule(const QWidget* receiver) const;
-
-    // The data rows' cells, columns 1 to 7, as file texts.
-    std::vector<FreeLineRow> Rows() const;
 
     // The lines Create Hatch would write now.
     std::vector<std::string> PatternLines(PatTarget target = PatTarget::Any) const;
@@ -103,18 +93,47 @@ signals:
     void patternChanged();
 
 private:
+    void MakeControls(QAction* openHatchAction);
     // False, after showing which cells, when a cell does not read as a number.
     bool CellsRead();
     // What the write gate is asked about `lines` laid out for `target`.
     PatternToWrite ToWrite(const std::vector<std::string>& lines, PatTarget target) const;
-    // Loads the pattern's changed bytes as one step to undo.
-    void LoadChanged(const std::string& bytes);
+    // Loads a pattern file's bytes as the one step `text` (opened, chosen,
+    // transformed or tidied).
+    void LoadAsStep(const std::string& bytes, const char* text);
+
+    void Push(LinesCommand command);
+    // A change the grid made (the user typed into a cell, or the program
+    // set cells) becomes a command.
+    void GridEdited(const GridChange& change);
+    void HeaderEdited(LinesField field, const QString& text);
+    // Shows a change of the document in the grid and the fields.
+    void ShowChange(const LinesChange& change);
+    void ShowRows(const LinesChange& change);
+    void ShowHeader();
 
     const TabContext& context_;
-    GridHistory* history_ = nullptr;
-    // The name as the file loaded last wrote it: written back so while the
-    // name field shows it unchanged.
-    std::string loadedName_;
+    LinesDocument document_;
+    QUndoStack* undoStack_ = nullptr;
+    bool showing_ = false;  // the grid and fields are being set from the document
+
+    QToolButton* addRowButton_ = nullptr;
+    QToolButton* removeRowButton_ = nullptr;
+    QToolButton* helpButton_ = nullptr;
+    QToolButton* openButton_ = nullptr;
+    StringGrid* grid_ = nullptr;
+    QComboBox* typeBox_ = nullptr;
+    QComboBox* unitsBox_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QPushButton* createHatchButton_ = nullptr;
+    // Opens the preview of the pattern (F5).
+    QPushButton* previewButton_ = nullptr;
+    QComboBox* writeForBox_ = nullptr;  // "Write for": any reader or AutoCAD, remembered
+    QPushButton* libraryButton_ = nullptr;
+    QPushButton* saveIntoLibraryButton_ = nullptr;
+    QPushButton* transformButton_ = nullptr;
+    QPushButton* tidyButton_ = nullptr;
 };
 
 }  // namespace quiltmark

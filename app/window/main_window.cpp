@@ -348,7 +348,7 @@ void MainWindow::MakeKeyCommands() {
     k.Add(figure, QStringLiteral("CreateHatchKey"), {ctrlE}, createHatch, shown(figure),
           [figure] { figure->CreateHatch(); });
     k.Add(lines, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), shown(lines),
-          [lines] { lines->VrijeLijnMaakHatchClick(); });
+          [lines] { lines->CreateHatch(); });
     k.Add(brick, QStringLiteral("CreateHatchKey"), {ctrlE}, QString(), shown(brick),
           [brick] { brick->CreateHatch(); });
 
@@ -358,7 +358,7 @@ void MainWindow::MakeKeyCommands() {
                          "tabs the pattern (as Create Hatch)"),
           shown(figure), [this] { Trigger(SaveListAction); });
     k.Add(lines, QStringLiteral("SaveKey"), {ctrlS}, QString(), shown(lines),
-          [lines] { lines->VrijeLijnMaakHatchClick(); });
+          [lines] { lines->CreateHatch(); });
     k.Add(brick, QStringLiteral("SaveKey"), {ctrlS}, QString(), shown(brick),
           [brick] { brick->CreateHatch(); });
 
@@ -398,14 +398,14 @@ void MainWindow::MakeKeyCommands() {
     k.Add(figure, QStringLiteral("AddRowKey"), {insert},
           tr("Add a row to the grid that has the focus"), in(figure->CoordinateGrid),
           [this] { Trigger(AddRowAction); });
-    k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), in(lines->LijnGrid),
-          [lines] { lines->VrijLijnPlusClick(); });
+    k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), in(lines->Grid()),
+          [lines] { lines->AddRow(); });
     const QKeySequence ctrlDelete(Qt::CTRL | Qt::Key_Delete);
     k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete},
           tr("Delete the selected row of the grid that has the focus"), in(figure->CoordinateGrid),
           [this] { Trigger(DeleteRowAction); });
-    k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), in(lines->LijnGrid),
-          [lines] { lines->VrijLijnMinClick(); });
+    k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), in(lines->Grid()),
+          [lines] { lines->RemoveRow(); });
     k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)},
           tr("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
           in(figure->Canvas), [this] { Trigger(DeleteRowAction); });
@@ -414,8 +414,8 @@ void MainWindow::MakeKeyCommands() {
           tr("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
                          "rows are added as needed"),
           in(figure->CoordinateGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
-    k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), in(lines->LijnGrid),
-          [lines] { lines->LijnGrid->PasteBlock(QGuiApplication::clipboard()->text()); });
+    k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), in(lines->Grid()),
+          [lines] { lines->Paste(QGuiApplication::clipboard()->text()); });
 
     k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)},
           tr("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
@@ -433,7 +433,7 @@ void MainWindow::MakeKeyCommands() {
     k.Add(figure, QStringLiteral("HelpKey"), {f1}, tr("This help"), shown(figure),
           [this] { Trigger(FigureHelpAction); });
     k.Add(lines, QStringLiteral("HelpKey"), {f1}, QString(), shown(lines),
-          [lines] { lines->VrijeLijnHelpClick(); });
+          [lines] { lines->ShowHelp(); });
     k.Add(this, QStringLiteral("PreviewKey"), {QKeySequence(Qt::Key_F5)},
           tr("Preview: a picture of the pattern the tab would write now, and what a drawing program "
                          "will make of it; it follows your edits"),

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "core/grid/pasted_block.h"
+
 namespace quiltmark {
 
 StringGrid::StringGrid(int colCount, QWidget* parent) : QTableWidget(1, colCount, parent) {
@@ -59,8 +61,6 @@ void StringGrid::Tell(const GridChange& change) {
 }
 
 void StringGrid::SetRowCount(int rows) {
-    const bool tell = listener_ && quiet_ == 0;
-    const QList<QStringList> before = tell ? DataRows() : QList<QStringList>();
     const int old = rowCount();
     setRowCount(std::max(rows, 2) - 1);
     for (int r = old; r < rowCount(); ++r)
@@ -68,10 +68,6 @@ void StringGrid::SetRowCount(int rows) {
     if (rowCount() != old) {
         GridChange change;
         change.kind = GridChange::Kind::Rows;
-        if (tell) {
-            change.rowsBefore = before;
-            change.rowsAfter = DataRows();
-        }
         Tell(change);
     }
 }
@@ -90,42 +86,12 @@ void StringGrid::InsertDataRow(int row) {
 void StringGrid::RemoveDataRow(int row) {
     if (row < 1 || row > rowCount() || rowCount() < 2)
         return;
+    removeRow(row - 1);
+    Renumber(row);
     GridChange change;
     change.kind = GridChange::Kind::RemoveRow;
     change.row = row;
-    for (int c = 1; c < columnCount(); ++c)
-        change.removed << Cell(c, row);
-    removeRow(row - 1);
-    Renumber(row);
     Tell(change);
-}
-
-void StringGrid::Apply(const GridChange& change, bool forward) {
-    ++quiet_;
-    switch (change.kind) {
-    case GridChange::Kind::Cell:
-        SetCell(change.column, change.row, forward ? change.after : change.before);
-        break;
-    case GridChange::Kind::InsertRow:
-        if (forward)
-            InsertDataRow(change.row);
-        else
-            RemoveDataRow(change.row);
-        break;
-    case GridChange::Kind::RemoveRow:
-        if (forward) {
-            RemoveDataRow(change.row);
-        } else {
-            InsertDataRow(change.row);
-            for (int c = 1; c < columnCount() && c - 1 < change.removed.size(); ++c)
-                SetCell(c, change.row, change.removed[c - 1]);
-        }
-        break;
-    case GridChange::Kind::Rows:
-        SetDataRows(forward ? change.rowsAfter : change.rowsBefore);
-        break;
-    }
-    --quiet_;
 }
 
 void StringGrid::commitData(QWidget* editor) {
@@ -142,29 +108,23 @@ void StringGrid::commitData(QWidget* editor) {
     change.kind = GridChange::Kind::Cell;
     change.row = index.row() + 1;
     change.column = index.column();
-    change.before = before;
     change.after = after;
     Tell(change);
 }
 
 bool StringGrid::PasteBlock(const QString& text) {
-    QString block = text;
-    block.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    block.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (block.endsWith(QLatin1Char('\n')))
-        block.chop(1);
-    if (block.isEmpty())
+    const std::vector<std::vector<std::string>> lines = PastedBlockRows(text.toStdString());
+    if (lines.empty())
         return false;
-    const QStringList lines = block.split(QLatin1Char('\n'));
     const int firstRow = std::max(Row(), 1);
     const int firstColumn = std::max(Col(), 1);
-    for (int i = 0; i < lines.size(); ++i) {
-        const int row = firstRow + i;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
         if (row >= RowCount())
             InsertDataRow(RowCount());
-        const QStringList cells = lines[i].split(QLatin1Char('\t'));
-        for (int j = 0; j < cells.size() && firstColumn + j < columnCount(); ++j)
-            SetCell(firstColumn + j, row, cells[j]);
+        const std::vector<std::string>& cells = lines[i];
+        for (std::size_t j = 0; j < cells.size() && firstColumn + static_cast<int>(j) < columnCount(); ++j)
+            SetCell(firstColumn + static_cast<int>(j), row, QString::fromStdString(cells[j]));
     }
     return true;
 }
@@ -199,7 +159,6 @@ void StringGrid::SetCell(int col, int row, const QString& text) {
         change.kind = GridChange::Kind::Cell;
         change.row = row;
         change.column = col;
-        change.before = before;
         change.after = text;
         Tell(change);
     }
@@ -236,8 +195,6 @@ QList<QStringList> StringGrid::DataRows() const {
 }
 
 void StringGrid::SetDataRows(const QList<QStringList>& rows) {
-    const bool tell = listener_ && quiet_ == 0;
-    const QList<QStringList> before = tell ? DataRows() : QList<QStringList>();
     ++quiet_;
     ++batch_;
     const bool updates = updatesEnabled();
@@ -258,10 +215,6 @@ void StringGrid::SetDataRows(const QList<QStringList>& rows) {
     --batch_;
     GridChange change;
     change.kind = GridChange::Kind::Rows;
-    if (tell) {
-        change.rowsBefore = before;
-        change.rowsAfter = DataRows();
-    }
     Tell(change);
 }
 

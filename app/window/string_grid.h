@@ -54,13 +54,10 @@ public:
     void SetDataRows(const QList<QStringList>& rows);
 
     // Every change of the data rows, by the program or by the user typing
-    // into a cell, is told to the listener (undo keeps them).
+    // into a cell, is told to the listener (the tab makes it a command).
     void SetChangeListener(std::function<void(const GridChange&)> listener) {
         listener_ = std::move(listener);
     }
-    // Makes a change again (forward) or takes it back; the listener is not
-    // told, but gridChanged is emitted.
-    void Apply(const GridChange& change, bool forward);
 
     // Pastes a block of cells copied from a spreadsheet (rows of
     // tab-separated texts) from the current cell on, adding rows as needed.
@@ -79,10 +76,9 @@ signals:
     // Enter or Return was pressed in the grid; an open cell editor has
     // committed its text first.
     void enterPressed();
-    // The data rows changed: any change the listener is told of, and the
-    // changes undo and redo make. Setting all rows at once is one signal. A
-    // change made while the grid's signals are blocked is signalled once
-    // control returns to the event loop.
+    // The data rows changed: any change the listener is told of. Setting all
+    // rows at once is one signal. A change made while the grid's signals are
+    // blocked is signalled once control returns to the event loop.
     void gridChanged();
 
 protected:

@@ -1,16 +1,12 @@
 #include "app/window/tab_sessions.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTabWidget>
 
 #include "app/bricks/brick_tab.h"
-#include "app/window/control_factory.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
-#include "app/lines/grid_history.h"
 #include "app/window/main_window.h"
-#include "app/window/string_grid.h"
 #include "app/window/tab_documents.h"
 #include "core/bricks/bonds.h"
 
@@ -19,11 +15,6 @@ namespace {
 
 std::string Text(const QString& text) { return text.toStdString(); }
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-void StartHistoryAfresh(GridHistory& history) {
-    history.Flush();
-    history.Stack().clear();
-}
 
 QWidget* PageOf(MainWindow& form, SessionTab tab) {
     switch (tab) {
@@ -52,11 +43,12 @@ BrickSession CaptureBrick(const BrickTab& tab) {
 }
 
 LinesSession CaptureLines(const FreeLinesTab& tab) {
+    const LinesState& state = tab.Document().State();
     LinesSession lines;
-    lines.units = Text(tab.VrijeLijnUnits->currentText());
-    lines.name = Text(tab.NaamVrijeLijnArcering->text());
-    lines.type = Text(tab.VrijeLijnType->currentText());
-    lines.rows = tab.Rows();
+    lines.units = state.header.units;
+    lines.name = state.header.name;
+    lines.type = state.header.type;
+    lines.rows = state.rows;
     return lines;
 }
 
@@ -85,20 +77,15 @@ void RestoreBrick(BrickTab& tab, const BrickSession& brick) {
 }
 
 void RestoreLines(FreeLinesTab& tab, const LinesSession& lines) {
-    QList<QStringList> rows;
-    for (const FreeLineRow& row : lines.rows) {
-        QStringList cells;
-        for (const std::string& cell : row)
-            cells << Text(cell);
-        rows << cells;
-    }
-    tab.LijnGrid->SetDataRows(rows);
-    tab.LijnGrid->SetRow(1);
-    tab.NaamVrijeLijnArcering->setText(Text(lines.name));
-    tab.NaamVrijeLijnArcering->setCursorPosition(0);
-    SelectItemByText(*tab.VrijeLijnUnits, Text(lines.units));
-    SelectItemByText(*tab.VrijeLijnType, Text(lines.type));
-    StartHistoryAfresh(tab.History());
+    LinesState state = tab.Document().State();
+    state.rows = lines.rows;
+    state.header.name = lines.name;
+    // A value the journal left empty selects nothing: the one shown stays.
+    if (!lines.units.empty())
+        state.header.units = lines.units;
+    if (!lines.type.empty())
+        state.header.type = lines.type;
+    tab.RestoreState(state);
 }
 
 void RestoreFigure(FreeFigureTab& tab, const FigureSession& figure) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// What each tab holds, gathered from its controls and put back into them:
-// the window's side of the journal (core/session/session_journal.h) and of
+// What each tab holds, read from its document and put back into it: the
+// window's side of the journal (core/session/session_journal.h) and of
 // the modified mark in the title.
 
 #include "core/session/session_journal.h"

@@ -4,6 +4,7 @@
 
 #include "core/figure/tile_clip.h"
 #include "core/grid/grid_rows.h"
+#include "core/grid/pasted_block.h"
 #include "core/numbers.h"
 #include "core/text/text_lines.h"
 
@@ -27,18 +28,6 @@ bool SettleRow(const FigureDocument& document, FigureRow& row) {
 
 FigureCommand::Tile TileOf(const FigureDocument& document) {
     return {document.TileWidth(), document.TileHeight()};
-}
-
-std::vector<std::string> SplitOn(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        parts.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
 }
 
 }  // namespace
@@ -117,13 +106,8 @@ FigureCommand PasteBlockCommand(const FigureDocument& document, int row, int col
     FigureCommand command;
     command.text = "Paste";
     command.selectBefore = command.selectAfter = document.SelectedRow();
-    // One row a line, the lines ended as every text file's are (CR, LF or
-    // CR LF); a block of one empty line pastes nothing.
-    std::vector<std::string> lines;
-    LineReader reader(block);
-    for (std::string_view line; reader.Next(line);)
-        lines.emplace_back(line);
-    if (lines.empty() || (lines.size() == 1 && lines.front().empty()))
+    const std::vector<std::vector<std::string>> lines = PastedBlockRows(block);
+    if (lines.empty())
         return command;
     row = std::clamp(row, 1, document.RowCount());
     column = std::clamp(column, 1, 4);
@@ -133,7 +117,7 @@ FigureCommand PasteBlockCommand(const FigureDocument& document, int row, int col
     after.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         FigureRow& cells = after[static_cast<std::size_t>(i)];
-        const std::vector<std::string> items = SplitOn(lines[static_cast<std::size_t>(i)], '\t');
+        const std::vector<std::string>& items = lines[static_cast<std::size_t>(i)];
         for (std::size_t j = 0; j < items.size() && column + static_cast<int>(j) <= 4; ++j)
             cells[static_cast<std::size_t>(column - 1) + j] = CommittedCellText(items[j]);
         SettleRow(document, cells);

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@
 #include "app/figure/figure_canvas.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
-#include "app/lines/grid_history.h"
+#include "lines_controls.h"
 #include "app/window/main_window.h"
 #include "app/figure/figure_size_dialog.h"
 #include "app/window/string_grid.h"
@@ -136,9 +137,9 @@ Snapshot TestEditingHabits::FigureState() const {
 }
 
 Snapshot TestEditingHabits::LinesState() const {
-    return Snapshot{lines_->LijnGrid->DataRows(),
-                    {lines_->NaamVrijeLijnArcering->text(), lines_->VrijeLijnUnits->currentText(),
-                     lines_->VrijeLijnType->currentText()},
+    return Snapshot{LinesControls(lines_).grid->DataRows(),
+                    {LinesControls(lines_).nameEdit->text(), LinesControls(lines_).unitsBox->currentText(),
+                     LinesControls(lines_).typeBox->currentText()},
                     0, 0, QImage()};
 }
 
@@ -239,21 +240,21 @@ void TestEditingHabits::undoWhileDrawingCancelsTheSegmentFirst() {
 void TestEditingHabits::lineEditsUndoAndRedo_data() {
     QTest::addColumn<std::function<void()>>("edit");
     QTest::newRow("typing a cell") << std::function<void()>([this] {
-        Type(lines_->LijnGrid, 3, 2, QStringLiteral("7.5"));
+        Type(LinesControls(lines_).grid, 3, 2, QStringLiteral("7.5"));
     });
     QTest::newRow("adding a row") << std::function<void()>([this] {
-        lines_->LijnGrid->SetSelectedCell(1, 1);
-        lines_->VrijLijnPlus->click();
+        LinesControls(lines_).grid->SetSelectedCell(1, 1);
+        LinesControls(lines_).addRowButton->click();
     });
     QTest::newRow("deleting a row") << std::function<void()>([this] {
-        lines_->LijnGrid->SetSelectedCell(1, 1);
-        lines_->VrijLijnMin->click();
+        LinesControls(lines_).grid->SetSelectedCell(1, 1);
+        LinesControls(lines_).removeRowButton->click();
     });
     QTest::newRow("pasting a block") << std::function<void()>([this] {
-        lines_->LijnGrid->SetSelectedCell(2, 2);
+        LinesControls(lines_).grid->SetSelectedCell(2, 2);
         QApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4\n5\t6\n"));
-        lines_->LijnGrid->setFocus();
-        QTest::keyClick(lines_->LijnGrid, Qt::Key_V, Qt::ControlModifier);
+        LinesControls(lines_).grid->setFocus();
+        QTest::keyClick(LinesControls(lines_).grid, Qt::Key_V, Qt::ControlModifier);
     });
     QTest::newRow("loading a file") << std::function<void()>([this] {
         platform_->fileNames.push_back(FixturePath("library.pat"));
@@ -264,8 +265,8 @@ void TestEditingHabits::lineEditsUndoAndRedo_data() {
 void TestEditingHabits::lineEditsUndoAndRedo() {
     QFETCH(std::function<void()>, edit);
     form_->Tabs->setCurrentWidget(lines_);
-    StringGrid* grid = lines_->LijnGrid;
-    lines_->VrijLijnPlus->click();
+    StringGrid* grid = LinesControls(lines_).grid;
+    LinesControls(lines_).addRowButton->click();
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 7; ++c)
             grid->SetCell(c, r, QStringLiteral("%1.%2").arg(r).arg(c));
@@ -350,7 +351,7 @@ void TestEditingHabits::shortcutsReachTheirCommands() {
 
 void TestEditingHabits::insertAndCtrlDeleteWorkInTheFocusedGrid() {
     form_->Tabs->setCurrentWidget(lines_);
-    StringGrid* grid = lines_->LijnGrid;
+    StringGrid* grid = LinesControls(lines_).grid;
     grid->SetSelectedCell(1, 1);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Insert);
@@ -426,7 +427,7 @@ void TestEditingHabits::helpPagesListTheKeyCommands() {
     // Both help pages show the list as it is.
     form_->FigureHelpAction->trigger();
     form_->Tabs->setCurrentWidget(lines_);
-    lines_->VrijeLijnHelpClick();
+    lines_->ShowHelp();
     QCOMPARE(platform_->openedUrls.size(), std::size_t{2});
     for (const QUrl& page : platform_->openedUrls)
         QVERIFY2(QString::fromUtf8(Contents(page.toLocalFile())).contains(rows), qPrintable(page.fileName()));

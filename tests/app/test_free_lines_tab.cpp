@@ -1,7 +1,9 @@
 // The free-line tab: the grid's row commands, the writer through the save
 // flow, loading the first pattern of a file, and the help page.
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QApplication>
 #include <QSignalSpy>
 #include <QDir>
 #include <QFile>
@@ -10,17 +12,20 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "app/window/error_list_dialog.h"
 #include "app/lines/free_lines_tab.h"
-#include "app/lines/grid_history.h"
+#include "lines_controls.h"
 #include "app/window/main_window.h"
 #include "app/window/string_grid.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -28,7 +33,7 @@ using quiltmark::testing::BoxKind;
 using quiltmark::testing::ScriptedPlatform;
 using namespace quiltmark::testing;
 
-class TestFreeLinesTab : public QObject {
+class TestFreeLinesTab : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -62,8 +67,11 @@ private slots:
 
     void transformAndTidyAreStepsToUndo();
     void transformRefusesAScaleOfZero();
+    void everyEditIsOneStepToUndoAndRedo();
 
 private:
+    // The grid's rows, their numbers and the three header fields, as shown.
+    QStringList Shown() const;
     // The data rows, each as its seven cells joined by ",".
     QStringList Rows() const;
     // Fills the grid with one row per text, each text going into "Angle".
@@ -72,26 +80,20 @@ private:
     QStringList Numbers() const;
     QString NewFolder();
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     FreeLinesTab* tab_ = nullptr;
     StringGrid* grid_ = nullptr;
     int folders_ = 0;
 };
 
 void TestFreeLinesTab::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     tab_ = form_->LinesTab;
-    grid_ = tab_->LijnGrid;
+    grid_ = LinesControls(tab_).grid;
     form_->Tabs->setCurrentWidget(tab_);
 }
 
 void TestFreeLinesTab::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
 }
 
 void TestFreeLinesTab::FillAngles(const QStringList& angles) {
@@ -124,6 +126,13 @@ QStringList TestFreeLinesTab::Rows() const {
         rows << cells.join(QLatin1Char(','));
     }
     return rows;
+}
+
+QStringList TestFreeLinesTab::Shown() const {
+    const LinesControls controls(tab_);
+    return QStringList{Rows().join(QLatin1Char('|')), Numbers().join(QLatin1Char(' ')),
+                       controls.nameEdit->text(), controls.unitsBox->currentText(),
+                       controls.typeBox->currentText()};
 }
 
 QStringList TestFreeLinesTab::Numbers() const {
@@ -160,7 +169,7 @@ void TestFreeLinesTab::addRow() {
     QFETCH(int, currentAfter);
     FillAngles(before);
     grid_->SetRow(current);
-    tab_->VrijLijnPlus->click();
+    LinesControls(tab_).addRowButton->click();
     QCOMPARE(Angles(), after);
     QCOMPARE(grid_->Row(), currentAfter);
     QStringList numbers;
@@ -187,7 +196,7 @@ void TestFreeLinesTab::removeRow() {
     QFETCH(int, currentAfter);
     FillAngles(before);
     grid_->SetRow(current);
-    tab_->VrijLijnMin->click();
+    LinesControls(tab_).removeRowButton->click();
     QCOMPARE(Angles(), after);
     QCOMPARE(grid_->Row(), currentAfter);
     QCOMPARE(Numbers().size(), after.size());
@@ -201,7 +210,7 @@ void TestFreeLinesTab::clickingARowNumberSelectsThatRow() {
     QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, number.center());
     QCOMPARE(grid_->Row(), 3);
     QCOMPARE(grid_->Col(), 1);
-    tab_->VrijLijnMin->click();
+    LinesControls(tab_).removeRowButton->click();
     QCOMPARE(Angles(), QStringList({"A1", "A2"}));
 }
 
@@ -213,12 +222,12 @@ void TestFreeLinesTab::writesTheJoinedRows() {
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 7; ++c)
             grid_->SetCell(c, r, rows[r - 1][c - 1]);
-    tab_->VrijeLijnUnits->setCurrentText(QStringLiteral("INCH"));
-    tab_->VrijeLijnType->setCurrentText(QStringLiteral("DRAFTING"));
-    tab_->NaamVrijeLijnArcering->setText(QStringLiteral(" Tegels één "));
+    LinesControls(tab_).unitsBox->setCurrentText(QStringLiteral("INCH"));
+    LinesControls(tab_).typeBox->setCurrentText(QStringLiteral("DRAFTING"));
+    LinesControls(tab_).nameEdit->setText(QStringLiteral(" Tegels één "));
     const QString path = QDir(NewFolder()).filePath(QStringLiteral("tiles"));
     platform_->fileNames.push_back(path);
-    tab_->VrijeLijnMaakHatch->click();
+    LinesControls(tab_).createHatchButton->click();
 
     QVERIFY(platform_->boxes.empty());
     QCOMPARE(Contents(path + QStringLiteral(".pat")),
@@ -236,7 +245,7 @@ void TestFreeLinesTab::warnsOfWhatItsReaderDrawsWrongBeforeWriting() {
     const QStringList row = {"0", "0", "0", "1000", "0.01", "1", "-1"};
     for (int c = 1; c <= 7; ++c)
         grid_->SetCell(c, 1, row[c - 1]);
-    tab_->WriteForBox->setCurrentIndex(0);
+    LinesControls(tab_).writeForBox->setCurrentIndex(0);
     QStringList listed;
     bool saveAskedYet = true;
     platform_->modalRuns.push_back([&](QDialog& dialog) {
@@ -246,7 +255,7 @@ void TestFreeLinesTab::warnsOfWhatItsReaderDrawsWrongBeforeWriting() {
     });
     const QString path = QDir(NewFolder()).filePath(QStringLiteral("deep.pat"));
     platform_->fileNames.push_back(path);
-    tab_->VrijeLijnMaakHatch->click();
+    LinesControls(tab_).createHatchButton->click();
 
     QCOMPARE(platform_->modals.size(), std::size_t{1});
     QCOMPARE(platform_->modals[0].objectName, QStringLiteral("ErrorForm"));
@@ -264,12 +273,12 @@ void TestFreeLinesTab::writesForFreeCadInTheFormFreeCadDrawsRight() {
     const QStringList row = {"210", "0", "0", "0", "7", "6", "-4"};
     for (int c = 1; c <= 7; ++c)
         grid_->SetCell(c, 1, row[c - 1]);
-    tab_->WriteForBox->setCurrentIndex(2);
-    QCOMPARE(tab_->WriteForBox->currentText(), QStringLiteral("FreeCAD"));
+    LinesControls(tab_).writeForBox->setCurrentIndex(2);
+    QCOMPARE(LinesControls(tab_).writeForBox->currentText(), QStringLiteral("FreeCAD"));
     const QString path = QDir(NewFolder()).filePath(QStringLiteral("turned.pat"));
     platform_->fileNames.push_back(path);
-    tab_->VrijeLijnMaakHatch->click();
-    tab_->WriteForBox->setCurrentIndex(0);
+    LinesControls(tab_).createHatchButton->click();
+    LinesControls(tab_).writeForBox->setCurrentIndex(0);
 
     QVERIFY(platform_->modals.empty());
     QVERIFY2(Contents(path).contains("\r\n30,0,0,0,7,-4,6\r\n"), Contents(path).constData());
@@ -282,7 +291,7 @@ void TestFreeLinesTab::refusesCellsThatAreNoNumbers() {
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 7; ++c)
             grid_->SetCell(c, r, rows[r - 1][c - 1]);
-    QTest::mouseClick(tab_->VrijeLijnMaakHatch, Qt::LeftButton);
+    QTest::mouseClick(LinesControls(tab_).createHatchButton, Qt::LeftButton);
     QVERIFY(platform_->fileDialogs.empty());  // nothing is written
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
@@ -297,7 +306,7 @@ void TestFreeLinesTab::existingFileAsksTheFreeLineQuestion() {
     platform_->fileNames.push_back(path);
     platform_->okCancelAnswers.push_back(true);
     platform_->removalAnswers.push_back(false);
-    tab_->VrijeLijnMaakHatch->click();
+    LinesControls(tab_).createHatchButton->click();
     QCOMPARE(platform_->boxes.size(), std::size_t(2));
     QCOMPARE(platform_->boxes[0].text, QStringLiteral("Hachfile exist. Delete thid one?"));
     QCOMPARE(platform_->boxes[0].mode, 2);
@@ -311,25 +320,25 @@ void TestFreeLinesTab::existingFileAsksTheFreeLineQuestion() {
 // other value is kept, shown as an extra item while the box holds it, and
 // written again unchanged.
 void TestFreeLinesTab::typedUnitsAndTypeKeepTheirCase() {
-    tab_->VrijeLijnUnits->setFocus();
-    QTest::keyClicks(tab_->VrijeLijnUnits, QStringLiteral("cm"));
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    LinesControls(tab_).unitsBox->setFocus();
+    QTest::keyClicks(LinesControls(tab_).unitsBox, QStringLiteral("cm"));
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("INCH"));
     const QString folder = NewFolder();
     const QString source = QDir(folder).filePath(QStringLiteral("cm.pat"));
     Put(source, ";%UNITS=cm\r\n*A\r\n;%TYPE=drafting\r\n0, 0, 0, 0, 10\r\n");
     tab_->LoadPatternFile(source);
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("cm"));
-    QCOMPARE(tab_->VrijeLijnUnits->count(), 3);
-    QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("DRAFTING"));
-    QCOMPARE(tab_->VrijeLijnType->count(), 2);
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("cm"));
+    QCOMPARE(LinesControls(tab_).unitsBox->count(), 3);
+    QCOMPARE(LinesControls(tab_).typeBox->currentText(), QStringLiteral("DRAFTING"));
+    QCOMPARE(LinesControls(tab_).typeBox->count(), 2);
     const QString path = QDir(folder).filePath(QStringLiteral("kept.pat"));
     platform_->fileNames.push_back(path);
-    tab_->VrijeLijnMaakHatch->click();
+    LinesControls(tab_).createHatchButton->click();
     QCOMPARE(Contents(path), QByteArray(";%UNITS=cm\r\n;\r\n*A, 1 line family\r\n;%TYPE=DRAFTING\r\n0, 0, 0, 0, 10\r\n;\r\n"));
     // Another choice drops the extra item.
-    tab_->VrijeLijnUnits->setCurrentIndex(0);
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
-    QCOMPARE(tab_->VrijeLijnUnits->count(), 2);
+    LinesControls(tab_).unitsBox->setCurrentIndex(0);
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("MM"));
+    QCOMPARE(LinesControls(tab_).unitsBox->count(), 2);
 }
 
 void TestFreeLinesTab::loadsTheFirstPattern() {
@@ -342,9 +351,9 @@ void TestFreeLinesTab::loadsTheFirstPattern() {
     QCOMPARE(request.filter, QStringLiteral("hatchfiles|*.pat"));
     QVERIFY(request.fileMustExist);
     QVERIFY(platform_->boxes.empty());
-    QCOMPARE(tab_->NaamVrijeLijnArcering->text(), QStringLiteral("Halfstone pattern"));
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
-    QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("MODEL"));
+    QCOMPARE(LinesControls(tab_).nameEdit->text(), QStringLiteral("Halfstone pattern"));
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("MM"));
+    QCOMPARE(LinesControls(tab_).typeBox->currentText(), QStringLiteral("MODEL"));
     QCOMPARE(grid_->RowCount(), 3);
     const QStringList first = {"0.000", "0", "0", "0", "125.000", "210.000", "-10.000"};
     for (int c = 1; c <= 7; ++c)
@@ -376,9 +385,9 @@ void TestFreeLinesTab::warnsOfASecondPattern() {
     QCOMPARE(platform_->boxes[0].text,
              QStringLiteral("This file contans more than one hatch, only the first is loaded others are lost!"));
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Attention!"));
-    QCOMPARE(tab_->NaamVrijeLijnArcering->text(), QStringLiteral("ANSI31, ANSI Iron, Brick, Stone masonry"));
+    QCOMPARE(LinesControls(tab_).nameEdit->text(), QStringLiteral("ANSI31, ANSI Iron, Brick, Stone masonry"));
     // Units and type were not in the file: the selectors keep theirs.
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("INCH"));
     QCOMPARE(grid_->RowCount(), 2);
     QCOMPARE(grid_->Cell(5, 1), QStringLiteral("3.175"));
     QCOMPARE(grid_->Cell(6, 1), QString());
@@ -404,9 +413,9 @@ void TestFreeLinesTab::fileWithoutFamiliesLeavesOneEmptyRow() {
     for (int c = 1; c <= 7; ++c)
         QCOMPARE(grid_->Cell(c, 1), QString());
     QCOMPARE(grid_->Cell(0, 1), QStringLiteral("1"));
-    QCOMPARE(tab_->NaamVrijeLijnArcering->text(), QStringLiteral("Only a name"));
-    QCOMPARE(tab_->VrijeLijnType->currentText(), QStringLiteral("DRAFTING"));
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
+    QCOMPARE(LinesControls(tab_).nameEdit->text(), QStringLiteral("Only a name"));
+    QCOMPARE(LinesControls(tab_).typeBox->currentText(), QStringLiteral("DRAFTING"));
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("MM"));
 }
 
 void TestFreeLinesTab::unreadableFileChangesNothing() {
@@ -420,7 +429,7 @@ void TestFreeLinesTab::unreadableFileChangesNothing() {
     QCOMPARE(platform_->boxes[0].caption, QStringLiteral("Error"));
     QCOMPARE(platform_->boxes[0].owner, nullptr);
     QCOMPARE(Angles(), (QStringList{"1", "2"}));
-    QCOMPARE(tab_->NaamVrijeLijnArcering->text(), QStringLiteral("Name hatch"));
+    QCOMPARE(LinesControls(tab_).nameEdit->text(), QStringLiteral("Name hatch"));
 }
 
 void TestFreeLinesTab::cancelledOpenChangesNothing() {
@@ -440,7 +449,7 @@ void TestFreeLinesTab::loadsAndWritesBackUnchanged() {
     platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("in.pat")));
     form_->OpenPatternAction->trigger();
     platform_->fileNames.push_back(QDir(folder).filePath(QStringLiteral("out.pat")));
-    tab_->VrijeLijnMaakHatch->click();
+    LinesControls(tab_).createHatchButton->click();
     QCOMPARE(Contents(QDir(folder).filePath(QStringLiteral("out.pat"))), original);
 }
 
@@ -459,7 +468,7 @@ void TestFreeLinesTab::loadsManyFamilies() {
 }
 
 void TestFreeLinesTab::helpOpensTheShippedPage() {
-    tab_->VrijeLijnHelp->click();
+    LinesControls(tab_).helpButton->click();
     QCOMPARE(platform_->openedUrls.size(), std::size_t(1));
     const QUrl page = platform_->openedUrls.front();
     QVERIFY(page.isLocalFile());
@@ -479,7 +488,7 @@ void TestFreeLinesTab::transformAndTidyAreStepsToUndo() {
     QCOMPARE(Rows(), loaded);
     QSignalSpy changed(tab_, &FreeLinesTab::patternChanged);
 
-    tab_->TidyButton->click();
+    LinesControls(tab_).tidyButton->click();
     // The duplicate dropped; delta-x into half the dash period of 0.375.
     const QStringList tidied{"0,1,2,-0.125,0.5,0.25,-0.125"};
     QCOMPARE(Rows(), tidied);
@@ -496,12 +505,12 @@ void TestFreeLinesTab::transformAndTidyAreStepsToUndo() {
         return int(QDialog::Accepted);
     });
     changed.clear();
-    tab_->TransformButton->click();
+    LinesControls(tab_).transformButton->click();
     QCOMPARE(platform_->modals.back().objectName, QStringLiteral("TransformDialog"));
     // Scaled by 2 * 25.4, then the origin (1, 2) turned to (-2, 1).
     const QStringList transformed{"90,-101.6,50.8,-6.35,25.4,12.7,-6.35"};
     QCOMPARE(Rows(), transformed);
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("MM"));
     QVERIFY(changed.count() > 0);
     const std::vector<std::string> preview = tab_->OfferPattern().lines;
     QVERIFY(std::find(preview.begin(), preview.end(), "90, -101.6, 50.8, -6.35, 25.4, 12.7, -6.35") !=
@@ -509,28 +518,81 @@ void TestFreeLinesTab::transformAndTidyAreStepsToUndo() {
 
     tab_->Undo();
     QCOMPARE(Rows(), tidied);
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("INCH"));
     tab_->Undo();
     QCOMPARE(Rows(), loaded);
     tab_->Redo();
     QCOMPARE(Rows(), tidied);
     tab_->Redo();
     QCOMPARE(Rows(), transformed);
-    QCOMPARE(tab_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
+    QCOMPARE(LinesControls(tab_).unitsBox->currentText(), QStringLiteral("MM"));
 }
 
 void TestFreeLinesTab::transformRefusesAScaleOfZero() {
     tab_->LoadLibraryPattern("*Lines, lines\r\n45, 0, 0, 0, 5\r\n");
-    const int steps = tab_->History().Stack().count();
+    const int steps = tab_->UndoStack().count();
     platform_->modalRuns.push_back([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>(QStringLiteral("TransformScale"))->setText(QStringLiteral("0"));
         return int(QDialog::Accepted);
     });
-    tab_->TransformButton->click();
+    LinesControls(tab_).transformButton->click();
     QCOMPARE(Rows(), QStringList{"45,0,0,0,5,,"});
     QCOMPARE(platform_->boxes.size(), std::size_t(1));
     QVERIFY(platform_->boxes.back().text.contains(QStringLiteral("scale must be a number above 0")));
-    QCOMPARE(tab_->History().Stack().count(), steps);
+    QCOMPARE(tab_->UndoStack().count(), steps);
+}
+
+// A cell typed, a row added, a block pasted and a file opened, each the way
+// the user does it: every one is one step, undone back to exactly what was
+// shown before it and redone to exactly what it showed.
+void TestFreeLinesTab::everyEditIsOneStepToUndoAndRedo() {
+    const LinesControls controls(tab_);
+    std::vector<QStringList> shown{Shown()};
+    const std::function<void()> edits[] = {
+        [&] {
+            grid_->SetSelectedCell(2, 1);
+            grid_->setFocus();
+            QTest::keyClick(grid_, '1');
+            auto* editor = grid_->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QStringLiteral(".25"));
+            QTest::keyClick(editor, Qt::Key_Tab);
+        },
+        [&] { controls.addRowButton->click(); },
+        [&] {
+            grid_->SetSelectedCell(3, 2);
+            QApplication::clipboard()->setText(QStringLiteral("7\t-8\r\n9\t10\t11\r\n"));
+            grid_->setFocus();
+            QTest::keyClick(grid_, Qt::Key_V, Qt::ControlModifier);
+        },
+        [&] {
+            platform_->fileNames.push_back(FixturePath("two_families.pat"));
+            form_->OpenPatternAction->trigger();
+        },
+    };
+    for (const auto& edit : edits) {
+        edit();
+        QCoreApplication::processEvents();
+        shown.push_back(Shown());
+    }
+    QCOMPARE(shown[1][0], QStringLiteral(",1.25,,,,,"));
+    QCOMPARE(shown[2][1], QStringLiteral("1 2"));
+    QCOMPARE(shown[3][0], QStringLiteral(",1.25,,,,,|,,7,-8,,,|,,9,10,11,,"));
+    QCOMPARE(shown[4][2], QStringLiteral("Halfstone pattern"));
+    QCOMPARE(shown[4][3], QStringLiteral("MM"));
+    QCOMPARE(tab_->UndoStack().count(), 4);
+
+    grid_->setFocus();
+    for (std::size_t step = shown.size() - 1; step > 0; --step) {
+        QTest::keyClick(grid_, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Shown(), shown[step - 1]);
+    }
+    QVERIFY(!tab_->UndoStack().canUndo());
+    for (std::size_t step = 1; step < shown.size(); ++step) {
+        QTest::keyClick(grid_, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Shown(), shown[step]);
+    }
+    QVERIFY(!tab_->UndoStack().canRedo());
 }
 
 QUILTMARK_TEST_MAIN(TestFreeLinesTab)

@@ -25,7 +25,7 @@
 #include "app/window/control_factory.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
-#include "app/lines/grid_history.h"
+#include "lines_controls.h"
 #include "app/window/journal.h"
 #include "app/window/main_window.h"
 #include "app/window/string_grid.h"
@@ -101,7 +101,7 @@ void TestJournal::withoutAJournalTheStartValuesAreShown() {
     QCOMPARE(run.form->Tabs->currentWidget(), run.form->FigureTab);
     QCOMPARE(run.form->BrickPatternTab->NameEdit->text(), QStringLiteral("Halfstone pattern"));
     QCOMPARE(run.form->FigureTab->NameEdit->text(), QStringLiteral("Name Hatch"));
-    QCOMPARE(run.form->LinesTab->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(LinesControls(run.form->LinesTab).unitsBox->currentText(), QStringLiteral("INCH"));
     QCOMPARE(run.form->windowTitle(), QStringLiteral("Quiltmark"));
     QVERIFY(!QFileInfo::exists(path));  // nothing written before an edit
 }
@@ -123,10 +123,10 @@ void TestJournal::everyTabComesBackAfterAClose() {
         // Pasted with a Windows line end: it comes back, not set aside.
         brick.NameEdit->setText(QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
         FreeLinesTab& lines = *form.LinesTab;
-        lines.LijnGrid->SetDataRows({{"45", "0", "0", "0", "5", "2", "-1"}, {"0", "1", "2", "3", "4"}});
-        lines.NaamVrijeLijnArcering->setText(QStringLiteral("Lijnen\tmet tab"));
-        SelectItemByText(*lines.VrijeLijnUnits, QStringLiteral("cm"));
-        lines.VrijeLijnType->setCurrentIndex(1);
+        LinesControls(&lines).grid->SetDataRows({{"45", "0", "0", "0", "5", "2", "-1"}, {"0", "1", "2", "3", "4"}});
+        LinesControls(&lines).nameEdit->setText(QStringLiteral("Lijnen\tmet tab"));
+        SelectItemByText(*LinesControls(&lines).unitsBox, QStringLiteral("cm"));
+        LinesControls(&lines).typeBox->setCurrentIndex(1);
         FigureModel figure = StartFigure();
         figure.tileWidth = 150;
         figure.tileHeight = 75;
@@ -150,15 +150,15 @@ void TestJournal::everyTabComesBackAfterAClose() {
     QCOMPARE(form.BrickPatternTab->BondIndex(), 8);
     QVERIFY(form.BrickPatternTab->BondPictures[8]->isVisibleTo(form.BrickPatternTab));
     QCOMPARE(form.BrickPatternTab->NameEdit->text(), QStringLiteral("Gevel \xc3\xa9\xc3\xa9n\r\nmuur"));
-    QCOMPARE(form.LinesTab->VrijeLijnUnits->currentText(), QStringLiteral("cm"));
-    QCOMPARE(form.LinesTab->LijnGrid->Cell(5, 2), QStringLiteral("4"));
+    QCOMPARE(LinesControls(form.LinesTab).unitsBox->currentText(), QStringLiteral("cm"));
+    QCOMPARE(LinesControls(form.LinesTab).grid->Cell(5, 2), QStringLiteral("4"));
     QCOMPARE(form.FigureTab->Figure().rows.size(), std::size_t(2));
     QCOMPARE(form.FigureTab->Accuracy(), 2);
     QVERIFY(form.FigureTab->HasBackgroundPicture());
     QCOMPARE(form.FigureTab->BackgroundPicturePath(), picture);
     QVERIFY(form.AddRowAction->isEnabled());  // a figure, not only its numbers
     // What came back is where the history starts: nothing to undo.
-    QVERIFY(!form.LinesTab->History().Stack().canUndo());
+    QVERIFY(!form.LinesTab->UndoStack().canUndo());
     QVERIFY(!form.FigureTab->UndoStack().canUndo());
 }
 
@@ -166,7 +166,7 @@ void TestJournal::anEditIsWrittenWithinASecond() {
     const QString path = NewPath();
     Run run(path);
     QVERIFY(Journal::kDelayMs <= 1000);
-    run.form->LinesTab->NaamVrijeLijnArcering->setText(QStringLiteral("first edit"));
+    LinesControls(run.form->LinesTab).nameEdit->setText(QStringLiteral("first edit"));
     QVERIFY(run.journal->Pending());
     QTRY_VERIFY_WITH_TIMEOUT(Contents(path).contains("lines.name first edit\n"), 5000);
     QVERIFY(!run.journal->Pending());
@@ -174,7 +174,7 @@ void TestJournal::anEditIsWrittenWithinASecond() {
     for (auto edit : std::initializer_list<std::function<void()>>{
              [&] { run.form->Tabs->setCurrentIndex(2); },
              [&] { run.form->BrickPatternTab->BondList->setCurrentIndex(3); },
-             [&] { run.form->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("30")); },
+             [&] { LinesControls(run.form->LinesTab).grid->SetCell(1, 1, QStringLiteral("30")); },
              [&] { run.form->FigureTab->NewFigure(20, 10); }}) {
         run.journal->WriteNow();
         QVERIFY(!run.journal->Pending());
@@ -258,11 +258,11 @@ void TestJournal::theTitleNamesTheShownTabsDocument() {
     form.Tabs->setCurrentWidget(form.LinesTab);
     QCOMPARE(form.windowTitle(), QStringLiteral("Quiltmark"));
     run.platform->fileNames.push_back(saved);
-    form.LinesTab->LijnGrid->SetDataRows({{"0", "0", "0", "0", "10"}});
-    form.LinesTab->VrijeLijnMaakHatch->click();
+    LinesControls(form.LinesTab).grid->SetDataRows({{"0", "0", "0", "0", "10"}});
+    LinesControls(form.LinesTab).createHatchButton->click();
     QCOMPARE(form.windowTitle(), QStringLiteral("lijnen.pat[*] - Quiltmark"));
     QVERIFY(!form.isWindowModified());
-    form.LinesTab->NaamVrijeLijnArcering->setText(QStringLiteral("changed"));
+    LinesControls(form.LinesTab).nameEdit->setText(QStringLiteral("changed"));
     QVERIFY(form.isWindowModified());
     // Another tab: its own document (none yet), the program's name alone.
     form.Tabs->setCurrentWidget(form.BrickPatternTab);
@@ -271,7 +271,7 @@ void TestJournal::theTitleNamesTheShownTabsDocument() {
     QCOMPARE(form.windowTitle(), QStringLiteral("lijnen.pat[*] - Quiltmark"));
     QVERIFY(form.isWindowModified());
     // Back to what was saved: no longer modified.
-    form.LinesTab->NaamVrijeLijnArcering->setText(QStringLiteral("Name hatch"));
+    LinesControls(form.LinesTab).nameEdit->setText(QStringLiteral("Name hatch"));
     QVERIFY(!form.isWindowModified());
     // An opened file is the document too.
     const QString opened = QDir(folder_).filePath(QStringLiteral("geopend.pat"));

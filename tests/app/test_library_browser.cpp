@@ -16,6 +16,7 @@
 #include "app/bricks/brick_tab.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
+#include "lines_controls.h"
 #include "app/library/library_browser.h"
 #include "app/window/main_window.h"
 #include "app/window/string_grid.h"
@@ -106,7 +107,7 @@ void TestLibraryBrowser::BrowseWith(const QString& library,
             return int(QDialog::Rejected);
         return choose(*browser);
     });
-    lines_->VrijeLijnLibrary->click();
+    LinesControls(lines_).libraryButton->click();
 }
 
 void TestLibraryBrowser::listsEveryPatternAndDrawsItsPicture() {
@@ -212,11 +213,11 @@ void TestLibraryBrowser::loadsTheChosenPatternIntoTheLinesTab() {
     // Name (with its description), units and type that apply to it, and the
     // family; the dash lengths the grid cannot hold are named, as loading a
     // file names them.
-    QCOMPARE(lines_->NaamVrijeLijnArcering->text(), QStringLiteral("DASHES,Dash dot \u2013 UTF-8"));
-    QCOMPARE(lines_->VrijeLijnUnits->currentText(), QStringLiteral("MM"));
-    QCOMPARE(lines_->VrijeLijnType->currentText(), QStringLiteral("DRAFTING"));
-    QCOMPARE(lines_->LijnGrid->RowCount(), 2);
-    QCOMPARE(Row(lines_->LijnGrid, 1),
+    QCOMPARE(LinesControls(lines_).nameEdit->text(), QStringLiteral("DASHES,Dash dot \u2013 UTF-8"));
+    QCOMPARE(LinesControls(lines_).unitsBox->currentText(), QStringLiteral("MM"));
+    QCOMPARE(LinesControls(lines_).typeBox->currentText(), QStringLiteral("DRAFTING"));
+    QCOMPARE(LinesControls(lines_).grid->RowCount(), 2);
+    QCOMPARE(Row(LinesControls(lines_).grid, 1),
              (QStringList{"0", "0", "0", "2.5", "5", "6", "-2"}));
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Warning);
@@ -224,8 +225,8 @@ void TestLibraryBrowser::loadsTheChosenPatternIntoTheLinesTab() {
 
     // One step to undo, as loading a file is.
     lines_->Undo();
-    QCOMPARE(lines_->NaamVrijeLijnArcering->text(), QStringLiteral("Name hatch"));
-    QCOMPARE(Row(lines_->LijnGrid, 1), QStringList(7, QString()));
+    QCOMPARE(LinesControls(lines_).nameEdit->text(), QStringLiteral("Name hatch"));
+    QCOMPARE(Row(LinesControls(lines_).grid, 1), QStringList(7, QString()));
 }
 
 void TestLibraryBrowser::doubleClickLoadsAndTheNameGoesBackAsItCame() {
@@ -239,14 +240,14 @@ void TestLibraryBrowser::doubleClickLoadsAndTheNameGoesBackAsItCame() {
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item.center());
         return browser.result();
     });
-    QCOMPARE(lines_->NaamVrijeLijnArcering->text(), QStringLiteral("Tegel, Carrel\u00e9 30 x 30 (Latin-1)"));
-    QCOMPARE(lines_->LijnGrid->RowCount(), 3);
-    QCOMPARE(Row(lines_->LijnGrid, 2), (QStringList{"90", "0", "0", "0", "300", "", ""}));
+    QCOMPARE(LinesControls(lines_).nameEdit->text(), QStringLiteral("Tegel, Carrel\u00e9 30 x 30 (Latin-1)"));
+    QCOMPARE(LinesControls(lines_).grid->RowCount(), 3);
+    QCOMPARE(Row(LinesControls(lines_).grid, 2), (QStringList{"90", "0", "0", "0", "300", "", ""}));
     // The Latin-1 name is written back as the bytes it came in, while it is
     // unchanged.
     const std::string written = PatFileBytes(lines_->PatternLines());
     QVERIFY(written.find("*Tegel, Carrel\xe9 30 x 30 (Latin-1)\r\n") != std::string::npos);
-    lines_->NaamVrijeLijnArcering->setText(QStringLiteral("Tegel, Carrel\u00e9 25 x 25"));
+    LinesControls(lines_).nameEdit->setText(QStringLiteral("Tegel, Carrel\u00e9 25 x 25"));
     QVERIFY(PatFileBytes(lines_->PatternLines()).find("*Tegel, Carrel\xc3\xa9 25 x 25\r\n") !=
             std::string::npos);
 }
@@ -257,11 +258,11 @@ void TestLibraryBrowser::cancelledBrowserChangesNothing() {
         browser.LibraryCloseButton->click();
         return browser.result();
     });
-    QCOMPARE(lines_->NaamVrijeLijnArcering->text(), QStringLiteral("Name hatch"));
+    QCOMPARE(LinesControls(lines_).nameEdit->text(), QStringLiteral("Name hatch"));
     QVERIFY(platform_->boxes.empty());
     // A library that cannot be read is said, and no browser opens.
     platform_->fileNames.push_back(QDir(Folder()).filePath(QStringLiteral("missing.pat")));
-    lines_->VrijeLijnLibrary->click();
+    LinesControls(lines_).libraryButton->click();
     QCOMPARE(platform_->modals.size(), std::size_t{1});
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QVERIFY(platform_->boxes[0].text.startsWith(QStringLiteral("Cannot read file")));
@@ -276,13 +277,13 @@ void TestLibraryBrowser::saveIntoLibraryReplacesAfterAQuestionAndKeepsEveryOther
         browser.LibraryOpenButton->click();
         return browser.result();
     });
-    lines_->LijnGrid->SetCell(5, 1, QStringLiteral("7.5"));
+    LinesControls(lines_).grid->SetCell(5, 1, QStringLiteral("7.5"));
     platform_->boxes.clear();
 
     // The save dialog proposes the library opened last.
     platform_->fileNames.push_back(path);
     platform_->okCancelAnswers.push_back(true);
-    lines_->VrijeLijnSaveIntoLibrary->click();
+    LinesControls(lines_).saveIntoLibraryButton->click();
     QCOMPARE(platform_->fileDialogs.back().request.title, QStringLiteral("Save into library"));
     QCOMPARE(platform_->fileDialogs.back().request.fileName, path);
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
@@ -318,9 +319,9 @@ void TestLibraryBrowser::saveIntoLibraryReplacesAfterAQuestionAndKeepsEveryOther
 void TestLibraryBrowser::declinedReplacementKeepsTheLibrary() {
     const QString path = QDir(Folder()).filePath(QStringLiteral("office.pat"));
     Put(path, Office());
-    lines_->NaamVrijeLijnArcering->setText(QStringLiteral("stripes"));
+    LinesControls(lines_).nameEdit->setText(QStringLiteral("stripes"));
     platform_->fileNames.push_back(path);  // Cancel is the default answer
-    lines_->VrijeLijnSaveIntoLibrary->click();
+    LinesControls(lines_).saveIntoLibraryButton->click();
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].text,
              QStringLiteral("The library holds a pattern named \"stripes\" already. Replace it?"));
@@ -332,11 +333,11 @@ void TestLibraryBrowser::newNameIsAppendedWithoutAQuestion() {
     const QString folder = Folder();
     const QString path = QDir(folder).filePath(QStringLiteral("office.pat"));
     Put(path, Office());
-    lines_->NaamVrijeLijnArcering->setText(QStringLiteral("HERRINGBONE, at 45 degrees"));
-    lines_->LijnGrid->SetCell(1, 1, QStringLiteral("45"));
-    lines_->LijnGrid->SetCell(5, 1, QStringLiteral("10"));
+    LinesControls(lines_).nameEdit->setText(QStringLiteral("HERRINGBONE, at 45 degrees"));
+    LinesControls(lines_).grid->SetCell(1, 1, QStringLiteral("45"));
+    LinesControls(lines_).grid->SetCell(5, 1, QStringLiteral("10"));
     platform_->fileNames.push_back(path);
-    lines_->VrijeLijnSaveIntoLibrary->click();
+    LinesControls(lines_).saveIntoLibraryButton->click();
     QVERIFY(platform_->boxes.empty());
     // The library's units and type in force at its end (INCH, DRAFTING)
     // differ from the tab's (INCH, MODEL): only the type is written.
@@ -346,15 +347,15 @@ void TestLibraryBrowser::newNameIsAppendedWithoutAQuestion() {
     // A library that does not exist yet is made.
     const QString fresh = QDir(folder).filePath(QStringLiteral("new"));
     platform_->fileNames.push_back(fresh);
-    lines_->VrijeLijnSaveIntoLibrary->click();
+    LinesControls(lines_).saveIntoLibraryButton->click();
     QCOMPARE(Contents(fresh + QStringLiteral(".pat")),
              QByteArray(";%UNITS=INCH\r\n*HERRINGBONE, at 45 degrees\r\n;%TYPE=MODEL\r\n45, 10\r\n"));
     QCOMPARE(platform_->removals.size(), std::size_t{1});
 }
 
 void TestLibraryBrowser::namelessPatternIsRefusedBeforeAnyDialog() {
-    lines_->NaamVrijeLijnArcering->setText(QStringLiteral("  "));
-    lines_->VrijeLijnSaveIntoLibrary->click();
+    LinesControls(lines_).nameEdit->setText(QStringLiteral("  "));
+    LinesControls(lines_).saveIntoLibraryButton->click();
     QVERIFY(platform_->fileDialogs.empty());
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     // The message every writer gives for a pattern without a name.
@@ -403,25 +404,25 @@ void TestLibraryBrowser::eachTabSavesTheLayoutOfWriteFor() {
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
     form_->OpenListAction->trigger();
     figure->NameEdit->setText(QStringLiteral("Two segments"));
-    lines_->NaamVrijeLijnArcering->setText(QStringLiteral("Dash dot"));
+    LinesControls(lines_).nameEdit->setText(QStringLiteral("Dash dot"));
     const QStringList family = {"33.6900675260", "10.1234567890", "20.1234567890", "-27.7350098113",
                                 "5.5470019623",  "36.0555127546", "-36.0555127546"};
     for (int c = 0; c < family.size(); ++c)
-        lines_->LijnGrid->SetCell(c + 1, 1, family[c]);
+        LinesControls(lines_).grid->SetCell(c + 1, 1, family[c]);
     // For any reader the lines tab's family is longer than 80 characters.
     std::size_t longest = 0;
     for (const std::string& line : lines_->PatternLines())
         longest = std::max(longest, line.size());
     QVERIFY(longest > 80);
 
-    for (QComboBox* box : {brick->WriteForBox, lines_->WriteForBox, figure->WriteForBox})
+    for (QComboBox* box : {brick->WriteForBox, LinesControls(lines_).writeForBox, figure->WriteForBox})
         box->setCurrentIndex(1);  // AutoCAD
-    for (QPushButton* button : {brick->SaveIntoLibraryButton, lines_->VrijeLijnSaveIntoLibrary,
+    for (QPushButton* button : {brick->SaveIntoLibraryButton, LinesControls(lines_).saveIntoLibraryButton,
                                 figure->SaveIntoLibraryButton}) {
         platform_->fileNames.push_back(path);
         button->click();
     }
-    for (QComboBox* box : {brick->WriteForBox, lines_->WriteForBox, figure->WriteForBox})
+    for (QComboBox* box : {brick->WriteForBox, LinesControls(lines_).writeForBox, figure->WriteForBox})
         box->setCurrentIndex(0);  // kept between runs: put back
 
     const QByteArray written = Contents(path);

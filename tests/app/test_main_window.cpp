@@ -29,6 +29,7 @@
 #include "app/window/key_commands.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
+#include "lines_controls.h"
 #include "app/figure/length_entry_dialog.h"
 #include "app/window/main_window.h"
 #include "app/figure/figure_size_dialog.h"
@@ -157,7 +158,7 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     };
     const QSize canvas = figure->Canvas->size();
     const QSize grid = figure->CoordinateGrid->size();
-    const QSize lines = form_->LinesTab->LijnGrid->size();
+    const QSize lines = LinesControls(form_->LinesTab).grid->size();
     QCOMPARE(overlaps(controls(figure)), QStringList());
     for (QWidget* tab : {static_cast<QWidget*>(form_->LinesTab), static_cast<QWidget*>(form_->BrickPatternTab)}) {
         form_->Tabs->setCurrentWidget(tab);
@@ -174,7 +175,7 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     QCOMPARE(overlaps(controls(figure)), QStringList());
     form_->Tabs->setCurrentWidget(form_->LinesTab);
     QCoreApplication::processEvents();
-    QCOMPARE(form_->LinesTab->LijnGrid->size(), lines + QSize(448, 248));
+    QCOMPARE(LinesControls(form_->LinesTab).grid->size(), lines + QSize(448, 248));
     QCOMPARE(overlaps(controls(form_->LinesTab)).join(QLatin1Char(',')), QString());
     // Back to the start size: the written places again, and no smaller.
     form_->resize(500, 400);
@@ -325,12 +326,12 @@ void TestMainWindow::selectorItems() {
 
     const FreeFigureTab* figure = form_->FigureTab;
     const FreeLinesTab* lines = form_->LinesTab;
-    for (const QComboBox* units : {figure->UnitsBox, lines->VrijeLijnUnits}) {
+    for (const QComboBox* units : {figure->UnitsBox, LinesControls(lines).unitsBox}) {
         QCOMPARE(Items(units), QStringList({"MM", "INCH"}));
         QCOMPARE(units->currentIndex(), 1);
         QVERIFY(!units->isEditable());  // they take nothing else
     }
-    for (const QComboBox* type : {figure->TypeBox, lines->VrijeLijnType}) {
+    for (const QComboBox* type : {figure->TypeBox, LinesControls(lines).typeBox}) {
         QCOMPARE(Items(type), QStringList({"MODEL", "DRAFTING"}));
         QCOMPARE(type->currentIndex(), 0);
         QVERIFY(!type->isEditable());
@@ -695,7 +696,7 @@ void TestMainWindow::minimiseAndRestoreActOnTheMainWindow() {
 
 void TestMainWindow::closingEndsAtOnceWithoutQuestion() {
     QSignalSpy closed(form_.get(), &MainWindow::closed);
-    form_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("45"));
+    LinesControls(form_->LinesTab).grid->SetCell(1, 1, QStringLiteral("45"));
     QVERIFY(form_->close());
     QVERIFY(!form_->isVisible());
     QCOMPARE(closed.count(), 1);

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <QUndoStack>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -22,7 +23,7 @@
 #include "app/window/control_factory.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
-#include "app/lines/grid_history.h"
+#include "lines_controls.h"
 #include "app/window/main_window.h"
 #include "app/figure/figure_size_dialog.h"
 #include "app/preview/preview_view.h"
@@ -175,7 +176,7 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
     QVERIFY(!preview->isVisible());
     const std::pair<QWidget*, QPushButton*> buttons[] = {
         {form_->FigureTab, form_->FigureTab->PreviewButton},
-        {form_->LinesTab, form_->LinesTab->PreviewButton},
+        {form_->LinesTab, LinesControls(form_->LinesTab).previewButton},
         {form_->BrickPatternTab, form_->BrickPatternTab->PreviewButton},
     };
     for (const auto& [tab, button] : buttons) {
@@ -279,7 +280,7 @@ void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
     QCOMPARE(preview->SourceLabel->text(), QStringLiteral("Free linespattern"));
     const QStringList row = {"0", "0", "0", "0", "10"};
     for (int c = 0; c < row.size(); ++c)
-        lines->LijnGrid->SetCell(c + 1, 1, row[c]);
+        LinesControls(lines).grid->SetCell(c + 1, 1, row[c]);
     Settle();
     ExpectRect(view->View(), Rect{0, 0, 30, 30});
     QVERIFY(Dark(view, 15, 10));
@@ -288,11 +289,10 @@ void TestPreviewWindow::followsTheTabAndItsEditsOncePerBurst() {
 
     // Undo changes the grid too, and the picture follows.
     redrawn.clear();
-    lines->History().Flush();
     lines->Undo();
     Settle();
     QCOMPARE(redrawn.count(), 1);
-    QCOMPARE(lines->LijnGrid->Cell(5, 1), QString());
+    QCOMPARE(LinesControls(lines).grid->Cell(5, 1), QString());
     QVERIFY(White(view, 15, 10));
     QVERIFY(Texts(preview->FindingsList).join(QLatin1Char('\n')).contains(QStringLiteral("error")));
 }
@@ -324,7 +324,7 @@ void TestPreviewWindow::aFieldThatIsNoNumberShowsItsMessage() {
     } else {
         const QStringList row = {"0", "0", "0", "0", text};
         for (int c = 0; c < row.size(); ++c)
-            form_->LinesTab->LijnGrid->SetCell(c + 1, 1, row[c]);
+            LinesControls(form_->LinesTab).grid->SetCell(c + 1, 1, row[c]);
     }
     Settle();
     QVERIFY(!preview->View->ShowsPicture());
@@ -361,8 +361,8 @@ void TestPreviewWindow::checkForShowsThatReadersNotes() {
     // (ezdxf), and one with a dot and a negative delta-y (Revit, FreeCAD).
     FreeLinesTab* lines = form_->LinesTab;
     form_->Tabs->setCurrentWidget(lines);
-    lines->NaamVrijeLijnArcering->setText(QStringLiteral("Two words"));
-    lines->LijnGrid->SetDataRows({{"0", "0", "0", "0", "0.00005"}, {"45", "0", "0", "3", "-5", "0", "-2"}});
+    LinesControls(lines).nameEdit->setText(QStringLiteral("Two words"));
+    LinesControls(lines).grid->SetDataRows({{"0", "0", "0", "0", "0.00005"}, {"45", "0", "0", "3", "-5", "0", "-2"}});
     PreviewWindow* preview = OpenWithF5();
     SelectItemByText(*preview->CheckTargetBox, choice);
     QCOMPARE(preview->CheckTargetBox->currentText(), choice);

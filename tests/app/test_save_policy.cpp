@@ -20,6 +20,7 @@
 #include "app/bricks/brick_tab.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
+#include "lines_controls.h"
 #include "app/window/main_window.h"
 #include "app/preview/preview_window.h"
 #include "app/window/string_grid.h"
@@ -148,7 +149,7 @@ void TestSavePolicy::Write(Writer writer, const QString& path) {
         break;
     case Lines:
         form_->Tabs->setCurrentWidget(form_->LinesTab);
-        form_->LinesTab->VrijeLijnMaakHatch->click();
+        LinesControls(form_->LinesTab).createHatchButton->click();
         break;
     case FigurePattern:
         form_->Tabs->setCurrentWidget(form_->FigureTab);
@@ -356,7 +357,7 @@ void TestSavePolicy::aBlankNameIsRefusedOnEveryTab() {
     QFETCH(int, writer);
     QFETCH(QString, name);
     QLineEdit* field = writer == Brick   ? form_->BrickPatternTab->NameEdit
-                       : writer == Lines ? form_->LinesTab->NaamVrijeLijnArcering
+                       : writer == Lines ? LinesControls(form_->LinesTab).nameEdit
                                          : form_->FigureTab->NameEdit;
     field->setText(name);
     const QString folder = NewFolder();
@@ -408,9 +409,9 @@ void TestSavePolicy::anotherPatternIsProposedItsOwnFile() {
         writeFor = form_->BrickPatternTab->WriteForBox;
         break;
     case Lines:
-        name = form_->LinesTab->NaamVrijeLijnArcering;
-        writeFor = form_->LinesTab->WriteForBox;
-        form_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("10"));
+        name = LinesControls(form_->LinesTab).nameEdit;
+        writeFor = LinesControls(form_->LinesTab).writeForBox;
+        LinesControls(form_->LinesTab).grid->SetCell(5, 1, QStringLiteral("10"));
         break;
     default:
         name = form_->FigureTab->NameEdit;

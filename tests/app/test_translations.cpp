@@ -257,7 +257,7 @@ void TestTranslations::theReplaceQuestionSpeaksTheChosenLanguage() {
     platform.fileNames = {path, path};
     platform.okCancelAnswers = {false, false};
     window.BrickPatternTab->CreateHatch();
-    window.LinesTab->VrijeLijnMaakHatchClick();
+    window.LinesTab->CreateHatch();
     QCOMPARE(platform.boxes.size(), std::size_t(2));
     for (const auto& box : platform.boxes) {
         QCOMPARE(box.kind, BoxKind::Question);

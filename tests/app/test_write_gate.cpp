@@ -11,6 +11,7 @@
 #include "app/bricks/brick_tab.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/lines/free_lines_tab.h"
+#include "lines_controls.h"
 #include "app/window/main_window.h"
 #include "app/window/string_grid.h"
 #include "fresh_home.h"
@@ -88,8 +89,8 @@ void TestWriteGate::everyWriterRefusesAlike() {
     } else if (tab == 0) {
         form_->BrickPatternTab->StoneLengthEdit->setText(QStringLiteral("abc"));
     } else {
-        form_->LinesTab->LijnGrid->SetCell(1, 1, QStringLiteral("0"));
-        form_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("abc"));
+        LinesControls(form_->LinesTab).grid->SetCell(1, 1, QStringLiteral("0"));
+        LinesControls(form_->LinesTab).grid->SetCell(5, 1, QStringLiteral("abc"));
     }
     platform_->fileNames.push_back(QDir::temp().filePath(QStringLiteral("never-written.pat")));
     shown->findChild<QPushButton*>(button)->click();
