@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/pat_fields.h"
 #include "core/pat/dash_period.h"
 #include "core/text/text_lines.h"
 
@@ -88,18 +89,8 @@ std::string ReaderFriendlyFamily(std::string_view line) {
     if (line.empty() || line.front() == ';')
         return std::string(line);
     std::vector<Field> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = line.find(',', start);
-        const std::string_view raw =
-            line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        const std::string_view value = Trim(raw, TrimSet::SpacesAndTabs);
-        const std::size_t lead = value.empty() ? raw.size() : static_cast<std::size_t>(value.data() - raw.data());
-        fields.push_back(Field{std::string(raw.substr(0, lead)), std::string(value),
-                               std::string(raw.substr(lead + value.size()))});
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
-    }
+    for (const RawFamilyField& raw : SplitAtCommas(line))
+        fields.push_back(Field{std::string(raw.before), std::string(raw.value), std::string(raw.after)});
     // One empty field after a final comma is allowed by readers.
     std::size_t count = fields.size();
     if (count > 5 && fields.back().value.empty())

@@ -12,6 +12,20 @@
 
 namespace quiltmark {
 
+// One field of a family line as it stands between its commas: the blanks and
+// tabs before and after its value kept apart, so that a line can be written
+// back with only a value changed.
+struct RawFamilyField {
+    std::string_view raw;  // the whole piece: before, value and after
+    std::string_view before, value, after;
+};
+
+// Every piece between commas, in order; a final comma gives an empty last
+// field, and an empty line one empty field.
+std::vector<RawFamilyField> SplitAtCommas(std::string_view line);
+
+// The fields' values (SplitAtCommas trimmed), with the one empty field
+// after a final comma left out.
 std::vector<std::string_view> SplitFamilyFields(std::string_view line);
 
 // "the angle (field 1)" ... "the offset (field 5)", then

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/pat_fields.h"
 #include "core/pat/dash_period.h"
 #include "core/numbers.h"
 #include "core/text/text_lines.h"
@@ -274,18 +275,10 @@ std::string FitFamilyLine(std::string_view line, std::size_t maxLength) {
         return std::string(line);
     std::vector<std::string> fields;
     std::size_t most = 0;
-    for (std::size_t start = 0;;) {
-        std::size_t comma = line.find(',', start);
-        std::string_view field = Trim(line.substr(start, comma == std::string_view::npos
-                                                              ? std::string_view::npos
-                                                              : comma - start),
-                                      TrimSet::SpacesAndTabs);
-        fields.emplace_back(field);
-        if (IsPlainDecimal(field))
-            most = std::max(most, DecimalsOf(field));
-        if (comma == std::string_view::npos)
-            break;
-        start = comma + 1;
+    for (const RawFamilyField& field : SplitAtCommas(line)) {
+        fields.emplace_back(field.value);
+        if (IsPlainDecimal(field.value))
+            most = std::max(most, DecimalsOf(field.value));
     }
     std::string shortest;
     for (int decimals = static_cast<int>(std::min<std::size_t>(most, kMaxDecimals)); decimals >= 0;

@@ -6,6 +6,7 @@
 
 #include "core/figure/segment_search.h"
 #include "core/numbers.h"
+#include "core/pat_fields.h"
 
 namespace quiltmark {
 
@@ -43,16 +44,11 @@ namespace {
 // The fields of a family line, read as numbers; false when one is not.
 bool ReadFields(std::string_view line, std::vector<double>& values) {
     values.clear();
-    std::size_t start = 0;
-    while (start <= line.size()) {
-        std::size_t comma = line.find(',', start);
-        if (comma == std::string_view::npos)
-            comma = line.size();
-        const ParsedNumber number = ParseNumber(line.substr(start, comma - start));
+    for (const RawFamilyField& field : SplitAtCommas(line)) {
+        const ParsedNumber number = ParseNumber(field.raw);
         if (!number.ok)
             return false;
         values.push_back(number.value);
-        start = comma + 1;
     }
     return true;
 }
