@@ -7,6 +7,7 @@
 
 #include "core/pat_fields.h"
 #include "core/pat/dash_period.h"
+#include "core/pat/number_syntax.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -26,25 +27,15 @@ struct Decimal {
 constexpr int kMaxDigits = 30;
 
 std::optional<Decimal> ReadDecimal(std::string_view text) {
-    Decimal d;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        d.negative = text[i++] == '-';
-    int digits = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++digits > kMaxDigits)
-            return std::nullopt;
-        d.units = d.units * 10 + (c - '0');
-        d.decimals += point ? 1 : 0;
-    }
-    if (digits == 0)
+    const std::optional<NumberSyntax> number = ScanReaderNumber(text);
+    if (!number || !number->IsPlainDecimal() || number->whole.size() + number->fraction.size() > kMaxDigits)
         return std::nullopt;
+    Decimal d;
+    d.negative = number->negative;
+    for (std::string_view digits : {number->whole, number->fraction})
+        for (char c : digits)
+            d.units = d.units * 10 + (c - '0');
+    d.decimals = static_cast<int>(number->fraction.size());
     if (d.negative)
         d.units = -d.units;
     return d;

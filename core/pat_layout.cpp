@@ -6,6 +6,7 @@
 
 #include "core/pat_fields.h"
 #include "core/pat/dash_period.h"
+#include "core/pat/number_syntax.h"
 #include "core/numbers.h"
 #include "core/text/text_lines.h"
 
@@ -26,34 +27,11 @@ std::string CutAtBlank(std::string text, std::size_t limit) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The decimals of a plain decimal number's text: digits after its point.
-std::size_t DecimalsOf(std::string_view field) {
-    std::size_t point = field.find('.');
-    if (point == std::string_view::npos)
-        return 0;
-    std::size_t digits = 0;
-    for (std::size_t i = point + 1; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
-        ++digits;
-    return digits;
-}
-
-// A plain decimal number: optional sign, digits with at most one point, at
-// least one digit, nothing else (no exponent: its value is rewritten only
-// where the text is a plain decimal).
+// A plain decimal number (no exponent): only such a value is rewritten with
+// fewer decimals.
 bool IsPlainDecimal(std::string_view field) {
-    std::size_t i = 0;
-    if (i < field.size() && (field[i] == '-' || field[i] == '+'))
-        ++i;
-    std::size_t digits = 0, points = 0;
-    for (; i < field.size(); ++i) {
-        if (field[i] >= '0' && field[i] <= '9')
-            ++digits;
-        else if (field[i] == '.' && points++ == 0)
-            continue;
-        else
-            return false;
-    }
-    return digits > 0;
+    const std::optional<NumberSyntax> number = ScanReaderNumber(field);
+    return number && number->IsPlainDecimal();
 }
 
 // The decimals the FreeCAD layout writes the numbers it computes with: the
@@ -277,8 +255,9 @@ std::string FitFamilyLine(std::string_view line, std::size_t maxLength) {
     std::size_t most = 0;
     for (const RawFamilyField& field : SplitAtCommas(line)) {
         fields.emplace_back(field.value);
-        if (IsPlainDecimal(field.value))
-            most = std::max(most, DecimalsOf(field.value));
+        if (const std::optional<NumberSyntax> number = ScanReaderNumber(field.value);
+            number && number->IsPlainDecimal())
+            most = std::max(most, number->fraction.size());
     }
     std::string shortest;
     for (int decimals = static_cast<int>(std::min<std::size_t>(most, kMaxDecimals)); decimals >= 0;

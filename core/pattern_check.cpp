@@ -13,6 +13,7 @@
 
 #include "core/pat/dash_period.h"
 #include "core/pat_layout.h"
+#include "core/pat/number_syntax.h"
 #include "core/pat_fields.h"
 #include "core/pat_file_lines.h"
 #include "core/pat_library.h"
@@ -96,9 +97,9 @@ long DecimalMagnitude(std::string_view body) {
     return whole > 0 ? whole + exponent : exponent - zerosAfterPoint;
 }
 
-// Every reader takes a plain decimal number: an optional sign, digits with at
-// most one point, an optional exponent. Anything else ("--10.000", "1,5" cut
-// in two by the field comma, "12mm") some reader refuses or misreads.
+// Every reader takes the numbers ScanReaderNumber takes. Anything else
+// ("--10.000", "1,5" cut in two by the field comma, "12mm") some reader
+// refuses or misreads.
 FieldState ReadField(std::string_view field, double& value) {
     if (field.empty())
         return FieldState::Empty;
@@ -108,29 +109,7 @@ FieldState ReadField(std::string_view field, double& value) {
     const std::string word = UpperAscii(body);
     if (word == "NAN" || word == "INF" || word == "INFINITY")
         return FieldState::NotFinite;
-    std::size_t i = 0;
-    std::size_t digits = 0;
-    while (i < body.size() && body[i] >= '0' && body[i] <= '9')
-        ++i, ++digits;
-    if (i < body.size() && body[i] == '.') {
-        ++i;
-        while (i < body.size() && body[i] >= '0' && body[i] <= '9')
-            ++i, ++digits;
-    }
-    if (digits == 0)
-        return FieldState::NotANumber;
-    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < body.size() && (body[j] == '+' || body[j] == '-'))
-            ++j;
-        std::size_t exponentDigits = 0;
-        while (j < body.size() && body[j] >= '0' && body[j] <= '9')
-            ++j, ++exponentDigits;
-        if (exponentDigits == 0)
-            return FieldState::NotANumber;
-        i = j;
-    }
-    if (i != body.size())
+    if (!ScanReaderNumber(field))
         return FieldState::NotANumber;
     // from_chars reads with a point whatever the locale; it takes no "+".
     std::string_view digitsText = field.front() == '+' ? field.substr(1) : field;
