@@ -78,52 +78,55 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-ParsedNumber ParseNumber(std::string_view text) {
-    std::string s(text.substr(0, kMaxTextLength));
+std::optional<TypedNumber> ScanTypedNumber(std::string_view text) {
+    std::string_view s = text.substr(0, kMaxTextLength);
     while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
-        s.pop_back();
-    for (char& c : s)
-        if (c == ',')
-            c = '.';
-
+        s.remove_suffix(1);
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ')
         ++i;
-    std::string canonical;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-')
-            canonical += '-';
-        ++i;
-    }
-    std::string integerDigits, fractionDigits;
+    TypedNumber number;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        number.negative = s[i++] == '-';
     while (i < s.size() && IsDigit(s[i]))
-        integerDigits += s[i++];
+        number.integerDigits += s[i++];
     bool hasPoint = false;
-    if (i < s.size() && s[i] == '.') {
+    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
         hasPoint = true;
         ++i;
         while (i < s.size() && IsDigit(s[i]))
-            fractionDigits += s[i++];
+            number.fractionDigits += s[i++];
     }
-    if (integerDigits.empty() && !hasPoint)
-        return {};
-    canonical += integerDigits.empty() ? "0" : integerDigits;
-    canonical += '.';
-    canonical += fractionDigits.empty() ? "0" : fractionDigits;
+    if (number.integerDigits.empty() && !hasPoint)
+        return std::nullopt;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        canonical += 'e';
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            canonical += s[i++];
-        std::size_t exponentStart = i;
+            number.exponentNegative = s[i++] == '-';
         while (i < s.size() && IsDigit(s[i]))
-            canonical += s[i++];
-        if (i == exponentStart)
-            return {};
+            number.exponentDigits += s[i++];
+        if (number.exponentDigits.empty())
+            return std::nullopt;
     }
     if (i != s.size())
-        return {};
+        return std::nullopt;
+    return number;
+}
 
+ParsedNumber ParseNumber(std::string_view text) {
+    const std::optional<TypedNumber> number = ScanTypedNumber(text);
+    if (!number)
+        return {};
+    std::string canonical;
+    if (number->negative)
+        canonical += '-';
+    canonical += number->integerDigits.empty() ? "0" : number->integerDigits;
+    canonical += '.';
+    canonical += number->fractionDigits.empty() ? "0" : number->fractionDigits;
+    if (!number->exponentDigits.empty()) {
+        canonical += number->exponentNegative ? "e-" : "e";
+        canonical += number->exponentDigits;
+    }
     errno = 0;
     char* end = nullptr;
     double value = StrtodC(canonical.c_str(), &end);

@@ -18,6 +18,17 @@ struct ParsedNumber {
     double value = 0.0;  // 0 whenever ok is false
 };
 
+// The parts of a number as the user typed it (ParseNumber's syntax): the
+// sign, the digits before and after the point, the exponent's sign and
+// digits (none: no exponent). Nothing when the text is no such number.
+struct TypedNumber {
+    bool negative = false;
+    std::string integerDigits{}, fractionDigits{};
+    bool exponentNegative = false;
+    std::string exponentDigits{};
+};
+std::optional<TypedNumber> ScanTypedNumber(std::string_view text);
+
 // Reads a number as the user typed it: "," and "." both act as the decimal
 // point, leading blanks (code 32 only) are skipped, trailing control
 // characters and blanks are ignored, only the first 255 characters count.

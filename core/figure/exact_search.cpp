@@ -16,9 +16,6 @@ namespace {
 
 constexpr SearchReal kPi = 3.141592653589793238462643383279502884L;
 
-// The texts ParseNumber reads: at most this many characters count.
-constexpr std::size_t kMaxTextLength = 255;
-
 // Significant digits an ExactDecimal holds (10^36 < 2^127).
 constexpr std::size_t kMaxSignificantDigits = 36;
 
@@ -32,8 +29,6 @@ constexpr ExactInteger kLargestScaled = static_cast<ExactInteger>(10000000000000
 constexpr ExactInteger kLargestProduct = static_cast<ExactInteger>(1) << 125;
 
 ExactInteger Abs(ExactInteger v) { return v < 0 ? -v : v; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 SearchReal ToReal(ExactInteger v) { return static_cast<SearchReal>(v); }
 
@@ -174,39 +169,16 @@ std::optional<ExactDecimal> ReadExactDecimal(std::string_view text) {
     const ParsedNumber parsed = ParseNumber(text);
     if (!parsed.ok)
         return std::nullopt;
-    // The syntax is ParseNumber's; it has accepted the text.
-    std::string s(text.substr(0, kMaxTextLength));
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
-        s.pop_back();
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
-    std::string digits;
-    std::int64_t exponent = 0;
-    while (i < s.size() && IsDigit(s[i]))
-        digits += s[i++];
-    if (i < s.size() && (s[i] == '.' || s[i] == ',')) {
-        ++i;
-        while (i < s.size() && IsDigit(s[i])) {
-            digits += s[i++];
-            --exponent;
-        }
-    }
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            exponentNegative = s[i++] == '-';
-        // Past a million the value is 0 or beyond any double; the cap keeps
-        // the sum finite.
-        std::int64_t written = 0;
-        while (i < s.size() && IsDigit(s[i]))
-            written = std::min<std::int64_t>(written * 10 + (s[i++] - '0'), 1000000);
-        exponent += exponentNegative ? -written : written;
-    }
+    const std::optional<TypedNumber> number = ScanTypedNumber(text);
+    const bool negative = number->negative;
+    const std::string digits = number->integerDigits + number->fractionDigits;
+    // Past a million the value is 0 or beyond any double; the cap keeps the
+    // sum finite.
+    std::int64_t written = 0;
+    for (char c : number->exponentDigits)
+        written = std::min<std::int64_t>(written * 10 + (c - '0'), 1000000);
+    const std::int64_t exponent = (number->exponentNegative ? -written : written) -
+                                  static_cast<std::int64_t>(number->fractionDigits.size());
     if (auto exact = FromDigits(negative, digits, exponent))
         return exact;
     return ShortestDecimal(parsed.value);

@@ -154,5 +154,22 @@ TEST(ParseWholeNumber, OnlyWholeDecimalNumbersInTheIntegerRange) {
         EXPECT_EQ(ParseWholeNumber(text), expected) << '"' << text << '"';
 }
 
+TEST(ScanTypedNumber, GivesThePartsParseNumberReads) {
+    const std::optional<TypedNumber> number = ScanTypedNumber("  -12,50E-3 \t\r");
+    ASSERT_TRUE(number);
+    EXPECT_TRUE(number->negative);
+    EXPECT_EQ(number->integerDigits, "12");
+    EXPECT_EQ(number->fractionDigits, "50");
+    EXPECT_TRUE(number->exponentNegative);
+    EXPECT_EQ(number->exponentDigits, "3");
+    const std::optional<TypedNumber> point = ScanTypedNumber(".5");
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->integerDigits, "");
+    EXPECT_EQ(point->fractionDigits, "5");
+    EXPECT_EQ(point->exponentDigits, "");
+    for (const char* text : {"", "1,2,3", "1e", "\t1", "1x", "--1"})
+        EXPECT_FALSE(ScanTypedNumber(text)) << text;
+}
+
 }  // namespace
 }  // namespace quiltmark
