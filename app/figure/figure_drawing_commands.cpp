@@ -1,7 +1,6 @@
 #include "app/figure/figure_drawing_commands.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -19,6 +18,7 @@
 #include "core/dxf/dxf_writer.h"
 #include "core/figure/coordinate_list.h"
 #include "core/numbers.h"
+#include "gui/busy_cursor.h"
 #include "gui/drawing_reading.h"
 
 namespace quiltmark {
@@ -106,9 +106,8 @@ void FigureDrawingCommands::ImportDrawing() {
     options->currentUnits = tab_.Figure().units;
     DrawingImport import;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const BusyCursor busy;
         import = ReadDrawingInHelper(QDir::toNativeSeparators(path), *options, tab_.PictureReading());
-        QApplication::restoreOverrideCursor();
     }
     if (!import.ok) {
         // The figure stays as it was.

@@ -17,10 +17,10 @@ bool IsDigitKey(char key) { return key >= '0' && key <= '9'; }
 
 DrawTool::DrawTool(const FigureDocument& document, Push push)
     : document_(document), push_(std::move(push)) {
-    TileChanged();
+    FollowTile();
 }
 
-void DrawTool::TileChanged() {
+void DrawTool::FollowTile() {
     viewport_ = document_.HasTile() ? CanvasView(document_.TileWidth(), document_.TileHeight()) : CanvasView();
     Cancel();
     readout_.clear();
@@ -28,10 +28,10 @@ void DrawTool::TileChanged() {
     snapTarget_.reset();
 }
 
-void DrawTool::ViewChanged() {
+void DrawTool::FollowView() {
     if (Drawing())
         startPixel_ = viewport_.WorldToPixel(startPoint_.x, startPoint_.y);
-    MouseMove(mousePixel_);
+    TrackMouse(mousePixel_);
 }
 
 void DrawTool::SetSelectionMode(bool on) {
@@ -48,7 +48,7 @@ bool DrawTool::Cancel() {
     return true;
 }
 
-void DrawTool::MouseMove(IntPixel pixel) {
+void DrawTool::TrackMouse(IntPixel pixel) {
     if (!document_.HasTile())
         return;
     mousePixel_ = pixel;
@@ -123,11 +123,11 @@ PlanePoint DrawTool::SnapClick(PlanePoint p, bool& snapped) const {
     return p;
 }
 
-int DrawTool::Click(IntPixel pixel) {
+int DrawTool::PlacePointOrSelect(IntPixel pixel) {
     if (!document_.HasTile())
         return 0;
     if (mousePixel_ != pixel)
-        MouseMove(pixel);
+        TrackMouse(pixel);
     const PlanePoint click = viewport_.MouseToPlane(pixel.x, pixel.y);
     if (state_ == State::Selecting) {
         for (int row = 1; row <= document_.RowCount(); ++row)
@@ -167,7 +167,7 @@ void DrawTool::Finish(PlanePoint end) {
         push_(std::move(command));
 }
 
-bool DrawTool::KeyDown(bool shift, bool escape, bool figureTabActive) {
+bool DrawTool::ApplyKey(bool shift, bool escape, bool figureTabActive) {
     shiftDown_ = shift;
     if (escape && figureTabActive && Drawing()) {
         Cancel();

@@ -91,7 +91,7 @@ void TestDrawingImport::init() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tab_ = form_->FigureTab;
-    grid_ = tab_->CoordinateGrid;
+    grid_ = FigureGrid(tab_);
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY2(!tab_->PictureReading().decoderProgram.isEmpty(), "the helper lies beside the tests");
 }
@@ -104,7 +104,7 @@ void TestDrawingImport::cleanup() {
 
 void TestDrawingImport::NewFigure(const QString& width, const QString& height) {
     AnswerFigureSize(*platform_, width, height);
-    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControl<QPushButton>(tab_, "NieuwFiguur"), Qt::LeftButton);
 }
 
 void TestDrawingImport::Import(const QString& path, const QString& chord, const QString& width,
@@ -126,8 +126,8 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     grid_->SetCell(2, 1, QStringLiteral("2"));
     grid_->SetCell(3, 1, QStringLiteral("30"));
     grid_->SetCell(4, 1, QStringLiteral("40"));
-    tab_->UnitsBox->setCurrentText(QStringLiteral("INCH"));
-    tab_->NameEdit->setText(QStringLiteral("parquet"));
+    FigureControl<QComboBox>(tab_, "VrijeFiguurUnits")->setCurrentText(QStringLiteral("INCH"));
+    FigureControl<QLineEdit>(tab_, "NaamEditVrij")->setText(QStringLiteral("parquet"));
     const QList<QStringList> before = Rows(grid_);
 
     Import(DrawingFile("herringbone.dxf"));
@@ -137,8 +137,8 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     QCOMPARE(platform_->modals.back().objectName, QStringLiteral("DxfImportDialog"));
     QCOMPARE(tab_->Figure().tileWidth, 200);
     QCOMPARE(tab_->Figure().tileHeight, 200);
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("MM"));
-    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("herringbone"));
+    QCOMPARE(FigureControl<QComboBox>(tab_, "VrijeFiguurUnits")->currentText(), QStringLiteral("MM"));
+    QCOMPARE(FigureControl<QLineEdit>(tab_, "NaamEditVrij")->text(), QStringLiteral("herringbone"));
     QCOMPARE(grid_->RowCount(), 1 + 40);  // the header row and 40 data rows
     QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "50.000", "0.000"}));
     QCOMPARE(Row(grid_, 40), QStringList({"150.000", "200.000", "200.000", "200.000"}));
@@ -147,14 +147,14 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     QVERIFY2(platform_->boxes.back().text.contains(
                  QStringLiteral("The tile is the rectangle on layer TILE: 200 by 200 MM")),
              qPrintable(platform_->boxes.back().text));
-    QVERIFY(tab_->Canvas->isEnabled());
+    QVERIFY(FigureCanvas(tab_)->isEnabled());
 
     // One step back: the figure as it was, and forward again.
     tab_->Undo();
     QCOMPARE(tab_->Figure().tileWidth, 100);
     QCOMPARE(tab_->Figure().tileHeight, 50);
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("INCH"));
-    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("parquet"));
+    QCOMPARE(FigureControl<QComboBox>(tab_, "VrijeFiguurUnits")->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(FigureControl<QLineEdit>(tab_, "NaamEditVrij")->text(), QStringLiteral("parquet"));
     QCOMPARE(Rows(grid_), before);
     tab_->Redo();
     QCOMPARE(tab_->Figure().tileWidth, 200);
@@ -167,7 +167,7 @@ void TestDrawingImport::importsAnSvgDrawingAsOneStep() {
     Import(SvgFile("inkscape.svg"));
     QCOMPARE(tab_->Figure().tileWidth, 100);
     QCOMPARE(tab_->Figure().tileHeight, 50);
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("MM"));
+    QCOMPARE(FigureControl<QComboBox>(tab_, "VrijeFiguurUnits")->currentText(), QStringLiteral("MM"));
     QCOMPARE(grid_->RowCount(), 1 + 3);
     QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "100.000", "0.000"}));
     QCOMPARE(platform_->boxes.back().caption, QStringLiteral("Import drawing"));
@@ -227,9 +227,9 @@ void TestDrawingImport::dialogOptionsReachTheImport() {
     QCOMPARE(tab_->Figure().tileHeight, 50);
     QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "75.000", "50.000"}));
     // Without units of its own a drawing takes the figure's.
-    tab_->UnitsBox->setCurrentText(QStringLiteral("INCH"));
+    FigureControl<QComboBox>(tab_, "VrijeFiguurUnits")->setCurrentText(QStringLiteral("INCH"));
     Import(DrawingFile("polylines.dxf"));
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(FigureControl<QComboBox>(tab_, "VrijeFiguurUnits")->currentText(), QStringLiteral("INCH"));
     QCOMPARE(grid_->RowCount(), 1 + 22);
 }
 
@@ -311,19 +311,19 @@ void TestDrawingImport::anImportStartsANewDocumentNamedAfterTheDrawing() {
     grid_->SetCell(2, 1, QStringLiteral("2"));
     grid_->SetCell(3, 1, QStringLiteral("30"));
     grid_->SetCell(4, 1, QStringLiteral("40"));
-    tab_->NameEdit->setText(QStringLiteral("parquet"));
+    FigureControl<QLineEdit>(tab_, "NaamEditVrij")->setText(QStringLiteral("parquet"));
     const QString parquet = folder_->filePath(QStringLiteral("parquet.pat"));
     platform_->fileNames.push_back(parquet);
-    tab_->CreateHatchButton->click();
+    FigureControl<QPushButton>(tab_, "ButtonCreateHatch")->click();
     QVERIFY(QFileInfo::exists(parquet));
     QCOMPARE(form_->windowTitle(), QStringLiteral("parquet.pat[*] - Quiltmark"));
 
     Import(DrawingFile("herringbone.dxf"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
-    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("herringbone"));
+    QCOMPARE(FigureControl<QLineEdit>(tab_, "NaamEditVrij")->text(), QStringLiteral("herringbone"));
     // Create Hatch proposes the drawing's pattern its own file beside the last.
     platform_->fileNames.push_back(QString());
-    tab_->CreateHatchButton->click();
+    FigureControl<QPushButton>(tab_, "ButtonCreateHatch")->click();
     QCOMPARE(platform_->fileDialogs.back().request.fileName, folder_->filePath(QStringLiteral("herringbone.pat")));
 }
 
@@ -338,7 +338,7 @@ void TestDrawingImport::anImportFillsALargerWindow() {
     const CanvasView& view = tab_->Tool().Viewport();
     QVERIFY(!view.AtStart());
     const IntPixel low = view.WorldToPixel(0, 0), high = view.WorldToPixel(200, 100);
-    const int canvasWidth = tab_->Canvas->width();
+    const int canvasWidth = FigureCanvas(tab_)->width();
     QVERIFY2(low.x >= 0 && high.x <= canvasWidth && high.x - low.x > canvasWidth * 7 / 10,
              qPrintable(QStringLiteral("%1 to %2 of %3").arg(low.x).arg(high.x).arg(canvasWidth)));
 }

@@ -115,7 +115,7 @@ void TestEditingHabits::NewFigure(int width, int height) {
 }
 
 void TestEditingHabits::Click(int x, int y) {
-    ClickOnCanvas(figure_->Canvas, QPoint(x, y));
+    ClickOnCanvas(FigureCanvas(figure_), QPoint(x, y));
     QCoreApplication::processEvents();
 }
 
@@ -132,12 +132,13 @@ void TestEditingHabits::Type(StringGrid* grid, int column, int row, const QStrin
 }
 
 Snapshot TestEditingHabits::FigureState() const {
-    return Snapshot{figure_->CoordinateGrid->DataRows(),
-                    {figure_->NameEdit->text(), figure_->UnitsBox->currentText(),
-                     figure_->TypeBox->currentText()},
+    return Snapshot{FigureGrid(figure_)->DataRows(),
+                    {FigureControl<QLineEdit>(figure_, "NaamEditVrij")->text(),
+                     FigureControl<QComboBox>(figure_, "VrijeFiguurUnits")->currentText(),
+                     FigureControl<QComboBox>(figure_, "VrijeFiguurType")->currentText()},
                     figure_->Document().TileWidth(),
                     figure_->Document().TileHeight(),
-                    figure_->Canvas->Picture()};
+                    FigureCanvas(figure_)->Picture()};
 }
 
 Snapshot TestEditingHabits::LinesState() const {
@@ -150,14 +151,14 @@ Snapshot TestEditingHabits::LinesState() const {
 void TestEditingHabits::figureEditsUndoAndRedo_data() {
     QTest::addColumn<std::function<void()>>("edit");
     QTest::newRow("typing a cell") << std::function<void()>([this] {
-        Type(figure_->CoordinateGrid, 2, 1, QStringLiteral("12.5"));
+        Type(FigureGrid(figure_), 2, 1, QStringLiteral("12.5"));
     });
     QTest::newRow("adding a row") << std::function<void()>([this] {
-        figure_->CoordinateGrid->SetSelectedCell(1, 1);
+        FigureGrid(figure_)->SetSelectedCell(1, 1);
         form_->AddRowAction->trigger();
     });
     QTest::newRow("deleting a row") << std::function<void()>([this] {
-        figure_->CoordinateGrid->SetSelectedCell(1, 1);
+        FigureGrid(figure_)->SetSelectedCell(1, 1);
         form_->DeleteRowAction->trigger();
     });
     QTest::newRow("a drawn segment") << std::function<void()>([this] {
@@ -165,7 +166,7 @@ void TestEditingHabits::figureEditsUndoAndRedo_data() {
         Click(200, 120);
     });
     QTest::newRow("a clipped row") << std::function<void()>([this] {
-        StringGrid* grid = figure_->CoordinateGrid;
+        StringGrid* grid = FigureGrid(figure_);
         grid->SetSelectedCell(1, 2);
         grid->setFocus();
         grid->SetCell(3, 2, QStringLiteral("500"));  // as typed earlier
@@ -191,19 +192,19 @@ void TestEditingHabits::figureEditsUndoAndRedo() {
     QCoreApplication::processEvents();
     const Snapshot edited = FigureState();
     QVERIFY(!(edited == start));
-    figure_->CoordinateGrid->setFocus();
-    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier);
+    FigureGrid(figure_)->setFocus();
+    QTest::keyClick(FigureGrid(figure_), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(FigureState() == start);
     // Redone, the data is back; the canvas is drawn anew from it.
     const auto data = [](Snapshot state) {
         state.canvas = QImage();
         return state;
     };
-    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(FigureGrid(figure_), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(data(FigureState()) == data(edited));
-    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(FigureGrid(figure_), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(FigureState() == start);
-    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(FigureGrid(figure_), Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(data(FigureState()) == data(edited));
 }
 
@@ -216,16 +217,16 @@ void TestEditingHabits::aDrawnSegmentIsOneStep() {
     Click(200, 100);
     QCOMPARE(stack.count(), before + 1);
     figure_->Undo();
-    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
-    QCOMPARE(figure_->Canvas->Picture().pixel(150, 100), qRgb(255, 255, 255));
+    QCOMPARE(FigureGrid(figure_)->DataRows(), QList<QStringList>({{"", "", "", ""}}));
+    QCOMPARE(FigureCanvas(figure_)->Picture().pixel(150, 100), qRgb(255, 255, 255));
     // Undoing the new figure brings back the state before any figure.
     figure_->Undo();
     QCOMPARE(figure_->Document().TileWidth(), 0);
-    QVERIFY(!figure_->Canvas->isEnabled());
+    QVERIFY(!FigureCanvas(figure_)->isEnabled());
     QVERIFY(!form_->AddRowAction->isEnabled());
     figure_->Redo();
     QCOMPARE(figure_->Document().TileWidth(), 300);
-    QVERIFY(figure_->Canvas->isEnabled());
+    QVERIFY(FigureCanvas(figure_)->isEnabled());
 }
 
 void TestEditingHabits::undoWhileDrawingCancelsTheSegmentFirst() {
@@ -236,9 +237,9 @@ void TestEditingHabits::undoWhileDrawingCancelsTheSegmentFirst() {
     QVERIFY(figure_->Drawing());
     figure_->Undo();  // only the segment being drawn goes
     QVERIFY(!figure_->Drawing());
-    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"10.000", "290.000", "20.000", "280.000"}}));
+    QCOMPARE(FigureGrid(figure_)->DataRows(), QList<QStringList>({{"10.000", "290.000", "20.000", "280.000"}}));
     figure_->Undo();
-    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
+    QCOMPARE(FigureGrid(figure_)->DataRows(), QList<QStringList>({{"", "", "", ""}}));
 }
 
 void TestEditingHabits::lineEditsUndoAndRedo_data() {
@@ -291,19 +292,19 @@ void TestEditingHabits::textFieldsKeepTheirOwnUndo() {
     NewFigure(300, 300);
     Click(10, 10);
     Click(20, 20);
-    QLineEdit* name = figure_->NameEdit;
+    QLineEdit* name = FigureControl<QLineEdit>(figure_, "NaamEditVrij");
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Tiles"));
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("Name Hatch"));  // the text's own undo
-    QCOMPARE(figure_->CoordinateGrid->Cell(3, 1), QStringLiteral("20.000"));  // the grid untouched
+    QCOMPARE(FigureGrid(figure_)->Cell(3, 1), QStringLiteral("20.000"));  // the grid untouched
     QTest::keyClick(name, Qt::Key_End);
     QTest::keyClick(name, Qt::Key_Delete, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Home);
     QTest::keyClick(name, Qt::Key_Delete, Qt::ControlModifier);  // deletes a word
     QCOMPARE(name->text(), QStringLiteral("Hatch"));
-    QCOMPARE(figure_->CoordinateGrid->RowCount(), 2);
+    QCOMPARE(FigureGrid(figure_)->RowCount(), 2);
 }
 
 void TestEditingHabits::shortcutsReachTheirCommands_data() {
@@ -365,7 +366,7 @@ void TestEditingHabits::insertAndCtrlDeleteWorkInTheFocusedGrid() {
 
     form_->Tabs->setCurrentWidget(figure_);
     NewFigure(300, 300);
-    StringGrid* figureGrid = figure_->CoordinateGrid;
+    StringGrid* figureGrid = FigureGrid(figure_);
     figureGrid->setFocus();
     QTest::keyClick(figureGrid, Qt::Key_Insert);
     QCOMPARE(figureGrid->RowCount(), 3);
@@ -382,18 +383,18 @@ void TestEditingHabits::deleteRemovesTheSegmentSelectedOnTheCanvas() {
     Click(20, 20);
     Click(100, 100);
     Click(200, 100);
-    QTest::mouseClick(figure_->SelectModeButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControl<QToolButton>(figure_, "SpeedButtonSelectieMode"), Qt::LeftButton);
     Click(15, 15);
-    QCOMPARE(figure_->CoordinateGrid->Row(), 1);
+    QCOMPARE(FigureGrid(figure_)->Row(), 1);
     // The click gave the canvas the keys: Delete is sent to whatever has the focus.
-    QVERIFY(figure_->Canvas->hasFocus());
+    QVERIFY(FigureCanvas(figure_)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"100.000", "200.000", "200.000", "200.000"}}));
-    QCOMPARE(figure_->Canvas->Picture().pixel(15, 15), qRgb(255, 255, 255));
+    QCOMPARE(FigureGrid(figure_)->DataRows(), QList<QStringList>({{"100.000", "200.000", "200.000", "200.000"}}));
+    QCOMPARE(FigureCanvas(figure_)->Picture().pixel(15, 15), qRgb(255, 255, 255));
 }
 
 void TestEditingHabits::altWithALetterTypesNothing() {
-    QLineEdit* name = figure_->NameEdit;
+    QLineEdit* name = FigureControl<QLineEdit>(figure_, "NaamEditVrij");
     name->setFocus();
     name->clear();
     QTest::keyClick(name, Qt::Key_A, Qt::AltModifier);
@@ -403,7 +404,7 @@ void TestEditingHabits::altWithALetterTypesNothing() {
 
 void TestEditingHabits::pastingABlockFillsCellsAndAddsRows() {
     NewFigure(300, 300);
-    StringGrid* grid = figure_->CoordinateGrid;
+    StringGrid* grid = FigureGrid(figure_);
     grid->SetSelectedCell(2, 1);
     grid->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\r\n4\t5\t6\t7\t8\r\n"));

@@ -35,6 +35,7 @@
 #include "app/window/qt_platform.h"
 #include "app/window/string_grid.h"
 #include "app/window/window_appearance.h"
+#include "figure_steps.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 
@@ -42,6 +43,9 @@ using namespace quiltmark;
 using quiltmark::testing::BoxKind;
 using quiltmark::testing::ScriptedPlatform;
 using quiltmark::testing::FreshHome;
+using quiltmark::testing::FigureCanvas;
+using quiltmark::testing::FigureControl;
+using quiltmark::testing::FigureGrid;
 
 namespace {
 
@@ -157,8 +161,8 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
                     pairs << shown[i]->objectName() + QStringLiteral(" / ") + shown[j]->objectName();
         return pairs;
     };
-    const QSize canvas = figure->Canvas->size();
-    const QSize grid = figure->CoordinateGrid->size();
+    const QSize canvas = FigureCanvas(figure)->size();
+    const QSize grid = FigureGrid(figure)->size();
     const QSize lines = form_->LinesTab->LijnGrid->size();
     QCOMPARE(overlaps(controls(figure)), QStringList());
     for (QWidget* tab : {static_cast<QWidget*>(form_->LinesTab), static_cast<QWidget*>(form_->BrickPatternTab)}) {
@@ -170,9 +174,9 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     form_->resize(1100, 800);
     QCoreApplication::processEvents();
     QCOMPARE(form_->CloseButton->geometry(), QRect(572 + 448, 522 + 248, 75, 25));
-    QVERIFY(figure->Canvas->width() > canvas.width() + 200);
-    QVERIFY(figure->Canvas->height() > canvas.height() + 200);
-    QVERIFY(figure->CoordinateGrid->width() > grid.width() + 100);
+    QVERIFY(FigureCanvas(figure)->width() > canvas.width() + 200);
+    QVERIFY(FigureCanvas(figure)->height() > canvas.height() + 200);
+    QVERIFY(FigureGrid(figure)->width() > grid.width() + 100);
     QCOMPARE(overlaps(controls(figure)), QStringList());
     form_->Tabs->setCurrentWidget(form_->LinesTab);
     QCoreApplication::processEvents();
@@ -183,8 +187,8 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     form_->Tabs->setCurrentWidget(figure);
     QCoreApplication::processEvents();
     QCOMPARE(form_->size(), QSize(652, 552));
-    QCOMPARE(figure->Canvas->size(), canvas);
-    QCOMPARE(figure->CreateHatchButton->geometry(), QRect(541, 406, 85, 25));
+    QCOMPARE(FigureCanvas(figure)->size(), canvas);
+    QCOMPARE(FigureControl<QPushButton>(figure, "ButtonCreateHatch")->geometry(), QRect(541, 406, 85, 25));
 }
 
 void TestMainWindow::windowFrameAndTitle() {
@@ -327,19 +331,20 @@ void TestMainWindow::selectorItems() {
 
     const FreeFigureTab* figure = form_->FigureTab;
     const FreeLinesTab* lines = form_->LinesTab;
-    for (const QComboBox* units : {figure->UnitsBox, lines->VrijeLijnUnits}) {
+    for (const QComboBox* units : {FigureControl<QComboBox>(figure, "VrijeFiguurUnits"), lines->VrijeLijnUnits}) {
         QCOMPARE(Items(units), QStringList({"MM", "INCH"}));
         QCOMPARE(units->currentIndex(), 1);
         QVERIFY(!units->isEditable());  // they take nothing else
     }
-    for (const QComboBox* type : {figure->TypeBox, lines->VrijeLijnType}) {
+    for (const QComboBox* type : {FigureControl<QComboBox>(figure, "VrijeFiguurType"), lines->VrijeLijnType}) {
         QCOMPARE(Items(type), QStringList({"MODEL", "DRAFTING"}));
         QCOMPARE(type->currentIndex(), 0);
         QVERIFY(!type->isEditable());
     }
-    QCOMPARE(Items(figure->AccuracyBox), QStringList({"accurate", "middel", "low", "exact"}));
-    QCOMPARE(figure->AccuracyBox->currentIndex(), 0);
-    QVERIFY(!figure->AccuracyBox->isEditable());
+    QCOMPARE(Items(FigureControl<QComboBox>(figure, "ComboBoxNaukeurigheid")),
+             QStringList({"accurate", "middel", "low", "exact"}));
+    QCOMPARE(FigureControl<QComboBox>(figure, "ComboBoxNaukeurigheid")->currentIndex(), 0);
+    QVERIFY(!FigureControl<QComboBox>(figure, "ComboBoxNaukeurigheid")->isEditable());
 }
 
 void TestMainWindow::gridsStartWithOneNumberedRow_data() {
@@ -461,22 +466,22 @@ void TestMainWindow::figureEditorStartState() {
     QVERIFY(figure->Tool().SnapOn());
     QVERIFY(!figure->Tool().SelectionMode());
     QVERIFY(!figure->Drawing());
-    QVERIFY(figure->SnapBox->isChecked());
-    QVERIFY(figure->ThickLinesBox->isChecked());
-    QVERIFY(figure->DrawModeButton->isChecked());
-    QVERIFY(!figure->SelectModeButton->isChecked());
-    QVERIFY(!figure->Canvas->isEnabled());
-    QVERIFY(!figure->RedrawButton->isEnabled());
-    QVERIFY(figure->NewButton->isEnabled());
-    QVERIFY(figure->CreateHatchButton->isEnabled());
-    QCOMPARE(figure->DrawingPanel->size(), QSize(302, 302));
-    QCOMPARE(figure->Canvas->size(), QSize(300, 300));
-    QCOMPARE(figure->PictureLabel->geometry(), figure->Canvas->geometry());
-    QCOMPARE(figure->PositionReadout->font().pixelSize(), 12);
-    QVERIFY(figure->PositionReadout->alignment() & Qt::AlignRight);
+    QVERIFY(FigureControl<QCheckBox>(figure, "CheckBoxSnap")->isChecked());
+    QVERIFY(FigureControl<QCheckBox>(figure, "DikkePen")->isChecked());
+    QVERIFY(FigureControl<QToolButton>(figure, "SpeedButtonTekenmode")->isChecked());
+    QVERIFY(!FigureControl<QToolButton>(figure, "SpeedButtonSelectieMode")->isChecked());
+    QVERIFY(!FigureCanvas(figure)->isEnabled());
+    QVERIFY(!FigureControl<QPushButton>(figure, "RefreschButton")->isEnabled());
+    QVERIFY(FigureControl<QPushButton>(figure, "NieuwFiguur")->isEnabled());
+    QVERIFY(FigureControl<QPushButton>(figure, "ButtonCreateHatch")->isEnabled());
+    QCOMPARE(FigureControl<QFrame>(figure, "DP")->size(), QSize(302, 302));
+    QCOMPARE(FigureCanvas(figure)->size(), QSize(300, 300));
+    QCOMPARE(FigureControl<QLabel>(figure, "BackGroundImage")->geometry(), FigureCanvas(figure)->geometry());
+    QCOMPARE(FigureControl<QLabel>(figure, "XYPos")->font().pixelSize(), 12);
+    QVERIFY(FigureControl<QLabel>(figure, "XYPos")->alignment() & Qt::AlignRight);
     // The disabled commands show as disabled tool buttons.
-    QVERIFY(!figure->AddRowButton->isEnabled());
-    QVERIFY(figure->OpenListButton->isEnabled());
+    QVERIFY(!FigureControl<QToolButton>(figure, "AddFiguurLijnSpeedButton")->isEnabled());
+    QVERIFY(FigureControl<QToolButton>(figure, "SpeedButtonOpenCoordinaten")->isEnabled());
 }
 
 void TestMainWindow::showingRunsTheBondChoiceAndOpensTheFigureTab() {
@@ -725,7 +730,7 @@ void TestMainWindow::theWindowComesBackAsItWasClosed() {
     QCOMPARE(form_->size(), QSize(900, 700));
     QVERIFY(!form_->isMaximized());
     // The room goes to the canvas, as when the user made it larger.
-    QVERIFY(form_->FigureTab->Canvas->width() > 300 + 100);
+    QVERIFY(FigureCanvas(form_->FigureTab)->width() > 300 + 100);
 
     form_->showMaximized();
     QTRY_VERIFY(form_->isMaximized());
@@ -842,7 +847,7 @@ void TestMainWindow::cursorsHaveTheirHotSpotAtTheCentre() {
 }
 
 void TestMainWindow::canvasShowsTheDrawingCursor() {
-    const QCursor cursor = form_->FigureTab->Canvas->cursor();
+    const QCursor cursor = FigureCanvas(form_->FigureTab)->cursor();
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
     QCOMPARE(CursorPicture(cursor), CursorPicture(MakeCursor(CanvasCursor::Draw)));

@@ -157,7 +157,7 @@ void TestPreviewWindow::NewFigure(int width, int height) {
 }
 
 void TestPreviewWindow::DrawSegment(QPoint from, QPoint to) {
-    QWidget* canvas = form_->FigureTab->Canvas;
+    QWidget* canvas = FigureCanvas(form_->FigureTab);
     for (const QPoint& at : {from, to})
         ClickOnCanvas(canvas, at);
 }
@@ -179,7 +179,7 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
     preview->close();
     QVERIFY(!preview->isVisible());
     const std::pair<QWidget*, QPushButton*> buttons[] = {
-        {form_->FigureTab, form_->FigureTab->PreviewButton},
+        {form_->FigureTab, FigureControl<QPushButton>(form_->FigureTab, "PreviewFiguurButton")},
         {form_->LinesTab, form_->LinesTab->PreviewButton},
         {form_->BrickPatternTab, form_->BrickPatternTab->PreviewButton},
     };
@@ -389,7 +389,7 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     // drawn with the mouse from (10, 20) to (60, 20).
     NewFigure(100, 100);
     DrawSegment(QPoint(30, 240), QPoint(180, 240));
-    StringGrid* grid = figure->CoordinateGrid;
+    StringGrid* grid = FigureGrid(figure);
     QCOMPARE(grid->Cell(3, 1), QStringLiteral("60.000"));
     Settle();
     PreviewView* view = preview->View;
@@ -399,7 +399,7 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     QCOMPARE(Texts(preview->SeamList), QStringList({"1 more line ends on the drawn end (within 0.0005)"}));
 
     // A row pasted from a spreadsheet that falls too steeply for any family.
-    QTest::mouseClick(figure->AddRowButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControl<QToolButton>(figure, "AddFiguurLijnSpeedButton"), Qt::LeftButton);
     grid->SetSelectedCell(1, 2);
     QVERIFY(grid->PasteBlock(QStringLiteral("30\t20\t30.01\t10")));
     Settle();
@@ -430,12 +430,12 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
              QStringList({"No solutions found for line: 2", "2 more lines end on the drawn end (within 0.0005)"}));
     // At the exact level the steep row has the closest family, which ends
     // 0.01 from the drawn end: it is named, the other two still counted.
-    figure->AccuracyBox->setCurrentIndex(3);
+    FigureControl<QComboBox>(figure, "ComboBoxNaukeurigheid")->setCurrentIndex(3);
     Settle();
     QCOMPARE(Texts(preview->SeamList),
              QStringList({"Line 2: the pattern ends 0.010 from the drawn end",
                           "2 more lines end on the drawn end (within 0.0005)"}));
-    figure->AccuracyBox->setCurrentIndex(0);
+    FigureControl<QComboBox>(figure, "ComboBoxNaukeurigheid")->setCurrentIndex(0);
     Settle();
     QVERIFY(Dark(view, 140, 60));
 }

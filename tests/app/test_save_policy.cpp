@@ -157,7 +157,7 @@ void TestSavePolicy::Write(Writer writer, const QString& path) {
         break;
     case FigurePattern:
         form_->Tabs->setCurrentWidget(form_->FigureTab);
-        form_->FigureTab->CreateHatchButton->click();
+        FigureControl<QPushButton>(form_->FigureTab, "ButtonCreateHatch")->click();
         break;
     case FigureList:
         form_->Tabs->setCurrentWidget(form_->FigureTab);
@@ -363,7 +363,7 @@ void TestSavePolicy::aBlankNameIsRefusedOnEveryTab() {
     QFETCH(QString, name);
     QLineEdit* field = writer == Brick   ? form_->BrickPatternTab->NaamEdit
                        : writer == Lines ? form_->LinesTab->NaamVrijeLijnArcering
-                                         : form_->FigureTab->NameEdit;
+                                         : FigureControl<QLineEdit>(form_->FigureTab, "NaamEditVrij");
     field->setText(name);
     const QString folder = NewFolder();
     Write(Writer(writer), QDir(folder).filePath(QStringLiteral("nameless.pat")));
@@ -419,8 +419,8 @@ void TestSavePolicy::anotherPatternIsProposedItsOwnFile() {
         form_->LinesTab->LijnGrid->SetCell(5, 1, QStringLiteral("10"));
         break;
     default:
-        name = form_->FigureTab->NameEdit;
-        writeFor = form_->FigureTab->WriteForBox;
+        name = FigureControl<QLineEdit>(form_->FigureTab, "NaamEditVrij");
+        writeFor = FigureControl<QComboBox>(form_->FigureTab, "WriteForBox");
         break;
     }
     const QString folder = NewFolder();
@@ -459,11 +459,11 @@ void TestSavePolicy::aNewFigureStartsANewDocument() {
     Write(FigureList, list);
     QCOMPARE(form_->windowTitle(), QStringLiteral("tiles.txt[*] - Quiltmark"));
     AnswerFigureSize(*platform_, QStringLiteral("12"), QStringLiteral("6.928"));
-    QTest::mouseClick(form_->FigureTab->NewButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControl<QPushButton>(form_->FigureTab, "NieuwFiguur"), Qt::LeftButton);
     QCOMPARE(form_->FigureTab->Figure().tileHeight, 6.928);
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
     QVERIFY(!form_->isWindowModified());
-    form_->FigureTab->NameEdit->setText(QStringLiteral("hexagon"));
+    FigureControl<QLineEdit>(form_->FigureTab, "NaamEditVrij")->setText(QStringLiteral("hexagon"));
     Write(FigurePattern, QString());
     QCOMPARE(platform_->fileDialogs.back().request.fileName, QDir(folder).filePath(QStringLiteral("hexagon.pat")));
     Write(FigureList, QString());
@@ -482,10 +482,10 @@ void TestSavePolicy::aListsOtherUnitsAndTypeAreKept() {
     platform_->okCancelAnswers = {true};  // drop the current figure
     form_->OpenListAction->trigger();
     FreeFigureTab& tab = *form_->FigureTab;
-    QCOMPARE(tab.UnitsBox->currentText(), QStringLiteral("cm"));
-    QCOMPARE(tab.UnitsBox->count(), 3);
-    QCOMPARE(tab.TypeBox->currentText(), QStringLiteral("sketch"));
-    QVERIFY(!tab.UnitsBox->isEditable());
+    QCOMPARE(FigureControl<QComboBox>(&tab, "VrijeFiguurUnits")->currentText(), QStringLiteral("cm"));
+    QCOMPARE(FigureControl<QComboBox>(&tab, "VrijeFiguurUnits")->count(), 3);
+    QCOMPARE(FigureControl<QComboBox>(&tab, "VrijeFiguurType")->currentText(), QStringLiteral("sketch"));
+    QVERIFY(!FigureControl<QComboBox>(&tab, "VrijeFiguurUnits")->isEditable());
     const QString copy = QDir(folder).filePath(QStringLiteral("copy.txt"));
     Write(FigureList, copy);
     QCOMPARE(Contents(copy), QByteArray(";%SIZE=100,50\r\n;%UNITS=cm\r\n*Tegel\r\n;%TYPE=sketch\r\n10,20,60,20\r\n"));
@@ -494,8 +494,8 @@ void TestSavePolicy::aListsOtherUnitsAndTypeAreKept() {
     QVERIFY(Contents(pattern).startsWith(";%UNITS=cm\r\n;\r\n*Tegel, Figure tile 100 x 50"));
     QVERIFY(Contents(pattern).contains("\r\n;%TYPE=sketch\r\n"));
     // Choosing an item drops the file's value from the box.
-    tab.UnitsBox->setCurrentIndex(0);
-    QCOMPARE(tab.UnitsBox->count(), 2);
+    FigureControl<QComboBox>(&tab, "VrijeFiguurUnits")->setCurrentIndex(0);
+    QCOMPARE(FigureControl<QComboBox>(&tab, "VrijeFiguurUnits")->count(), 2);
     QCOMPARE(tab.Figure().units, std::string("MM"));
 }
 
