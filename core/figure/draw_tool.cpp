@@ -90,14 +90,14 @@ void DrawTool::TrackMouse(IntPixel pixel) {
         lengthReadout_.clear();
     }
     bool snapped = false;
-    const PlanePoint target = SnapClick(viewport_.MouseToPlane(pixel.x, pixel.y), snapped);
+    const PlanePoint target = SnappedPoint(viewport_.MouseToPlane(pixel.x, pixel.y), snapped);
     if (snapped && state_ != State::Selecting && state_ != State::TypingLength)
         snapTarget_ = target;
     else
         snapTarget_.reset();
 }
 
-PlanePoint DrawTool::SnapClick(PlanePoint p, bool& snapped) const {
+PlanePoint DrawTool::SnappedPoint(PlanePoint p, bool& snapped) const {
     // The first segment end in row order within the snap square wins, the
     // start of the segment being drawn included.
     snapped = false;
@@ -138,7 +138,7 @@ int DrawTool::PlacePointOrSelect(IntPixel pixel) {
     if (state_ == State::TypingLength)
         return 0;
     bool snapped = false;
-    const PlanePoint p = SnapClick(click, snapped);
+    const PlanePoint p = SnappedPoint(click, snapped);
     if (state_ == State::Idle) {
         state_ = State::FirstPointPlaced;
         startPoint_ = p;

@@ -95,7 +95,7 @@ public:
     static constexpr const char* kNoValidNumber = QT_TRANSLATE_NOOP("Core", "No valid number entered");
 
 private:
-    PlanePoint SnapClick(PlanePoint click, bool& snapped) const;
+    PlanePoint SnappedPoint(PlanePoint click, bool& snapped) const;
     void Finish(PlanePoint end);
 
     const FigureDocument& document_;
