@@ -57,13 +57,15 @@ public:
     void SetSelectionMode(bool on);
     bool SelectionMode() const { return state_ == State::Selecting; }
 
+    // The mouse is over `pixel`: the band, the snap target and the read-outs follow.
     void TrackMouse(IntPixel pixel);
-    // A click at `pixel`. In selection mode the row under it is returned
-    // (0: none); drawing returns 0.
+    // A click at `pixel`: places a segment's first point or its end, or in
+    // selection mode returns the row under it (0: none); drawing returns 0.
     int PlacePointOrSelect(IntPixel pixel);
-    // Every key going down or up in the window: the shift state, and Escape
-    // on the figure tab while a segment is drawn (true: the key was used).
+    // A key pressed anywhere in the window: the shift state, and Escape on
+    // the figure tab drops a segment being drawn (true: the key was used).
     bool ApplyKey(bool shift, bool escape, bool figureTabActive);
+    // A key released: whether shift is still held.
     void SetShiftHeld(bool shift) { shiftDown_ = shift; }
     // Drops a segment being drawn; false when none was.
     bool Cancel();
