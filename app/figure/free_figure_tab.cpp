@@ -24,7 +24,6 @@
 #include "core/bricks/brick_generator.h"
 #include "core/figure/figure_commands.h"
 #include "core/figure/tile_size.h"
-#include "core/numbers.h"
 #include "gui/core_texts.h"
 
 namespace quiltmark {
