@@ -1,9 +1,10 @@
 #pragma once
 
-// The figure tab's controls. The tab makes them (figure_tab_layout.cpp) and
-// hands them to the parts that work them: the grid view, the canvas
-// controller, the background picture and the writer. Outside the tab they
-// are found by their object names.
+// The figure tab's controls. The tab makes them (figure_tab_layout.cpp:
+// where each lies, how it grows with the window, its texts) and hands them
+// to the parts that work them: the grid view, the canvas controller, the
+// background picture and the writer. Outside the tab they are found by
+// their object names.
 
 class QCheckBox;
 class QComboBox;
@@ -12,11 +13,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QWidget;
 
 namespace quiltmark {
 
+class DrawTool;
 class FigureCanvasWidget;
+class FigureDocument;
 class StringGrid;
+class TabContext;
+struct FigureCommands;
 
 // The canvas's share of the width a larger window adds; the grid has the rest.
 inline constexpr double kCanvasShare = 0.6;
@@ -61,5 +67,13 @@ struct FigureTabControls {
     QComboBox* WriteForBox = nullptr;  // "Write for": any reader or AutoCAD, remembered
     QLabel* WriteForLabel = nullptr;
 };
+
+// Makes the controls on `tab`, the tool buttons showing `commands`, the
+// canvas painting `document` as `tool` draws on it; a larger window moves
+// and grows them.
+FigureTabControls MakeFigureTabControls(QWidget& tab, const FigureCommands& commands, const FigureDocument& document,
+                                        const DrawTool& tool, const TabContext& context);
+// The controls' texts in the window's language and the start values.
+void SetFigureTabTexts(const FigureTabControls& controls);
 
 }  // namespace quiltmark

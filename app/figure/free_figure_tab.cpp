@@ -55,7 +55,7 @@ FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& co
                 [this](const FigureModel& figure) { PutFigureInPlace(figure, "Open list"); }) {
     setObjectName(QStringLiteral("VrijFiguurTabSheet"));
 
-    MakeControls();
+    controls_ = MakeFigureTabControls(*this, commands_, document_, tool_, context_);
     undoStack_ = new QUndoStack(this);
     undoStack_->setObjectName(QStringLiteral("FigureUndoStack"));
     // Each step keeps only what it changed; an opened list keeps its rows twice.
@@ -108,6 +108,10 @@ void FreeFigureTab::UseDialogs(const FigureDialogs& dialogs) {
     writer_.UseErrorList(dialogs.ErrorList);
     listFile_.UseDialogs(dialogs.SaveListDialog, dialogs.OpenListDialog);
     canvas_->UseLengthEntry(dialogs.LengthEntry);
+}
+
+void FreeFigureTab::SetTexts() {
+    SetFigureTabTexts(controls_);
 }
 
 void FreeFigureTab::ResetEditorFlags() {

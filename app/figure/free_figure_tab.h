@@ -162,9 +162,6 @@ signals:
     void newDocument();
 
 private:
-    // The controls, their places and how they follow a larger window
-    // (figure_tab_layout.cpp, with SetTexts).
-    void MakeControls();
     // Runs a command on the document as one undo step.
     void Push(FigureCommand command);
     // Another figure comes: a segment being drawn, the background picture
