@@ -1,8 +1,7 @@
 #pragma once
 
-// What the figure tab's tests do as a user does: find a control by its
-// object name, answer the size dialog of New, and move and click the mouse
-// on the canvas.
+// What the figure tab's tests do as a user does: answer the size dialog of
+// New, and move and click the mouse on the canvas.
 
 #include <QApplication>
 #include <QDialog>
@@ -12,27 +11,10 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "app/figure/figure_canvas.h"
 #include "app/figure/figure_size_dialog.h"
-#include "app/window/string_grid.h"
 #include "scripted_platform.h"
 
 namespace quiltmark::testing {
-
-// The control of `tab` with this object name; a test without it stops.
-template <typename Control = QWidget>
-Control* FigureControl(const QWidget* tab, const char* objectName) {
-    auto* control = tab->findChild<Control*>(QString::fromLatin1(objectName));
-    if (!control)
-        qFatal("No control %s", objectName);
-    return control;
-}
-
-// The figure tab's coordinate grid and canvas.
-inline StringGrid* FigureGrid(const QWidget* tab) { return FigureControl<StringGrid>(tab, "FiguurGrid"); }
-inline FigureCanvasWidget* FigureCanvas(const QWidget* tab) {
-    return FigureControl<FigureCanvasWidget>(tab, "HatchImage");
-}
 
 // The next modal window is the size dialog: these texts, then OK.
 inline void AnswerFigureSize(ScriptedPlatform& platform, const QString& width, const QString& height) {

@@ -25,6 +25,7 @@
 #include "core/figure/draw_tool.h"
 #include "core/numbers.h"
 #include "fresh_home.h"
+#include "figure_controls.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
 #include "test_files.h"
@@ -83,8 +84,8 @@ void TestFigureViews::init() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     tab_ = form_->FigureTab;
-    grid_ = FigureGrid(tab_);
-    canvas_ = FigureCanvas(tab_);
+    grid_ = FigureControls(tab_).grid;
+    canvas_ = FigureControls(tab_).canvas;
     folder_ = std::make_unique<QTemporaryDir>();
 }
 
@@ -96,7 +97,7 @@ void TestFigureViews::cleanup() {
 
 void TestFigureViews::NewFigure(int width, int height) {
     AnswerFigureSize(*platform_, width, height);
-    QTest::mouseClick(FigureControl<QPushButton>(tab_, "NieuwFiguur"), Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).newButton, Qt::LeftButton);
 }
 
 void TestFigureViews::Click(int x, int y) {
@@ -147,7 +148,7 @@ void TestFigureViews::cellsThatAreNoNumbersAreMarkedAndRefused() {
     QCOMPARE(canvas_->Picture().pixel(100, 21), kWhite);
     QCOMPARE(canvas_->Picture().pixel(25, 21), kWhite);
     // Create Hatch and Save list refuse, naming the cell; nothing is written.
-    QTest::mouseClick(FigureControl<QPushButton>(tab_, "ButtonCreateHatch"), Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).createHatchButton, Qt::LeftButton);
     form_->SaveListAction->trigger();
     QVERIFY(platform_->fileDialogs.empty());
     QCOMPARE(platform_->boxes.size(), std::size_t{2});
@@ -223,13 +224,13 @@ void TestFigureViews::theReadoutIsClearedByNewAndFollowsUndo() {
     QMouseEvent move(QEvent::MouseMove, QPoint(30, 60), canvas_->mapToGlobal(QPoint(30, 60)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(canvas_, &move);
-    QCOMPARE(FigureControl<QLabel>(tab_, "XYPos")->text(), QStringLiteral("X:60.000, Y:30.000"));
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QStringLiteral("X:60.000, Y:30.000"));
     NewFigure(300, 200);
-    QCOMPARE(FigureControl<QLabel>(tab_, "XYPos")->text(), QString());
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QString());
     QApplication::sendEvent(canvas_, &move);
-    QCOMPARE(FigureControl<QLabel>(tab_, "XYPos")->text(), QStringLiteral("X:30.000, Y:140.000"));
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QStringLiteral("X:30.000, Y:140.000"));
     tab_->Undo();  // back to 600 by 150
-    QCOMPARE(FigureControl<QLabel>(tab_, "XYPos")->text(), QString());
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QString());
 }
 
 void TestFigureViews::homeFitsTheTileAndTheWheelZoomsAboutTheMouse() {
@@ -263,7 +264,7 @@ void TestFigureViews::aNewTileFillsALargerWindow() {
     QCoreApplication::processEvents();
     QVERIFY(canvas_->width() > startWidth + 200);
     AnswerFigureSize(*platform_, QStringLiteral("12"), QStringLiteral("6.928"));
-    QTest::mouseClick(FigureControl<QPushButton>(tab_, "NieuwFiguur"), Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).newButton, Qt::LeftButton);
     const CanvasView& view = tab_->Tool().Viewport();
     QVERIFY(!view.AtStart());
     const IntPixel low = view.WorldToPixel(0, 0), high = view.WorldToPixel(12, 6.928);

@@ -32,7 +32,7 @@
 #include "app/window/tab_documents.h"
 #include "app/window/tab_sessions.h"
 #include "core/session/session_journal.h"
-#include "figure_steps.h"
+#include "figure_controls.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "test_files.h"
@@ -101,7 +101,7 @@ void TestJournal::withoutAJournalTheStartValuesAreShown() {
     QVERIFY(run.platform->boxes.empty());
     QCOMPARE(run.form->Tabs->currentWidget(), run.form->FigureTab);
     QCOMPARE(run.form->BrickPatternTab->NaamEdit->text(), QStringLiteral("Halfstone pattern"));
-    QCOMPARE(FigureControl<QLineEdit>(run.form->FigureTab, "NaamEditVrij")->text(), QStringLiteral("Name Hatch"));
+    QCOMPARE(FigureControls(run.form->FigureTab).nameEdit->text(), QStringLiteral("Name Hatch"));
     QCOMPARE(run.form->LinesTab->VrijeLijnUnits->currentText(), QStringLiteral("INCH"));
     QCOMPARE(run.form->windowTitle(), QStringLiteral("Quiltmark"));
     QVERIFY(!QFileInfo::exists(path));  // nothing written before an edit
@@ -295,14 +295,14 @@ void TestJournal::theTitleComesBackWithTheJournal() {
         form.SaveListAction->trigger();
         QCOMPARE(form.windowTitle(), QStringLiteral("figuur.txt[*] - Quiltmark"));
         QVERIFY(!form.isWindowModified());
-        FigureControl<QLineEdit>(form.FigureTab, "NaamEditVrij")->setText(QStringLiteral("Getekend"));
+        FigureControls(form.FigureTab).nameEdit->setText(QStringLiteral("Getekend"));
         QVERIFY(form.isWindowModified());
         form.close();
     }
     Run second(path);
     QCOMPARE(second.form->windowTitle(), QStringLiteral("figuur.txt[*] - Quiltmark"));
     QVERIFY(second.form->isWindowModified());
-    QCOMPARE(FigureControl<QLineEdit>(second.form->FigureTab, "NaamEditVrij")->text(), QStringLiteral("Getekend"));
+    QCOMPARE(FigureControls(second.form->FigureTab).nameEdit->text(), QStringLiteral("Getekend"));
     // The save dialog proposes the list again.
     QCOMPARE(second.form->SaveListDialog.FileName(), list);
 }

@@ -22,7 +22,7 @@
 #include "core/pat_layout.h"
 #include "core/pat_library.h"
 #include "core/pat_library_put.h"
-#include "figure_steps.h"
+#include "figure_controls.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "test_files.h"
@@ -385,9 +385,9 @@ void TestLibraryBrowser::brickAndFigureTabsSaveTheirPattern() {
     form_->Tabs->setCurrentWidget(figure);
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
     form_->OpenListAction->trigger();
-    FigureControl<QLineEdit>(figure, "NaamEditVrij")->setText(QStringLiteral("TWO SEGMENTS"));
+    FigureControls(figure).nameEdit->setText(QStringLiteral("TWO SEGMENTS"));
     platform_->fileNames.push_back(path);
-    FigureControl<QPushButton>(figure, "SaveIntoLibraryFiguurButton")->click();
+    FigureControls(figure).saveIntoLibraryButton->click();
 
     const PatLibrary library = ReadPatLibrary(Contents(path).toStdString());
     QCOMPARE(library.patterns.size(), std::size_t{7});
@@ -408,7 +408,7 @@ void TestLibraryBrowser::eachTabSavesTheLayoutOfWriteFor() {
     FreeFigureTab* figure = form_->FigureTab;
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
     form_->OpenListAction->trigger();
-    FigureControl<QLineEdit>(figure, "NaamEditVrij")->setText(QStringLiteral("Two segments"));
+    FigureControls(figure).nameEdit->setText(QStringLiteral("Two segments"));
     lines_->NaamVrijeLijnArcering->setText(QStringLiteral("Dash dot"));
     const QStringList family = {"33.6900675260", "10.1234567890", "20.1234567890", "-27.7350098113",
                                 "5.5470019623",  "36.0555127546", "-36.0555127546"};
@@ -420,11 +420,11 @@ void TestLibraryBrowser::eachTabSavesTheLayoutOfWriteFor() {
         longest = std::max(longest, line.size());
     QVERIFY(longest > 80);
 
-    QComboBox* figureWriteFor = FigureControl<QComboBox>(figure, "WriteForBox");
+    QComboBox* figureWriteFor = FigureControls(figure).writeForBox;
     for (QComboBox* box : {brick->WriteForBox, lines_->WriteForBox, figureWriteFor})
         box->setCurrentIndex(1);  // AutoCAD
     for (QPushButton* button : {brick->SaveIntoLibraryButton, lines_->VrijeLijnSaveIntoLibrary,
-                                FigureControl<QPushButton>(figure, "SaveIntoLibraryFiguurButton")}) {
+                                FigureControls(figure).saveIntoLibraryButton}) {
         platform_->fileNames.push_back(path);
         button->click();
     }

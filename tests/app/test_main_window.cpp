@@ -35,7 +35,7 @@
 #include "app/window/qt_platform.h"
 #include "app/window/string_grid.h"
 #include "app/window/window_appearance.h"
-#include "figure_steps.h"
+#include "figure_controls.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 
@@ -43,9 +43,6 @@ using namespace quiltmark;
 using quiltmark::testing::BoxKind;
 using quiltmark::testing::ScriptedPlatform;
 using quiltmark::testing::FreshHome;
-using quiltmark::testing::FigureCanvas;
-using quiltmark::testing::FigureControl;
-using quiltmark::testing::FigureGrid;
 
 namespace {
 
@@ -161,8 +158,8 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
                     pairs << shown[i]->objectName() + QStringLiteral(" / ") + shown[j]->objectName();
         return pairs;
     };
-    const QSize canvas = FigureCanvas(figure)->size();
-    const QSize grid = FigureGrid(figure)->size();
+    const QSize canvas = FigureControls(figure).canvas->size();
+    const QSize grid = FigureControls(figure).grid->size();
     const QSize lines = form_->LinesTab->LijnGrid->size();
     QCOMPARE(overlaps(controls(figure)), QStringList());
     for (QWidget* tab : {static_cast<QWidget*>(form_->LinesTab), static_cast<QWidget*>(form_->BrickPatternTab)}) {
@@ -174,9 +171,9 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     form_->resize(1100, 800);
     QCoreApplication::processEvents();
     QCOMPARE(form_->CloseButton->geometry(), QRect(572 + 448, 522 + 248, 75, 25));
-    QVERIFY(FigureCanvas(figure)->width() > canvas.width() + 200);
-    QVERIFY(FigureCanvas(figure)->height() > canvas.height() + 200);
-    QVERIFY(FigureGrid(figure)->width() > grid.width() + 100);
+    QVERIFY(FigureControls(figure).canvas->width() > canvas.width() + 200);
+    QVERIFY(FigureControls(figure).canvas->height() > canvas.height() + 200);
+    QVERIFY(FigureControls(figure).grid->width() > grid.width() + 100);
     QCOMPARE(overlaps(controls(figure)), QStringList());
     form_->Tabs->setCurrentWidget(form_->LinesTab);
     QCoreApplication::processEvents();
@@ -187,8 +184,8 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     form_->Tabs->setCurrentWidget(figure);
     QCoreApplication::processEvents();
     QCOMPARE(form_->size(), QSize(652, 552));
-    QCOMPARE(FigureCanvas(figure)->size(), canvas);
-    QCOMPARE(FigureControl<QPushButton>(figure, "ButtonCreateHatch")->geometry(), QRect(541, 406, 85, 25));
+    QCOMPARE(FigureControls(figure).canvas->size(), canvas);
+    QCOMPARE(FigureControls(figure).createHatchButton->geometry(), QRect(541, 406, 85, 25));
 }
 
 void TestMainWindow::windowFrameAndTitle() {
@@ -331,20 +328,20 @@ void TestMainWindow::selectorItems() {
 
     const FreeFigureTab* figure = form_->FigureTab;
     const FreeLinesTab* lines = form_->LinesTab;
-    for (const QComboBox* units : {FigureControl<QComboBox>(figure, "VrijeFiguurUnits"), lines->VrijeLijnUnits}) {
+    for (const QComboBox* units : {FigureControls(figure).unitsBox, lines->VrijeLijnUnits}) {
         QCOMPARE(Items(units), QStringList({"MM", "INCH"}));
         QCOMPARE(units->currentIndex(), 1);
         QVERIFY(!units->isEditable());  // they take nothing else
     }
-    for (const QComboBox* type : {FigureControl<QComboBox>(figure, "VrijeFiguurType"), lines->VrijeLijnType}) {
+    for (const QComboBox* type : {FigureControls(figure).typeBox, lines->VrijeLijnType}) {
         QCOMPARE(Items(type), QStringList({"MODEL", "DRAFTING"}));
         QCOMPARE(type->currentIndex(), 0);
         QVERIFY(!type->isEditable());
     }
-    QCOMPARE(Items(FigureControl<QComboBox>(figure, "ComboBoxNaukeurigheid")),
+    QCOMPARE(Items(FigureControls(figure).accuracyBox),
              QStringList({"accurate", "middel", "low", "exact"}));
-    QCOMPARE(FigureControl<QComboBox>(figure, "ComboBoxNaukeurigheid")->currentIndex(), 0);
-    QVERIFY(!FigureControl<QComboBox>(figure, "ComboBoxNaukeurigheid")->isEditable());
+    QCOMPARE(FigureControls(figure).accuracyBox->currentIndex(), 0);
+    QVERIFY(!FigureControls(figure).accuracyBox->isEditable());
 }
 
 void TestMainWindow::gridsStartWithOneNumberedRow_data() {
@@ -466,22 +463,22 @@ void TestMainWindow::figureEditorStartState() {
     QVERIFY(figure->Tool().SnapOn());
     QVERIFY(!figure->Tool().SelectionMode());
     QVERIFY(!figure->Drawing());
-    QVERIFY(FigureControl<QCheckBox>(figure, "CheckBoxSnap")->isChecked());
-    QVERIFY(FigureControl<QCheckBox>(figure, "DikkePen")->isChecked());
-    QVERIFY(FigureControl<QToolButton>(figure, "SpeedButtonTekenmode")->isChecked());
-    QVERIFY(!FigureControl<QToolButton>(figure, "SpeedButtonSelectieMode")->isChecked());
-    QVERIFY(!FigureCanvas(figure)->isEnabled());
-    QVERIFY(!FigureControl<QPushButton>(figure, "RefreschButton")->isEnabled());
-    QVERIFY(FigureControl<QPushButton>(figure, "NieuwFiguur")->isEnabled());
-    QVERIFY(FigureControl<QPushButton>(figure, "ButtonCreateHatch")->isEnabled());
-    QCOMPARE(FigureControl<QFrame>(figure, "DP")->size(), QSize(302, 302));
-    QCOMPARE(FigureCanvas(figure)->size(), QSize(300, 300));
-    QCOMPARE(FigureControl<QLabel>(figure, "BackGroundImage")->geometry(), FigureCanvas(figure)->geometry());
-    QCOMPARE(FigureControl<QLabel>(figure, "XYPos")->font().pixelSize(), 12);
-    QVERIFY(FigureControl<QLabel>(figure, "XYPos")->alignment() & Qt::AlignRight);
+    QVERIFY(FigureControls(figure).snapBox->isChecked());
+    QVERIFY(FigureControls(figure).thickLinesBox->isChecked());
+    QVERIFY(FigureControls(figure).drawModeButton->isChecked());
+    QVERIFY(!FigureControls(figure).selectModeButton->isChecked());
+    QVERIFY(!FigureControls(figure).canvas->isEnabled());
+    QVERIFY(!FigureControls(figure).redrawButton->isEnabled());
+    QVERIFY(FigureControls(figure).newButton->isEnabled());
+    QVERIFY(FigureControls(figure).createHatchButton->isEnabled());
+    QCOMPARE(FigureControls(figure).drawingPanel->size(), QSize(302, 302));
+    QCOMPARE(FigureControls(figure).canvas->size(), QSize(300, 300));
+    QCOMPARE(FigureControls(figure).pictureLabel->geometry(), FigureControls(figure).canvas->geometry());
+    QCOMPARE(FigureControls(figure).positionReadout->font().pixelSize(), 12);
+    QVERIFY(FigureControls(figure).positionReadout->alignment() & Qt::AlignRight);
     // The disabled commands show as disabled tool buttons.
-    QVERIFY(!FigureControl<QToolButton>(figure, "AddFiguurLijnSpeedButton")->isEnabled());
-    QVERIFY(FigureControl<QToolButton>(figure, "SpeedButtonOpenCoordinaten")->isEnabled());
+    QVERIFY(!FigureControls(figure).addRowButton->isEnabled());
+    QVERIFY(FigureControls(figure).openListButton->isEnabled());
 }
 
 void TestMainWindow::showingRunsTheBondChoiceAndOpensTheFigureTab() {
@@ -730,7 +727,7 @@ void TestMainWindow::theWindowComesBackAsItWasClosed() {
     QCOMPARE(form_->size(), QSize(900, 700));
     QVERIFY(!form_->isMaximized());
     // The room goes to the canvas, as when the user made it larger.
-    QVERIFY(FigureCanvas(form_->FigureTab)->width() > 300 + 100);
+    QVERIFY(FigureControls(form_->FigureTab).canvas->width() > 300 + 100);
 
     form_->showMaximized();
     QTRY_VERIFY(form_->isMaximized());
@@ -847,7 +844,7 @@ void TestMainWindow::cursorsHaveTheirHotSpotAtTheCentre() {
 }
 
 void TestMainWindow::canvasShowsTheDrawingCursor() {
-    const QCursor cursor = FigureCanvas(form_->FigureTab)->cursor();
+    const QCursor cursor = FigureControls(form_->FigureTab).canvas->cursor();
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
     QCOMPARE(CursorPicture(cursor), CursorPicture(MakeCursor(CanvasCursor::Draw)));
