@@ -17,6 +17,7 @@
 #include <chrono>
 #include <random>
 
+#include "app/figure/figure_canvas.h"
 #include "app/figure/free_figure_tab.h"
 #include "app/window/main_window.h"
 #include "app/preview/preview_window.h"
@@ -53,6 +54,8 @@ struct Session {
     QtPlatform platform;
     MainWindow window{platform};
     FreeFigureTab* tab = window.FigureTab;
+    StringGrid* grid = tab->findChild<StringGrid*>(QStringLiteral("FiguurGrid"));
+    FigureCanvasWidget* canvas = tab->findChild<FigureCanvasWidget*>(QStringLiteral("HatchImage"));
 
     explicit Session(int segments) {
         window.show();
@@ -67,7 +70,7 @@ struct Session {
         }
     }
     // A new value for row 1's X end, one not seen before.
-    void Edit(int n) { tab->CoordinateGrid->SetCell(3, 1, QString::fromStdString(FormatNumber(100 + (n % 700) * 1.25))); }
+    void Edit(int n) { grid->SetCell(3, 1, QString::fromStdString(FormatNumber(100 + (n % 700) * 1.25))); }
 };
 
 void WindowThreadPerEdit(benchmark::State& state) {
@@ -86,7 +89,7 @@ BENCHMARK(WindowThreadPerEdit)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(ben
 void PaintCanvas(benchmark::State& state) {
     Session session(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const QImage image = session.tab->Canvas->grab().toImage();
+        const QImage image = session.canvas->grab().toImage();
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -123,7 +126,7 @@ void LongestWait(benchmark::State& state) {
         probe.start();
         sinceLast.start();
         session.Edit(++n);
-        session.tab->Canvas->update();
+        session.canvas->update();
         session.window.Preview()->UpdateNow();
         session.Settle();
         QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 
 #include "core/figure/draw_tool.h"
 #include "core/figure/figure_document.h"
+#include "app/window/key_commands.h"
 
 namespace quiltmark {
 
@@ -196,7 +197,7 @@ void FigureCanvasWidget::wheelEvent(QWheelEvent* event) {
 }
 
 void FigureCanvasWidget::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    if (event->key() == held_keys::kPanView && !event->isAutoRepeat()) {
         spaceDown_ = true;
         event->accept();
         return;
@@ -205,7 +206,7 @@ void FigureCanvasWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void FigureCanvasWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    if (event->key() == held_keys::kPanView && !event->isAutoRepeat()) {
         spaceDown_ = false;
         event->accept();
         return;

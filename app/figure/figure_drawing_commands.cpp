@@ -1,7 +1,6 @@
 #include "app/figure/figure_drawing_commands.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -19,6 +18,7 @@
 #include "core/dxf/dxf_writer.h"
 #include "core/figure/coordinate_list.h"
 #include "core/numbers.h"
+#include "gui/busy_cursor.h"
 #include "gui/drawing_reading.h"
 
 namespace quiltmark {
@@ -65,39 +65,39 @@ QString ImportDrawingFilter() {
 FigureDrawingCommands::FigureDrawingCommands(FreeFigureTab& tab, const TabContext& context,
                                              QAction* figureCommand)
     : QObject(&tab),
-      OpenDrawingDialog(QStringLiteral("OpenDrawingDialog"), FileDialogKind::Open,
-                        tr("Import drawing"), ImportDrawingFilter(), QStringLiteral("dxf")),
-      SaveDrawingDialog(QStringLiteral("SaveDrawingDialog"), FileDialogKind::Save,
-                        tr("Export drawing"), DrawingFilter(), QStringLiteral("dxf")),
+      openDialog_(QStringLiteral("OpenDrawingDialog"), FileDialogKind::Open, tr("Import drawing"),
+                  ImportDrawingFilter(), QStringLiteral("dxf")),
+      saveDialog_(QStringLiteral("SaveDrawingDialog"), FileDialogKind::Save, tr("Export drawing"),
+                  DrawingFilter(), QStringLiteral("dxf")),
       tab_(tab),
       context_(context) {
-    OpenDrawingDialog.SetFileMustExist(true);
-    ImportDrawingAction = MakeDrawingAction(this, "ImportDrawingAction", tr("Import drawing…"), true);
-    ExportDrawingAction = MakeDrawingAction(this, "ExportDrawingAction", tr("Export drawing…"), false);
+    openDialog_.SetFileMustExist(true);
+    importAction_ = MakeDrawingAction(this, "ImportDrawingAction", tr("Import drawing…"), true);
+    exportAction_ = MakeDrawingAction(this, "ExportDrawingAction", tr("Export drawing…"), false);
     // In the top row, in the free room between the help button and Preview.
-    ImportDrawingButton = MakeToolButton(&tab, "ImportDrawingButton", 472, 5, ImportDrawingAction);
-    ExportDrawingButton = MakeToolButton(&tab, "ExportDrawingButton", 498, 5, ExportDrawingAction);
-    ImportDialog = new DxfImportDialog(context.window());
+    MakeToolButton(&tab, "ImportDrawingButton", 472, 5, importAction_);
+    MakeToolButton(&tab, "ExportDrawingButton", 498, 5, exportAction_);
+    importDialog_ = new DxfImportDialog(context.window());
 
-    ExportDrawingAction->setEnabled(figureCommand->isEnabled());
+    exportAction_->setEnabled(figureCommand->isEnabled());
     connect(figureCommand, &QAction::changed, this,
-            [this, figureCommand] { ExportDrawingAction->setEnabled(figureCommand->isEnabled()); });
-    context_.Connect(ImportDrawingAction, &QAction::triggered, this,
+            [this, figureCommand] { exportAction_->setEnabled(figureCommand->isEnabled()); });
+    context_.Connect(importAction_, &QAction::triggered, this,
                      &FigureDrawingCommands::ImportDrawing);
-    context_.Connect(ExportDrawingAction, &QAction::triggered, this,
+    context_.Connect(exportAction_, &QAction::triggered, this,
                      &FigureDrawingCommands::ExportDrawing);
 }
 
 void FigureDrawingCommands::ImportDrawing() {
     Platform& platform = context_.platform();
     QWidget* owner = context_.window();
-    if (!OpenDrawingDialog.Exec(platform, owner))
+    if (!openDialog_.Exec(platform, owner))
         return;
-    const QString path = OpenDrawingDialog.FileName();
-    ImportDialog->SetFileName(path);
-    if (platform.ExecModal(*ImportDialog) != QDialog::Accepted)
+    const QString path = openDialog_.FileName();
+    importDialog_->SetFileName(path);
+    if (platform.ExecModal(*importDialog_) != QDialog::Accepted)
         return;
-    std::optional<DrawingImportOptions> options = ImportDialog->Options();
+    std::optional<DrawingImportOptions> options = importDialog_->Options();
     if (!options) {
         platform.ShowErrorBox(CoreText(kWrongValueInput), tr("Error"), owner);
         return;
@@ -106,9 +106,8 @@ void FigureDrawingCommands::ImportDrawing() {
     options->currentUnits = tab_.Figure().units;
     DrawingImport import;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const BusyCursor busy;
         import = ReadDrawingInHelper(QDir::toNativeSeparators(path), *options, tab_.PictureReading());
-        QApplication::restoreOverrideCursor();
     }
     if (!import.ok) {
         // The figure stays as it was.
@@ -142,7 +141,7 @@ void FigureDrawingCommands::ExportDrawing() {
             platform.ShowWarningBox(CoreMessage(warning.text), QString(), owner);
         },
     };
-    SaveFile(platform, SaveDrawingDialog, owner, bytes, questions);
+    SaveFile(platform, saveDialog_, owner, bytes, questions);
 }
 
 }  // namespace quiltmark

@@ -10,7 +10,6 @@
 #include "app/window/file_dialog.h"
 
 class QAction;
-class QToolButton;
 
 namespace quiltmark {
 
@@ -25,18 +24,15 @@ public:
     // command that needs a figure) is.
     FigureDrawingCommands(FreeFigureTab& tab, const TabContext& context, QAction* figureCommand);
 
-    QAction* ImportDrawingAction;
-    QAction* ExportDrawingAction;
-    QToolButton* ImportDrawingButton;
-    QToolButton* ExportDrawingButton;
-    DxfImportDialog* ImportDialog;
-    FileDialog OpenDrawingDialog;
-    FileDialog SaveDrawingDialog;
-
+private:
     void ImportDrawing();
     void ExportDrawing();
 
-private:
+    FileDialog openDialog_;
+    FileDialog saveDialog_;
+    QAction* importAction_;
+    QAction* exportAction_;
+    DxfImportDialog* importDialog_;
     FreeFigureTab& tab_;
     const TabContext& context_;
 };

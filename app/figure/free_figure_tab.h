@@ -1,45 +1,46 @@
 #pragma once
 
 // The "Free figurepattern" tab: the drawing panel with the background picture
-// and the figure canvas, the coordinate grid (CoordinateGrid), the drawing
+// and the figure canvas, the coordinate grid (FiguurGrid), the drawing
 // options, the header fields and the writer. The figure itself is a core
 // document; every edit is a command on it, pushed onto the tab's undo stack.
-// The grid and the canvas are views of the document: after any command they
-// show exactly what it holds. The drawing tool turns the canvas's mouse and
-// key events into commands.
+// The tab holds the document and hands its controls to the parts that work
+// them: the grid view (coordinate_grid_view.h), the canvas controller
+// (figure_canvas_controller.h), the background picture
+// (figure_background.h), the list file (figure_list_file.h), the writers
+// (figure_hatch_writer.h) and the drawing import and export
+// (figure_drawing_commands.h). Outside the tab its controls are found by
+// their object names.
 
 #include <QWidget>
-#include <cstdint>
+#include <functional>
 #include <memory>
 
-#include "app/figure/figure_canvas.h"
+#include "app/figure/figure_hatch_writer.h"
+#include "app/figure/figure_list_file.h"
+#include "app/figure/figure_tab_controls.h"
 #include "app/preview/pattern_source.h"
-#include "core/figure/figure_conversion_cache.h"
 #include "core/figure/draw_tool.h"
+#include "core/figure/figure_conversion_cache.h"
 #include "core/figure/figure_document.h"
 #include "core/figure/figure_model.h"
 #include "gui/background_picture.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QFrame;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QToolButton;
 class QUndoStack;
 
 namespace quiltmark {
 
-class FigureDrawingCommands;
-class FileDialog;
-class StringGrid;
-class TabContext;
+class CoordinateGridView;
 class ErrorListDialog;
-class LengthEntryDialog;
+class FigureBackground;
+class FigureCanvasController;
+class FigureDrawingCommands;
 class FigureSizeDialog;
+class FileDialog;
+class LengthEntryDialog;
+class TabContext;
 
 // The window's commands that the figure tab shows on its tool buttons and
 // runs; the window owns them (they share its command list).
@@ -68,60 +69,8 @@ class FreeFigureTab : public QWidget, public PatternSource {
 public:
     FreeFigureTab(const TabContext& context, const FigureCommands& commands);
 
-    QPushButton* NewButton;
-    QToolButton* OpenPictureButton;
-    QToolButton* ClearPictureButton;
-    QLabel* PositionReadout;
-    QToolButton* AddRowButton;
-    QToolButton* DeleteRowButton;
-    QToolButton* SaveListButton;
-    QToolButton* OpenListButton;
-    QToolButton* HelpButton;
-    QFrame* DrawingPanel;
-    QLabel* PictureLabel;
-    FigureCanvasWidget* Canvas;
-    // Columns: 0 "Nr.", 1 "X start", 2 "Y start", 3 "X end", 4 "Y end";
-    // data rows 1..n (see StringGrid).
-    StringGrid* CoordinateGrid;
-    QCheckBox* SnapBox;
-    QCheckBox* ThickLinesBox;
-    QToolButton* SelectModeButton;
-    QToolButton* DrawModeButton;
-    QPushButton* RedrawButton;
-    QComboBox* TypeBox;
-    QComboBox* UnitsBox;
-    QLabel* NameLabel;
-    QLineEdit* NameEdit;
-    QLabel* AccuracyLabel;
-    QComboBox* AccuracyBox;
-    QPushButton* CreateHatchButton;
-    QPushButton* SaveIntoLibraryButton;
-    // Opens the preview of the pattern (F5).
-    QPushButton* PreviewButton;
-    // The canvas's view: back to the whole tile with a margin (Home).
-    QToolButton* FitCanvasButton;
-    // The figure in the eight neighbouring tiles, faint.
-    QCheckBox* ShowRepeatBox;
-    // The length and angle of the segment being drawn.
-    QLabel* LengthReadout;
-    QComboBox* WriteForBox;  // "Write for": any reader or AutoCAD, remembered
-    QLabel* WriteForLabel = nullptr;
-
-    // How background pictures are read: the decoder program and its limits.
-    const PictureLimits& PictureReading() const { return pictureLimits_; }
-    void SetPictureReading(const PictureLimits& limits) { pictureLimits_ = limits; }
-    // A background picture is shown.
-    bool HasBackgroundPicture() const;
-    // The shown background picture's file; empty when none is shown.
-    const QString& BackgroundPicturePath() const { return picturePath_; }
-    // Shows the picture of `path` behind the figure. A picture that does not
-    // open is reported and leaves the shown picture and the clear command as
-    // they were. True when it is shown.
-    bool OpenPictureFile(const QString& path);
-
     // The window's dialogs, once it has made them.
-    void UseDialogs(const FigureDialogs& dialogs) { dialogs_ = dialogs; }
-
+    void UseDialogs(const FigureDialogs& dialogs);
     void SetTexts();
     // The drawing modes as the window sets them when it is created.
     void ResetEditorFlags();
@@ -131,17 +80,45 @@ public:
     const DrawTool& Tool() const { return tool_; }
     // A segment's first point is placed and its end is awaited.
     bool Drawing() const { return tool_.Drawing(); }
+    // The figure as the core holds it: tile, header texts and the grid's rows.
+    FigureModel Figure() const { return document_.Model(); }
+    // The accuracy level chosen: the item shown, -1 when the text is no item.
+    int Accuracy() const { return writer_.Accuracy(); }
 
-    // True when a "," typed into `receiver` enters a "." (the grid and its
-    // cell editor).
+    // A new figure of width by height drawing units; false when refused.
+    bool NewFigure(double width, double height);
+    // Puts an imported figure (tile, units, rows) in place of this one, as
+    // one step to undo; name and type stay.
+    void LoadImportedFigure(const FigureModel& figure);
+    // Puts a figure back as the program had it (the journal): the same steps
+    // as opening a coordinate list, the accuracy item, and a fresh history.
+    void RestoreFigure(const FigureModel& figure, int accuracy);
+
+    // How background pictures are read: the decoder program and its limits.
+    const PictureLimits& PictureReading() const;
+    void SetPictureReading(const PictureLimits& limits);
+    // A background picture is shown.
+    bool HasBackgroundPicture() const;
+    // The shown background picture's file; empty when none is shown.
+    const QString& BackgroundPicturePath() const;
+    // Shows the picture of `path` behind the figure. A picture that does not
+    // open is reported and leaves the shown picture and the clear command as
+    // they were. True when it is shown.
+    bool OpenPictureFile(const QString& path);
+
+    // Where a key goes: true when a "," typed into `receiver` enters a "."
+    // (the grid and its cell editor); the grid itself; the canvas.
     bool TakesCommaRule(const QWidget* receiver) const;
-
-    // The window's key preview: every key down and up anywhere in the window,
-    // and every typed character after the comma rule. True when the key was
-    // used here and goes no further.
-    bool FilterKeyDown(QKeyEvent* event);
-    void FilterKeyUp(QKeyEvent* event);
-    bool FilterText(QKeyEvent* event);
+    bool IsCoordinateGrid(const QWidget* receiver) const;
+    bool IsCanvas(const QWidget* receiver) const;
+    // The window's key preview: every key pressed and released anywhere in
+    // the window, and every typed character after the comma rule. Shift
+    // locks the band to an axis, Esc drops a segment being drawn, a digit
+    // typed while drawing opens the length box. True when the key was used
+    // here and goes no further.
+    bool ApplyDrawingKey(QKeyEvent* event);
+    void FollowShiftRelease(QKeyEvent* event);
+    bool StartTypedLength(QKeyEvent* event);
 
     // Undo and redo of the figure's edits: grid edits, drawn segments, a new
     // figure, an opened list. A segment being drawn is cancelled first.
@@ -149,36 +126,20 @@ public:
     void Redo();
     QUndoStack& UndoStack() { return *undoStack_; }
 
-    // The preview's picture: the figure converted at the chosen accuracy (only
-    // the rows that changed are converted again), the tile and the drawn
-    // segments over it, and for each row how far its dash ends from the
-    // drawn end. Rows with a cell that is no number are left out.
+    // The preview's picture: the figure converted at the chosen accuracy,
+    // the drawn segments over it and the seam list (figure_preview_offer.h).
     OfferedPattern OfferPattern() override;
     std::function<OfferedPattern()> PatternJob() override;
     bool DrawingInProgress() const override { return Drawing(); }
     // Rows converted for the preview so far.
     std::size_t FigureConversionsRun() const { return previewCache_->ConversionsRun(); }
 
-    // Pastes a block copied from a spreadsheet from the grid's current cell on.
-    void PasteBlock(const QString& text);
-
-    // A new figure of width by height drawing units; false when refused.
-    bool NewFigure(double width, double height);
-
-    // The figure as the core holds it: tile, header texts and the grid's rows.
-    FigureModel Figure() const;
-    // Puts an imported figure (tile, units, rows) in place of this one, as
-    // one step to undo; name and type stay.
-    void LoadImportedFigure(const FigureModel& figure);
-    // The accuracy level chosen: the item shown, -1 when the text is no item.
-    int Accuracy() const;
-    // Puts a figure back as the program had it (the journal): the same steps
-    // as opening a coordinate list, the accuracy item, and a fresh history.
-    void RestoreFigure(const FigureModel& figure, int accuracy);
-
+    // The tab's commands.
     void NewFigure();
     void AddRow();
     void DeleteRow();
+    // Pastes a block copied from a spreadsheet from the grid's current cell on.
+    void PasteBlock(const QString& text);
     void SaveList();
     void OpenList();
     void OpenPicture();
@@ -187,20 +148,7 @@ public:
     void CreateHatch();
     // "Save into library...": the pattern Create Hatch would write.
     void SaveIntoLibrary();
-    // Paints the canvas again: the Refresh button, and Enter in the grid
-    // (the committed cell's row was cut back to the tile then).
-    void Redraw();
-    void ShowThickLines();
-    void ApplySnap();
-    void ChooseSelectMode();
-    void ChooseDrawMode();
-    void SelectGridRow(int column, int row);
-    void HighlightSelection();
-    void TrackMouse(int x, int y);
-    void PlacePointOrSelect();
-    // The canvas's view: the wheel zooms about the mouse, a drag pans, Home fits.
-    void ZoomCanvas(QPoint at, int wheelDelta);
-    void PanCanvas(int dx, int dy);
+    // The canvas shows the whole tile with a margin (Home).
     void FitCanvas();
 
 protected:
@@ -214,41 +162,33 @@ signals:
     void newDocument();
 
 private:
-    // The controls, their places and how they follow a larger window
-    // (figure_tab_layout.cpp, with SetTexts).
-    void MakeControls();
-    bool IsActivePage() const;
-    void ShowCanvasCursor();
-    void RunTypedLength(const QString& digit);
-    void RemoveBackgroundPicture();
-    // A new tile (New, an imported drawing) fills a canvas larger than its start view.
-    void FitNewTile();
     // Runs a command on the document as one undo step.
     void Push(FigureCommand command);
+    // Another figure comes: a segment being drawn, the background picture
+    // and the red selection go.
+    void MakeRoomForFigure();
+    // Puts `figure` in place of the document's as one undo step named `step`.
+    void PutFigureInPlace(const FigureModel& figure, const char* step);
     // The views follow the document.
-    void DocumentChanged(const DocumentChange& change);
-    void ShowRows(const DocumentChange& change);
-    void ShowRow(int row);
-    void ShowSelection();
+    void FollowDocument(const DocumentChange& change);
+    void FollowTile();
     void ShowHeader();
-    void ShowTile();
-    void ShowReadout();
-    // The panel and the canvas fill the tab's share of a larger window.
-    void LayoutPanel();
-    // A cell the user committed in the grid.
-    void CellCommitted(int row, int column, const QString& text);
 
     const TabContext& context_;
     FigureCommands commands_;
     FigureDialogs dialogs_;
+    FigureTabControls controls_;
     FigureDocument document_;
     DrawTool tool_;
-    PictureLimits pictureLimits_;
-    QString picturePath_;
+    FigureHatchWriter writer_;
+    FigureListFile listFile_;
     QUndoStack* undoStack_ = nullptr;
-    std::shared_ptr<FigureConversionCache> previewCache_ = std::make_shared<FigureConversionCache>();
-    bool showing_ = false;  // the views are being brought in line with the document
+    CoordinateGridView* grid_ = nullptr;
+    FigureCanvasController* canvas_ = nullptr;
+    FigureBackground* background_ = nullptr;
     FigureDrawingCommands* drawings_ = nullptr;  // "Import drawing…", "Export drawing…"
+    std::shared_ptr<FigureConversionCache> previewCache_ = std::make_shared<FigureConversionCache>();
+    bool showingHeader_ = false;  // the header fields are being brought in line with the document
 };
 
 }  // namespace quiltmark

@@ -303,7 +303,7 @@ bool MainWindow::FilterText(QWidget* receiver, QKeyEvent* event) {
         return true;
     }
     // Then a digit typed while a segment is drawn opens the quick entry box.
-    return FigureTab->FilterText(event);
+    return FigureTab->StartTypedLength(event);
 }
 
 bool MainWindow::FilterKeyDown(QWidget* receiver, QKeyEvent* event) {
@@ -311,7 +311,7 @@ bool MainWindow::FilterKeyDown(QWidget* receiver, QKeyEvent* event) {
     RunGuarded([&] { used = RunShortcut(receiver, event); });
     if (used)
         return true;
-    return FigureTab->FilterKeyDown(event);
+    return FigureTab->ApplyDrawingKey(event);
 }
 
 namespace {
@@ -341,6 +341,8 @@ void MainWindow::MakeKeyCommands() {
         return [this, tab](QWidget* receiver) { return Tabs->currentWidget() == tab && !EditsText(receiver); };
     };
     const auto in = [](QWidget* target) { return [target](QWidget* receiver) { return receiver == target; }; };
+    const auto inFigureGrid = [figure](QWidget* receiver) { return figure->IsCoordinateGrid(receiver); };
+    const auto onFigureCanvas = [figure](QWidget* receiver) { return figure->IsCanvas(receiver); };
     const QString createHatch = tr("Create Hatch on the tab that is shown");
     KeyCommands& k = keyCommands_;
 
@@ -396,31 +398,31 @@ void MainWindow::MakeKeyCommands() {
 
     const QKeySequence insert(Qt::Key_Insert);
     k.Add(figure, QStringLiteral("AddRowKey"), {insert},
-          tr("Add a row to the grid that has the focus"), in(figure->CoordinateGrid),
+          tr("Add a row to the grid that has the focus"), inFigureGrid,
           [this] { Trigger(AddRowAction); });
     k.Add(lines, QStringLiteral("AddRowKey"), {insert}, QString(), in(lines->Grid()),
           [lines] { lines->AddRow(); });
     const QKeySequence ctrlDelete(Qt::CTRL | Qt::Key_Delete);
     k.Add(figure, QStringLiteral("DeleteRowKey"), {ctrlDelete},
-          tr("Delete the selected row of the grid that has the focus"), in(figure->CoordinateGrid),
+          tr("Delete the selected row of the grid that has the focus"), inFigureGrid,
           [this] { Trigger(DeleteRowAction); });
     k.Add(lines, QStringLiteral("DeleteRowKey"), {ctrlDelete}, QString(), in(lines->Grid()),
           [lines] { lines->RemoveRow(); });
     k.Add(figure, QStringLiteral("DeleteSegmentKey"), {QKeySequence(Qt::Key_Delete)},
           tr("On the canvas: delete the segment selected there (a click on the canvas gives it the keys)"),
-          in(figure->Canvas), [this] { Trigger(DeleteRowAction); });
+          onFigureCanvas, [this] { Trigger(DeleteRowAction); });
     const QKeySequence ctrlV(Qt::CTRL | Qt::Key_V);
     k.Add(figure, QStringLiteral("PasteKey"), {ctrlV},
           tr("Paste a block of cells copied from a spreadsheet into the grid, from the selected cell on; "
                          "rows are added as needed"),
-          in(figure->CoordinateGrid), [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
+          inFigureGrid, [figure] { figure->PasteBlock(QGuiApplication::clipboard()->text()); });
     k.Add(lines, QStringLiteral("PasteKey"), {ctrlV}, QString(), in(lines->Grid()),
           [lines] { lines->Paste(QGuiApplication::clipboard()->text()); });
 
     k.Add(figure, QStringLiteral("FitCanvasKey"), {QKeySequence(Qt::Key_Home)},
           tr("On the canvas: show the whole tile with a margin (the wheel zooms about the mouse, a "
                          "middle drag or Space and drag moves the view)"),
-          in(figure->Canvas), [figure] { figure->FitCanvas(); });
+          onFigureCanvas, [figure] { figure->FitCanvas(); });
     k.Describe({QKeySequence(held_keys::kCancelSegment)}, tr("Cancel a segment you have started"));
     k.Describe({QKeySequence(held_keys::kAxisLock)}, tr("While drawing: lock the line to horizontal or vertical"));
     k.Describe(tr("0 to 9"), tr("While drawing: type the segment's length"));
@@ -466,7 +468,7 @@ bool MainWindow::RunShortcut(QWidget* receiver, QKeyEvent* event) {
 }
 
 bool MainWindow::FilterKeyUp(QWidget*, QKeyEvent* event) {
-    FigureTab->FilterKeyUp(event);
+    FigureTab->FollowShiftRelease(event);
     return false;
 }
 

@@ -53,6 +53,10 @@ void CanvasView::ZoomAbout(IntPixel pixel, double factor) {
     offsetY_ = pixel.y - (tileHeight_ - fixed.y) / scale_;
 }
 
+double CanvasView::WheelZoomFactor(int wheelDelta) {
+    return std::pow(1.25, wheelDelta / 120.0);
+}
+
 void CanvasView::Pan(int dx, int dy) {
     offsetX_ += dx;
     offsetY_ += dy;

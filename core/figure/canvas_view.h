@@ -42,6 +42,9 @@ public:
     // Zooms by `factor` (2: twice as large) keeping the point under `pixel`
     // where it is. The zoom stays between 1/64 and 4096 times the start.
     void ZoomAbout(IntPixel pixel, double factor);
+    // The zoom factor of a turn of the mouse wheel: 1.25 for each notch up
+    // (120), 1 / 1.25 for each notch down, in proportion between notches.
+    static double WheelZoomFactor(int wheelDelta);
     void Pan(int dx, int dy);
     // The whole tile in a canvas of width by height pixels, a `margin` share
     // of the canvas free on each side, centred.

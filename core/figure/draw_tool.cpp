@@ -17,10 +17,10 @@ bool IsDigitKey(char key) { return key >= '0' && key <= '9'; }
 
 DrawTool::DrawTool(const FigureDocument& document, Push push)
     : document_(document), push_(std::move(push)) {
-    TileChanged();
+    FollowTile();
 }
 
-void DrawTool::TileChanged() {
+void DrawTool::FollowTile() {
     viewport_ = document_.HasTile() ? CanvasView(document_.TileWidth(), document_.TileHeight()) : CanvasView();
     Cancel();
     readout_.clear();
@@ -28,10 +28,10 @@ void DrawTool::TileChanged() {
     snapTarget_.reset();
 }
 
-void DrawTool::ViewChanged() {
+void DrawTool::FollowView() {
     if (Drawing())
         startPixel_ = viewport_.WorldToPixel(startPoint_.x, startPoint_.y);
-    MouseMove(mousePixel_);
+    TrackMouse(mousePixel_);
 }
 
 void DrawTool::SetSelectionMode(bool on) {
@@ -48,7 +48,7 @@ bool DrawTool::Cancel() {
     return true;
 }
 
-void DrawTool::MouseMove(IntPixel pixel) {
+void DrawTool::TrackMouse(IntPixel pixel) {
     if (!document_.HasTile())
         return;
     mousePixel_ = pixel;
@@ -90,14 +90,14 @@ void DrawTool::MouseMove(IntPixel pixel) {
         lengthReadout_.clear();
     }
     bool snapped = false;
-    const PlanePoint target = SnapClick(viewport_.MouseToPlane(pixel.x, pixel.y), snapped);
+    const PlanePoint target = SnappedPoint(viewport_.MouseToPlane(pixel.x, pixel.y), snapped);
     if (snapped && state_ != State::Selecting && state_ != State::TypingLength)
         snapTarget_ = target;
     else
         snapTarget_.reset();
 }
 
-PlanePoint DrawTool::SnapClick(PlanePoint p, bool& snapped) const {
+PlanePoint DrawTool::SnappedPoint(PlanePoint p, bool& snapped) const {
     // The first segment end in row order within the snap square wins, the
     // start of the segment being drawn included.
     snapped = false;
@@ -123,11 +123,11 @@ PlanePoint DrawTool::SnapClick(PlanePoint p, bool& snapped) const {
     return p;
 }
 
-int DrawTool::Click(IntPixel pixel) {
+int DrawTool::PlacePointOrSelect(IntPixel pixel) {
     if (!document_.HasTile())
         return 0;
     if (mousePixel_ != pixel)
-        MouseMove(pixel);
+        TrackMouse(pixel);
     const PlanePoint click = viewport_.MouseToPlane(pixel.x, pixel.y);
     if (state_ == State::Selecting) {
         for (int row = 1; row <= document_.RowCount(); ++row)
@@ -138,7 +138,7 @@ int DrawTool::Click(IntPixel pixel) {
     if (state_ == State::TypingLength)
         return 0;
     bool snapped = false;
-    const PlanePoint p = SnapClick(click, snapped);
+    const PlanePoint p = SnappedPoint(click, snapped);
     if (state_ == State::Idle) {
         state_ = State::FirstPointPlaced;
         startPoint_ = p;
@@ -167,7 +167,7 @@ void DrawTool::Finish(PlanePoint end) {
         push_(std::move(command));
 }
 
-bool DrawTool::KeyDown(bool shift, bool escape, bool figureTabActive) {
+bool DrawTool::ApplyKey(bool shift, bool escape, bool figureTabActive) {
     shiftDown_ = shift;
     if (escape && figureTabActive && Drawing()) {
         Cancel();

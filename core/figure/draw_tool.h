@@ -40,12 +40,12 @@ public:
 
     // The document's tile changed: the canvas's view starts anew and a
     // segment being drawn is dropped.
-    void TileChanged();
+    void FollowTile();
     const CanvasView& Viewport() const { return viewport_; }
     // Zooming and panning the canvas; a segment being drawn keeps its start.
     CanvasView& View() { return viewport_; }
     // The view moved under a segment being drawn: its start pixel follows.
-    void ViewChanged();
+    void FollowView();
     // The segment end a click at the last mouse position would snap to.
     const std::optional<PlanePoint>& SnapTarget() const { return snapTarget_; }
     double Scale() const { return viewport_.scale(); }
@@ -57,14 +57,16 @@ public:
     void SetSelectionMode(bool on);
     bool SelectionMode() const { return state_ == State::Selecting; }
 
-    void MouseMove(IntPixel pixel);
-    // A click at `pixel`. In selection mode the row under it is returned
-    // (0: none); drawing returns 0.
-    int Click(IntPixel pixel);
-    // Every key going down or up in the window: the shift state, and Escape
-    // on the figure tab while a segment is drawn (true: the key was used).
-    bool KeyDown(bool shift, bool escape, bool figureTabActive);
-    void KeyUp(bool shift) { shiftDown_ = shift; }
+    // The mouse is over `pixel`: the band, the snap target and the read-outs follow.
+    void TrackMouse(IntPixel pixel);
+    // A click at `pixel`: places a segment's first point or its end, or in
+    // selection mode returns the row under it (0: none); drawing returns 0.
+    int PlacePointOrSelect(IntPixel pixel);
+    // A key pressed anywhere in the window: the shift state, and Escape on
+    // the figure tab drops a segment being drawn (true: the key was used).
+    bool ApplyKey(bool shift, bool escape, bool figureTabActive);
+    // A key released: whether shift is still held.
+    void SetShiftHeld(bool shift) { shiftDown_ = shift; }
     // Drops a segment being drawn; false when none was.
     bool Cancel();
 
@@ -95,7 +97,7 @@ public:
     static constexpr const char* kNoValidNumber = QT_TRANSLATE_NOOP("Core", "No valid number entered");
 
 private:
-    PlanePoint SnapClick(PlanePoint click, bool& snapped) const;
+    PlanePoint SnappedPoint(PlanePoint click, bool& snapped) const;
     void Finish(PlanePoint end);
 
     const FigureDocument& document_;

@@ -22,8 +22,10 @@
 #include "fresh_home.h"
 #include "gui/background_picture.h"
 #include "picture_files.h"
+#include "figure_controls.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -31,7 +33,7 @@ using namespace quiltmark::testing;
 
 Q_DECLARE_METATYPE(std::function<QByteArray()>)
 
-class TestBackgroundPicture : public QObject {
+class TestBackgroundPicture : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -55,17 +57,12 @@ private:
     QString Write(const QString& name, const QByteArray& bytes);
     void Load(const QString& path);
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* tab_ = nullptr;
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
 void TestBackgroundPicture::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     tab_ = form_->FigureTab;
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY2(!tab_->PictureReading().decoderProgram.isEmpty(), "the decoder lies beside the tests");
@@ -73,8 +70,7 @@ void TestBackgroundPicture::init() {
 }
 
 void TestBackgroundPicture::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
     folder_.reset();
 }
 
@@ -116,13 +112,13 @@ void TestBackgroundPicture::showsEveryFormat() {
              qPrintable(platform_->boxes.empty() ? QString() : platform_->boxes[0].text));
     QVERIFY(tab_->HasBackgroundPicture());
     // Two to one, fitted to the 302 pixel wide panel.
-    const QSize shown = tab_->PictureLabel->pixmap().size();
+    const QSize shown = FigureControls(tab_).pictureLabel->pixmap().size();
     QCOMPARE(shown.width(), 302);
     QVERIFY(qAbs(shown.height() - 151) <= 1);
-    QVERIFY(tab_->Canvas->PictureBehind());
+    QVERIFY(FigureControls(tab_).canvas->PictureBehind());
     QVERIFY(form_->ClearPictureAction->isEnabled());
     // The cross: dark in the middle, light near the middle of the top edge.
-    const QImage picture = tab_->PictureLabel->pixmap().toImage();
+    const QImage picture = FigureControls(tab_).pictureLabel->pixmap().toImage();
     QVERIFY(qGray(picture.pixel(shown.width() / 2, shown.height() / 2)) < 100);
     QVERIFY(qGray(picture.pixel(shown.width() / 2, 3)) > 150);
 }
@@ -166,7 +162,7 @@ void TestBackgroundPicture::refusesWhatItCannotShow() {
     QCOMPARE(platform_->boxes[0].kind, BoxKind::StandardError);
     QVERIFY2(platform_->boxes[0].text.startsWith(message), qPrintable(platform_->boxes[0].text));
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->Canvas->PictureBehind());
+    QVERIFY(!FigureControls(tab_).canvas->PictureBehind());
     QVERIFY(!form_->ClearPictureAction->isEnabled());
 }
 
@@ -177,7 +173,7 @@ void TestBackgroundPicture::aFailedLoadKeepsTheClearCommandAsItWas() {
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     // The picture shown stays, and so does the command that clears it.
     QVERIFY(form_->ClearPictureAction->isEnabled());
-    QVERIFY(tab_->Canvas->PictureBehind());
+    QVERIFY(FigureControls(tab_).canvas->PictureBehind());
     QVERIFY(tab_->HasBackgroundPicture());
 }
 
@@ -211,10 +207,10 @@ void TestBackgroundPicture::decoderLimits() {
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QVERIFY2(platform_->boxes[0].text.startsWith(message), qPrintable(platform_->boxes[0].text));
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->Canvas->PictureBehind());
+    QVERIFY(!FigureControls(tab_).canvas->PictureBehind());
     // The figure survives: the program goes on drawing.
-    tab_->TrackMouse(10, 10);
-    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:10.000, Y:290.000"));
+    emit FigureControls(tab_).canvas->mouseMoved(10, 10);
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QStringLiteral("X:10.000, Y:290.000"));
 }
 
 void TestBackgroundPicture::pictureShowsBehindTheSegments() {
@@ -225,22 +221,18 @@ void TestBackgroundPicture::pictureShowsBehindTheSegments() {
     buffer.open(QIODevice::WriteOnly);
     blue.save(&buffer, "PNG");
     Load(Write(QStringLiteral("blue.png"), png));
-    tab_->TrackMouse(100, 200);
-    tab_->PlacePointOrSelect();
-    tab_->TrackMouse(200, 200);
-    tab_->PlacePointOrSelect();
-    const QImage panel = tab_->DrawingPanel->grab().toImage();
+    emit FigureControls(tab_).canvas->clicked(100, 200);
+    emit FigureControls(tab_).canvas->clicked(200, 200);
+    const QImage panel = FigureControls(tab_).drawingPanel->grab().toImage();
     // The canvas starts 1 pixel inside the panel.
     QCOMPARE(panel.pixel(1 + 50, 1 + 50), qRgb(0, 0, 255));   // blank canvas: the picture
     QCOMPARE(panel.pixel(1 + 150, 1 + 201), qRgb(0, 0, 0));   // the segment
     // A segment from the tile's corner (0, 0) leaves the picture as it is.
-    tab_->TrackMouse(0, 300);
-    tab_->PlacePointOrSelect();
-    tab_->TrackMouse(60, 300);
-    tab_->PlacePointOrSelect();
-    QCOMPARE(tab_->CoordinateGrid->Cell(1, 2), QStringLiteral("0.000"));
-    QCOMPARE(tab_->CoordinateGrid->Cell(2, 2), QStringLiteral("0.000"));
-    const QImage after = tab_->DrawingPanel->grab().toImage();
+    emit FigureControls(tab_).canvas->clicked(0, 300);
+    emit FigureControls(tab_).canvas->clicked(60, 300);
+    QCOMPARE(FigureControls(tab_).grid->Cell(1, 2), QStringLiteral("0.000"));
+    QCOMPARE(FigureControls(tab_).grid->Cell(2, 2), QStringLiteral("0.000"));
+    const QImage after = FigureControls(tab_).drawingPanel->grab().toImage();
     QCOMPARE(after.pixel(1 + 50, 1 + 50), qRgb(0, 0, 255));
     QCOMPARE(after.pixel(1 + 250, 1 + 250), qRgb(0, 0, 255));
     QCOMPARE(after.pixel(1 + 30, 1 + 301), qRgb(0, 0, 0));
@@ -251,9 +243,9 @@ void TestBackgroundPicture::clearingMakesTheCanvasOpaqueWhiteAgain() {
     QVERIFY(tab_->HasBackgroundPicture());
     form_->ClearPictureAction->trigger();
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->Canvas->PictureBehind());
+    QVERIFY(!FigureControls(tab_).canvas->PictureBehind());
     QVERIFY(!form_->ClearPictureAction->isEnabled());
-    const QImage panel = tab_->DrawingPanel->grab().toImage();
+    const QImage panel = FigureControls(tab_).drawingPanel->grab().toImage();
     QCOMPARE(panel.pixel(1 + 150, 1 + 75), qRgb(255, 255, 255));
 }
 
@@ -262,9 +254,9 @@ void TestBackgroundPicture::newFigureRemovesThePicture() {
     QVERIFY(tab_->HasBackgroundPicture());
     NewFigure(600, 150);
     QVERIFY(!tab_->HasBackgroundPicture());
-    QVERIFY(!tab_->Canvas->PictureBehind());
+    QVERIFY(!FigureControls(tab_).canvas->PictureBehind());
     QVERIFY(!form_->ClearPictureAction->isEnabled());
-    QCOMPARE(tab_->PictureLabel->size(), QSize(302, 77));
+    QCOMPARE(FigureControls(tab_).pictureLabel->size(), QSize(302, 77));
 }
 
 void TestBackgroundPicture::dialogOffersEveryFormatAndStartsWithAllPictures() {

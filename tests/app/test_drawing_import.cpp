@@ -18,9 +18,11 @@
 #include "app/figure/figure_size_dialog.h"
 #include "app/window/string_grid.h"
 #include "app/window/tab_context.h"
+#include "figure_controls.h"
 #include "figure_steps.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -52,7 +54,7 @@ QList<QStringList> Rows(const StringGrid* grid) {
 
 }  // namespace
 
-class TestDrawingImport : public QObject {
+class TestDrawingImport : public QObject, private WindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -78,33 +80,27 @@ private:
                 const QString& height = {});
     QAction* Action(const char* name) { return form_->findChild<QAction*>(QString::fromLatin1(name)); }
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* tab_ = nullptr;
     StringGrid* grid_ = nullptr;
     std::unique_ptr<QTemporaryDir> folder_;
 };
 
 void TestDrawingImport::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     tab_ = form_->FigureTab;
-    grid_ = tab_->CoordinateGrid;
+    grid_ = FigureControls(tab_).grid;
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY2(!tab_->PictureReading().decoderProgram.isEmpty(), "the helper lies beside the tests");
 }
 
 void TestDrawingImport::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
     folder_.reset();
 }
 
 void TestDrawingImport::NewFigure(const QString& width, const QString& height) {
     AnswerFigureSize(*platform_, width, height);
-    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).newButton, Qt::LeftButton);
 }
 
 void TestDrawingImport::Import(const QString& path, const QString& chord, const QString& width,
@@ -126,8 +122,8 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     grid_->SetCell(2, 1, QStringLiteral("2"));
     grid_->SetCell(3, 1, QStringLiteral("30"));
     grid_->SetCell(4, 1, QStringLiteral("40"));
-    tab_->UnitsBox->setCurrentText(QStringLiteral("INCH"));
-    tab_->NameEdit->setText(QStringLiteral("parquet"));
+    FigureControls(tab_).unitsBox->setCurrentText(QStringLiteral("INCH"));
+    FigureControls(tab_).nameEdit->setText(QStringLiteral("parquet"));
     const QList<QStringList> before = Rows(grid_);
 
     Import(DrawingFile("herringbone.dxf"));
@@ -137,8 +133,8 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     QCOMPARE(platform_->modals.back().objectName, QStringLiteral("DxfImportDialog"));
     QCOMPARE(tab_->Figure().tileWidth, 200);
     QCOMPARE(tab_->Figure().tileHeight, 200);
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("MM"));
-    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("herringbone"));
+    QCOMPARE(FigureControls(tab_).unitsBox->currentText(), QStringLiteral("MM"));
+    QCOMPARE(FigureControls(tab_).nameEdit->text(), QStringLiteral("herringbone"));
     QCOMPARE(grid_->RowCount(), 1 + 40);  // the header row and 40 data rows
     QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "50.000", "0.000"}));
     QCOMPARE(Row(grid_, 40), QStringList({"150.000", "200.000", "200.000", "200.000"}));
@@ -147,14 +143,14 @@ void TestDrawingImport::importsTheHerringboneAsOneStep() {
     QVERIFY2(platform_->boxes.back().text.contains(
                  QStringLiteral("The tile is the rectangle on layer TILE: 200 by 200 MM")),
              qPrintable(platform_->boxes.back().text));
-    QVERIFY(tab_->Canvas->isEnabled());
+    QVERIFY(FigureControls(tab_).canvas->isEnabled());
 
     // One step back: the figure as it was, and forward again.
     tab_->Undo();
     QCOMPARE(tab_->Figure().tileWidth, 100);
     QCOMPARE(tab_->Figure().tileHeight, 50);
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("INCH"));
-    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("parquet"));
+    QCOMPARE(FigureControls(tab_).unitsBox->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(FigureControls(tab_).nameEdit->text(), QStringLiteral("parquet"));
     QCOMPARE(Rows(grid_), before);
     tab_->Redo();
     QCOMPARE(tab_->Figure().tileWidth, 200);
@@ -167,7 +163,7 @@ void TestDrawingImport::importsAnSvgDrawingAsOneStep() {
     Import(SvgFile("inkscape.svg"));
     QCOMPARE(tab_->Figure().tileWidth, 100);
     QCOMPARE(tab_->Figure().tileHeight, 50);
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("MM"));
+    QCOMPARE(FigureControls(tab_).unitsBox->currentText(), QStringLiteral("MM"));
     QCOMPARE(grid_->RowCount(), 1 + 3);
     QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "100.000", "0.000"}));
     QCOMPARE(platform_->boxes.back().caption, QStringLiteral("Import drawing"));
@@ -227,9 +223,9 @@ void TestDrawingImport::dialogOptionsReachTheImport() {
     QCOMPARE(tab_->Figure().tileHeight, 50);
     QCOMPARE(Row(grid_, 1), QStringList({"0.000", "0.000", "75.000", "50.000"}));
     // Without units of its own a drawing takes the figure's.
-    tab_->UnitsBox->setCurrentText(QStringLiteral("INCH"));
+    FigureControls(tab_).unitsBox->setCurrentText(QStringLiteral("INCH"));
     Import(DrawingFile("polylines.dxf"));
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("INCH"));
+    QCOMPARE(FigureControls(tab_).unitsBox->currentText(), QStringLiteral("INCH"));
     QCOMPARE(grid_->RowCount(), 1 + 22);
 }
 
@@ -311,19 +307,19 @@ void TestDrawingImport::anImportStartsANewDocumentNamedAfterTheDrawing() {
     grid_->SetCell(2, 1, QStringLiteral("2"));
     grid_->SetCell(3, 1, QStringLiteral("30"));
     grid_->SetCell(4, 1, QStringLiteral("40"));
-    tab_->NameEdit->setText(QStringLiteral("parquet"));
+    FigureControls(tab_).nameEdit->setText(QStringLiteral("parquet"));
     const QString parquet = folder_->filePath(QStringLiteral("parquet.pat"));
     platform_->fileNames.push_back(parquet);
-    tab_->CreateHatchButton->click();
+    FigureControls(tab_).createHatchButton->click();
     QVERIFY(QFileInfo::exists(parquet));
     QCOMPARE(form_->windowTitle(), QStringLiteral("parquet.pat[*] - Quiltmark"));
 
     Import(DrawingFile("herringbone.dxf"));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
-    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("herringbone"));
+    QCOMPARE(FigureControls(tab_).nameEdit->text(), QStringLiteral("herringbone"));
     // Create Hatch proposes the drawing's pattern its own file beside the last.
     platform_->fileNames.push_back(QString());
-    tab_->CreateHatchButton->click();
+    FigureControls(tab_).createHatchButton->click();
     QCOMPARE(platform_->fileDialogs.back().request.fileName, folder_->filePath(QStringLiteral("herringbone.pat")));
 }
 
@@ -338,7 +334,7 @@ void TestDrawingImport::anImportFillsALargerWindow() {
     const CanvasView& view = tab_->Tool().Viewport();
     QVERIFY(!view.AtStart());
     const IntPixel low = view.WorldToPixel(0, 0), high = view.WorldToPixel(200, 100);
-    const int canvasWidth = tab_->Canvas->width();
+    const int canvasWidth = FigureControls(tab_).canvas->width();
     QVERIFY2(low.x >= 0 && high.x <= canvasWidth && high.x - low.x > canvasWidth * 7 / 10,
              qPrintable(QStringLiteral("%1 to %2 of %3").arg(low.x).arg(high.x).arg(canvasWidth)));
 }

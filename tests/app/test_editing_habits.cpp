@@ -27,6 +27,7 @@
 #include "app/figure/figure_size_dialog.h"
 #include "app/window/string_grid.h"
 #include "fresh_home.h"
+#include "figure_controls.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
 #include "window_fixture.h"
@@ -111,7 +112,7 @@ void TestEditingHabits::NewFigure(int width, int height) {
 }
 
 void TestEditingHabits::Click(int x, int y) {
-    ClickOnCanvas(figure_->Canvas, QPoint(x, y));
+    ClickOnCanvas(FigureControls(figure_).canvas, QPoint(x, y));
     QCoreApplication::processEvents();
 }
 
@@ -128,12 +129,13 @@ void TestEditingHabits::Type(StringGrid* grid, int column, int row, const QStrin
 }
 
 Snapshot TestEditingHabits::FigureState() const {
-    return Snapshot{figure_->CoordinateGrid->DataRows(),
-                    {figure_->NameEdit->text(), figure_->UnitsBox->currentText(),
-                     figure_->TypeBox->currentText()},
+    return Snapshot{FigureControls(figure_).grid->DataRows(),
+                    {FigureControls(figure_).nameEdit->text(),
+                     FigureControls(figure_).unitsBox->currentText(),
+                     FigureControls(figure_).typeBox->currentText()},
                     figure_->Document().TileWidth(),
                     figure_->Document().TileHeight(),
-                    figure_->Canvas->Picture()};
+                    FigureControls(figure_).canvas->Picture()};
 }
 
 Snapshot TestEditingHabits::LinesState() const {
@@ -146,14 +148,14 @@ Snapshot TestEditingHabits::LinesState() const {
 void TestEditingHabits::figureEditsUndoAndRedo_data() {
     QTest::addColumn<std::function<void()>>("edit");
     QTest::newRow("typing a cell") << std::function<void()>([this] {
-        Type(figure_->CoordinateGrid, 2, 1, QStringLiteral("12.5"));
+        Type(FigureControls(figure_).grid, 2, 1, QStringLiteral("12.5"));
     });
     QTest::newRow("adding a row") << std::function<void()>([this] {
-        figure_->CoordinateGrid->SetSelectedCell(1, 1);
+        FigureControls(figure_).grid->SetSelectedCell(1, 1);
         form_->AddRowAction->trigger();
     });
     QTest::newRow("deleting a row") << std::function<void()>([this] {
-        figure_->CoordinateGrid->SetSelectedCell(1, 1);
+        FigureControls(figure_).grid->SetSelectedCell(1, 1);
         form_->DeleteRowAction->trigger();
     });
     QTest::newRow("a drawn segment") << std::function<void()>([this] {
@@ -161,7 +163,7 @@ void TestEditingHabits::figureEditsUndoAndRedo_data() {
         Click(200, 120);
     });
     QTest::newRow("a clipped row") << std::function<void()>([this] {
-        StringGrid* grid = figure_->CoordinateGrid;
+        StringGrid* grid = FigureControls(figure_).grid;
         grid->SetSelectedCell(1, 2);
         grid->setFocus();
         grid->SetCell(3, 2, QStringLiteral("500"));  // as typed earlier
@@ -187,19 +189,19 @@ void TestEditingHabits::figureEditsUndoAndRedo() {
     QCoreApplication::processEvents();
     const Snapshot edited = FigureState();
     QVERIFY(!(edited == start));
-    figure_->CoordinateGrid->setFocus();
-    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier);
+    FigureControls(figure_).grid->setFocus();
+    QTest::keyClick(FigureControls(figure_).grid, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(FigureState() == start);
     // Redone, the data is back; the canvas is drawn anew from it.
     const auto data = [](Snapshot state) {
         state.canvas = QImage();
         return state;
     };
-    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(FigureControls(figure_).grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(data(FigureState()) == data(edited));
-    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(FigureControls(figure_).grid, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(FigureState() == start);
-    QTest::keyClick(figure_->CoordinateGrid, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(FigureControls(figure_).grid, Qt::Key_Y, Qt::ControlModifier);
     QVERIFY(data(FigureState()) == data(edited));
 }
 
@@ -212,16 +214,16 @@ void TestEditingHabits::aDrawnSegmentIsOneStep() {
     Click(200, 100);
     QCOMPARE(stack.count(), before + 1);
     figure_->Undo();
-    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
-    QCOMPARE(figure_->Canvas->Picture().pixel(150, 100), qRgb(255, 255, 255));
+    QCOMPARE(FigureControls(figure_).grid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
+    QCOMPARE(FigureControls(figure_).canvas->Picture().pixel(150, 100), qRgb(255, 255, 255));
     // Undoing the new figure brings back the state before any figure.
     figure_->Undo();
     QCOMPARE(figure_->Document().TileWidth(), 0);
-    QVERIFY(!figure_->Canvas->isEnabled());
+    QVERIFY(!FigureControls(figure_).canvas->isEnabled());
     QVERIFY(!form_->AddRowAction->isEnabled());
     figure_->Redo();
     QCOMPARE(figure_->Document().TileWidth(), 300);
-    QVERIFY(figure_->Canvas->isEnabled());
+    QVERIFY(FigureControls(figure_).canvas->isEnabled());
 }
 
 void TestEditingHabits::undoWhileDrawingCancelsTheSegmentFirst() {
@@ -232,9 +234,9 @@ void TestEditingHabits::undoWhileDrawingCancelsTheSegmentFirst() {
     QVERIFY(figure_->Drawing());
     figure_->Undo();  // only the segment being drawn goes
     QVERIFY(!figure_->Drawing());
-    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"10.000", "290.000", "20.000", "280.000"}}));
+    QCOMPARE(FigureControls(figure_).grid->DataRows(), QList<QStringList>({{"10.000", "290.000", "20.000", "280.000"}}));
     figure_->Undo();
-    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
+    QCOMPARE(FigureControls(figure_).grid->DataRows(), QList<QStringList>({{"", "", "", ""}}));
 }
 
 void TestEditingHabits::lineEditsUndoAndRedo_data() {
@@ -287,19 +289,19 @@ void TestEditingHabits::textFieldsKeepTheirOwnUndo() {
     NewFigure(300, 300);
     Click(10, 10);
     Click(20, 20);
-    QLineEdit* name = figure_->NameEdit;
+    QLineEdit* name = FigureControls(figure_).nameEdit;
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, QStringLiteral("Tiles"));
     QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(name->text(), QStringLiteral("Name Hatch"));  // the text's own undo
-    QCOMPARE(figure_->CoordinateGrid->Cell(3, 1), QStringLiteral("20.000"));  // the grid untouched
+    QCOMPARE(FigureControls(figure_).grid->Cell(3, 1), QStringLiteral("20.000"));  // the grid untouched
     QTest::keyClick(name, Qt::Key_End);
     QTest::keyClick(name, Qt::Key_Delete, Qt::ControlModifier);
     QTest::keyClick(name, Qt::Key_Home);
     QTest::keyClick(name, Qt::Key_Delete, Qt::ControlModifier);  // deletes a word
     QCOMPARE(name->text(), QStringLiteral("Hatch"));
-    QCOMPARE(figure_->CoordinateGrid->RowCount(), 2);
+    QCOMPARE(FigureControls(figure_).grid->RowCount(), 2);
 }
 
 void TestEditingHabits::shortcutsReachTheirCommands_data() {
@@ -361,7 +363,7 @@ void TestEditingHabits::insertAndCtrlDeleteWorkInTheFocusedGrid() {
 
     form_->Tabs->setCurrentWidget(figure_);
     NewFigure(300, 300);
-    StringGrid* figureGrid = figure_->CoordinateGrid;
+    StringGrid* figureGrid = FigureControls(figure_).grid;
     figureGrid->setFocus();
     QTest::keyClick(figureGrid, Qt::Key_Insert);
     QCOMPARE(figureGrid->RowCount(), 3);
@@ -378,18 +380,18 @@ void TestEditingHabits::deleteRemovesTheSegmentSelectedOnTheCanvas() {
     Click(20, 20);
     Click(100, 100);
     Click(200, 100);
-    QTest::mouseClick(figure_->SelectModeButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(figure_).selectModeButton, Qt::LeftButton);
     Click(15, 15);
-    QCOMPARE(figure_->CoordinateGrid->Row(), 1);
+    QCOMPARE(FigureControls(figure_).grid->Row(), 1);
     // The click gave the canvas the keys: Delete is sent to whatever has the focus.
-    QVERIFY(figure_->Canvas->hasFocus());
+    QVERIFY(FigureControls(figure_).canvas->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    QCOMPARE(figure_->CoordinateGrid->DataRows(), QList<QStringList>({{"100.000", "200.000", "200.000", "200.000"}}));
-    QCOMPARE(figure_->Canvas->Picture().pixel(15, 15), qRgb(255, 255, 255));
+    QCOMPARE(FigureControls(figure_).grid->DataRows(), QList<QStringList>({{"100.000", "200.000", "200.000", "200.000"}}));
+    QCOMPARE(FigureControls(figure_).canvas->Picture().pixel(15, 15), qRgb(255, 255, 255));
 }
 
 void TestEditingHabits::altWithALetterTypesNothing() {
-    QLineEdit* name = figure_->NameEdit;
+    QLineEdit* name = FigureControls(figure_).nameEdit;
     name->setFocus();
     name->clear();
     QTest::keyClick(name, Qt::Key_A, Qt::AltModifier);
@@ -399,7 +401,7 @@ void TestEditingHabits::altWithALetterTypesNothing() {
 
 void TestEditingHabits::pastingABlockFillsCellsAndAddsRows() {
     NewFigure(300, 300);
-    StringGrid* grid = figure_->CoordinateGrid;
+    StringGrid* grid = FigureControls(figure_).grid;
     grid->SetSelectedCell(2, 1);
     grid->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\r\n4\t5\t6\t7\t8\r\n"));

@@ -25,8 +25,10 @@
 #include "core/figure/draw_tool.h"
 #include "core/numbers.h"
 #include "fresh_home.h"
+#include "figure_controls.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -46,7 +48,7 @@ QStringList Row(const StringGrid* grid, int row) {
 
 }  // namespace
 
-class TestFigureViews : public QObject {
+class TestFigureViews : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -69,8 +71,6 @@ private:
     // Types `text` into a cell through its editor and commits it with Enter.
     void Type(int column, int row, const QString& text);
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* tab_ = nullptr;
     StringGrid* grid_ = nullptr;
     FigureCanvasWidget* canvas_ = nullptr;
@@ -78,25 +78,21 @@ private:
 };
 
 void TestFigureViews::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     tab_ = form_->FigureTab;
-    grid_ = tab_->CoordinateGrid;
-    canvas_ = tab_->Canvas;
+    grid_ = FigureControls(tab_).grid;
+    canvas_ = FigureControls(tab_).canvas;
     folder_ = std::make_unique<QTemporaryDir>();
 }
 
 void TestFigureViews::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
     folder_.reset();
 }
 
 void TestFigureViews::NewFigure(int width, int height) {
     AnswerFigureSize(*platform_, width, height);
-    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).newButton, Qt::LeftButton);
 }
 
 void TestFigureViews::Click(int x, int y) {
@@ -147,7 +143,7 @@ void TestFigureViews::cellsThatAreNoNumbersAreMarkedAndRefused() {
     QCOMPARE(canvas_->Picture().pixel(100, 21), kWhite);
     QCOMPARE(canvas_->Picture().pixel(25, 21), kWhite);
     // Create Hatch and Save list refuse, naming the cell; nothing is written.
-    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).createHatchButton, Qt::LeftButton);
     form_->SaveListAction->trigger();
     QVERIFY(platform_->fileDialogs.empty());
     QCOMPARE(platform_->boxes.size(), std::size_t{2});
@@ -223,13 +219,13 @@ void TestFigureViews::theReadoutIsClearedByNewAndFollowsUndo() {
     QMouseEvent move(QEvent::MouseMove, QPoint(30, 60), canvas_->mapToGlobal(QPoint(30, 60)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(canvas_, &move);
-    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:60.000, Y:30.000"));
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QStringLiteral("X:60.000, Y:30.000"));
     NewFigure(300, 200);
-    QCOMPARE(tab_->PositionReadout->text(), QString());
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QString());
     QApplication::sendEvent(canvas_, &move);
-    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:30.000, Y:140.000"));
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QStringLiteral("X:30.000, Y:140.000"));
     tab_->Undo();  // back to 600 by 150
-    QCOMPARE(tab_->PositionReadout->text(), QString());
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QString());
 }
 
 void TestFigureViews::homeFitsTheTileAndTheWheelZoomsAboutTheMouse() {
@@ -263,7 +259,7 @@ void TestFigureViews::aNewTileFillsALargerWindow() {
     QCoreApplication::processEvents();
     QVERIFY(canvas_->width() > startWidth + 200);
     AnswerFigureSize(*platform_, QStringLiteral("12"), QStringLiteral("6.928"));
-    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).newButton, Qt::LeftButton);
     const CanvasView& view = tab_->Tool().Viewport();
     QVERIFY(!view.AtStart());
     const IntPixel low = view.WorldToPixel(0, 0), high = view.WorldToPixel(12, 6.928);

@@ -30,8 +30,10 @@
 #include "app/window/string_grid.h"
 #include "core/figure/draw_tool.h"
 #include "fresh_home.h"
+#include "figure_controls.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
+#include "window_fixture.h"
 #include "test_files.h"
 
 using namespace quiltmark;
@@ -52,7 +54,7 @@ const QRgb kRed = qRgb(255, 0, 0);
 
 }  // namespace
 
-class TestFreeFigureTab : public QObject {
+class TestFreeFigureTab : public QObject, private WindowFixture {
     Q_OBJECT
 
 private slots:
@@ -105,8 +107,6 @@ private:
     void Click(int x, int y);
     QString Folder();
 
-    std::unique_ptr<ScriptedPlatform> platform_;
-    std::unique_ptr<MainWindow> form_;
     FreeFigureTab* tab_ = nullptr;
     StringGrid* grid_ = nullptr;
     FigureCanvasWidget* canvas_ = nullptr;
@@ -114,18 +114,14 @@ private:
 };
 
 void TestFreeFigureTab::init() {
-    platform_ = std::make_unique<ScriptedPlatform>();
-    form_ = std::make_unique<MainWindow>(*platform_);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    OpenWindow();
     tab_ = form_->FigureTab;
-    grid_ = tab_->CoordinateGrid;
-    canvas_ = tab_->Canvas;
+    grid_ = FigureControls(tab_).grid;
+    canvas_ = FigureControls(tab_).canvas;
 }
 
 void TestFreeFigureTab::cleanup() {
-    form_.reset();
-    platform_.reset();
+    CloseWindow();
     folder_.reset();
 }
 
@@ -137,7 +133,7 @@ QString TestFreeFigureTab::Folder() {
 
 void TestFreeFigureTab::NewFigure(const QString& width, const QString& height) {
     AnswerFigureSize(*platform_, width, height);
-    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).newButton, Qt::LeftButton);
 }
 
 void TestFreeFigureTab::Move(int x, int y) {
@@ -169,15 +165,15 @@ void TestFreeFigureTab::newFigureSizesTheCanvas() {
     QCOMPARE(grid_->RowCount(), 4);
     NewFigure(width, height);
     QVERIFY(platform_->boxes.empty());
-    QCOMPARE(tab_->DrawingPanel->size(), panel);
+    QCOMPARE(FigureControls(tab_).drawingPanel->size(), panel);
     QCOMPARE(canvas_->size(), panel - QSize(2, 2));
     QCOMPARE(canvas_->Picture().size(), panel - QSize(2, 2));
-    QCOMPARE(tab_->PictureLabel->size(), panel - QSize(2, 2));
+    QCOMPARE(FigureControls(tab_).pictureLabel->size(), panel - QSize(2, 2));
     QCOMPARE(tab_->Tool().SnapRadius(), snapRadius);
     QCOMPARE(grid_->RowCount(), 2);
     QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
     QVERIFY(canvas_->isEnabled());
-    QVERIFY(tab_->RedrawButton->isEnabled());
+    QVERIFY(FigureControls(tab_).redrawButton->isEnabled());
     for (const char* name : {"AddfiguurLijn", "DeleteFiguurLijnAction", "SafeVrijFiguurlist",
                              "OpenPictureAction"})
         QVERIFY2(form_->findChild<QAction*>(QString::fromLatin1(name))->isEnabled(), name);
@@ -232,12 +228,12 @@ void TestFreeFigureTab::cancelledNewLeavesTheFigureAsItWas() {
     Click(100, 200);
     Click(200, 200);
     const QImage drawn = canvas_->Picture();
-    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);  // no answer: cancelled
+    QTest::mouseClick(FigureControls(tab_).newButton, Qt::LeftButton);  // no answer: cancelled
     QCOMPARE(platform_->modals.size(), std::size_t{2});
     QCOMPARE(Row(grid_, 1), QStringList({"100.000", "100.000", "200.000", "100.000"}));
     QCOMPARE(canvas_->Picture(), drawn);
     QVERIFY(canvas_->isEnabled());
-    QVERIFY(tab_->RedrawButton->isEnabled());
+    QVERIFY(FigureControls(tab_).redrawButton->isEnabled());
     for (QAction* action : {form_->AddRowAction, form_->DeleteRowAction, form_->SaveListAction})
         QVERIFY(action->isEnabled());
     // The canvas still draws.
@@ -250,7 +246,7 @@ void TestFreeFigureTab::newIsIgnoredWhileASegmentIsDrawn() {
     NewFigure(QStringLiteral("300"), QStringLiteral("300"));
     Click(100, 200);
     QVERIFY(tab_->Drawing());
-    QTest::mouseClick(tab_->NewButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).newButton, Qt::LeftButton);
     QCOMPARE(platform_->modals.size(), std::size_t{1});
     QVERIFY(canvas_->isEnabled());
 }
@@ -258,14 +254,14 @@ void TestFreeFigureTab::newIsIgnoredWhileASegmentIsDrawn() {
 void TestFreeFigureTab::drawsASegmentWithTheMouse() {
     NewFigure(QStringLiteral("300"), QStringLiteral("300"));
     Move(30, 260);
-    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:30.000, Y:40.000"));
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QStringLiteral("X:30.000, Y:40.000"));
     Click(100, 200);
     // Nothing is written before the segment is finished.
     QCOMPARE(Row(grid_, 1), QStringList({"", "", "", ""}));
 
     // 2 pixels below the start row: the band locks horizontal on row 201.
     Move(150, 203);
-    QCOMPARE(tab_->PositionReadout->text(), QStringLiteral("X:150.000, Y:99.000 L:0.000"));
+    QCOMPARE(FigureControls(tab_).positionReadout->text(), QStringLiteral("X:150.000, Y:99.000 L:0.000"));
     QVERIFY(canvas_->BandVisible());
     QCOMPARE(canvas_->grab().toImage().pixel(125, 201), kBlack);  // the band on screen
     QCOMPARE(canvas_->Picture().pixel(125, 201), kWhite);           // not in the figure
@@ -327,7 +323,7 @@ void TestFreeFigureTab::selectionModeDrawsTheRowRed() {
     Click(100, 100);
     Click(200, 100);
     grid_->SetSelectedCell(1, 2);
-    QTest::mouseClick(tab_->SelectModeButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).selectModeButton, Qt::LeftButton);
     QVERIFY(tab_->Tool().SelectionMode());
     QCOMPARE(canvas_->cursor().shape(), Qt::ArrowCursor);
     Click(150, 196);  // 4 pixels from the first segment (drawn on row 201)
@@ -337,7 +333,7 @@ void TestFreeFigureTab::selectionModeDrawsTheRowRed() {
     Click(150, 110);  // 9 pixels from the second: nothing
     QCOMPARE(grid_->Row(), 1);
     QCOMPARE(grid_->RowCount(), 3);  // clicks never start segments here
-    QTest::mouseClick(tab_->DrawModeButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).drawModeButton, Qt::LeftButton);
     QVERIFY(!tab_->Tool().SelectionMode());
 }
 
@@ -359,7 +355,7 @@ void TestFreeFigureTab::thickPenRedrawsWithTheOtherWidth() {
     Click(100, 200);
     Click(200, 200);
     QCOMPARE(canvas_->Picture().pixel(150, 202), kBlack);  // 3 pixels wide
-    QTest::mouseClick(tab_->ThickLinesBox, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).thickLinesBox, Qt::LeftButton);
     QCOMPARE(canvas_->PenWidth(), 1);
     QCOMPARE(canvas_->Picture().pixel(150, 201), kBlack);
     QCOMPARE(canvas_->Picture().pixel(150, 202), kWhite);
@@ -367,10 +363,10 @@ void TestFreeFigureTab::thickPenRedrawsWithTheOtherWidth() {
 
 void TestFreeFigureTab::snapBoxChangesTheCursor() {
     const QImage drawCursor = canvas_->cursor().bitmap().toImage();
-    QTest::mouseClick(tab_->SnapBox, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).snapBox, Qt::LeftButton);
     QVERIFY(!tab_->Tool().SnapOn());
     QVERIFY(canvas_->cursor().bitmap().toImage() != drawCursor);
-    QTest::mouseClick(tab_->SnapBox, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).snapBox, Qt::LeftButton);
     QVERIFY(tab_->Tool().SnapOn());
     QCOMPARE(canvas_->cursor().bitmap().toImage(), drawCursor);
 }
@@ -497,7 +493,7 @@ void TestFreeFigureTab::clickingARowNumberSelectsAndHighlightsThatRow() {
 
 void TestFreeFigureTab::savesTheList() {
     NewFigure(QStringLiteral("100"), QStringLiteral("100"));
-    tab_->UnitsBox->setCurrentIndex(0);
+    FigureControls(tab_).unitsBox->setCurrentIndex(0);
     const QStringList rows[] = {{"10.000", "20.000", "60.000", "20.000"},
                                 {"0.000", "0.000", "100.000", "100.000"}};
     tab_->AddRow();
@@ -550,9 +546,9 @@ void TestFreeFigureTab::opensTheList() {
     QCOMPARE(platform_->boxes[0].mode, 1);
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(tab_->Document().TileWidth(), 100);
-    QCOMPARE(tab_->DrawingPanel->size(), QSize(304, 304));
-    QCOMPARE(tab_->UnitsBox->currentText(), QStringLiteral("MM"));
-    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("Name Hatch"));
+    QCOMPARE(FigureControls(tab_).drawingPanel->size(), QSize(304, 304));
+    QCOMPARE(FigureControls(tab_).unitsBox->currentText(), QStringLiteral("MM"));
+    QCOMPARE(FigureControls(tab_).nameEdit->text(), QStringLiteral("Name Hatch"));
     QCOMPARE(grid_->RowCount(), 3);
     QCOMPARE(Row(grid_, 1), QStringList({"10.000", "20.000", "60.000", "20.000"}));
     QCOMPARE(Row(grid_, 2), QStringList({"0.000", "0.000", "100.000", "100.000"}));
@@ -587,7 +583,7 @@ void TestFreeFigureTab::openingWarnsOfASecondPattern() {
     QCOMPARE(platform_->boxes[1].text,
              QStringLiteral("Dit bestand bevat meerdere arceringen, alleen de eerste wordt gelezen "
                             "de rest gaat verloren!"));
-    QCOMPARE(tab_->NameEdit->text(), QStringLiteral("first"));
+    QCOMPARE(FigureControls(tab_).nameEdit->text(), QStringLiteral("first"));
     QCOMPARE(grid_->RowCount(), 3);
     QCOMPARE(Row(grid_, 2), QStringList({"0", "0", "100", "100"}));
 }
@@ -630,10 +626,10 @@ void TestFreeFigureTab::openingAFileThatIsNoListKeepsTheFigure() {
 void TestFreeFigureTab::createHatchWritesTheWorkedExample() {
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
     form_->OpenListAction->trigger();
-    tab_->NameEdit->setText(QStringLiteral("bricks"));
+    FigureControls(tab_).nameEdit->setText(QStringLiteral("bricks"));
     const QString path = QDir(Folder()).filePath(QStringLiteral("bricks"));
     platform_->fileNames.push_back(path);
-    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).createHatchButton, Qt::LeftButton);
     QCOMPARE(Contents(path + QStringLiteral(".pat")),
              Contents(QStringLiteral(QUILTMARK_TEST_DATA "/figure/bricks.pat")));
     QCOMPARE(platform_->fileDialogs.back().request.filter, QStringLiteral("hatchfiles|*.pat"));
@@ -656,14 +652,15 @@ void TestFreeFigureTab::errorListFollowsACancelledSave() {
         listed = static_cast<ErrorListDialog&>(dialog).Lines();
         return int(QDialog::Accepted);
     });
-    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);  // the save dialog is cancelled
+    // The save dialog is cancelled.
+    QTest::mouseClick(FigureControls(tab_).createHatchButton, Qt::LeftButton);
     QCOMPARE(platform_->fileDialogs.size(), std::size_t{1});
     QCOMPARE(listed, QStringList({"No solutions found for line: 2"}));
     QCOMPARE(platform_->modals.back().objectName, QStringLiteral("ErrorForm"));
 }
 
 void TestFreeFigureTab::createHatchWithoutFigureWritesNothing() {
-    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).createHatchButton, Qt::LeftButton);
     QVERIFY(platform_->fileDialogs.empty());
     QCOMPARE(platform_->boxes.size(), std::size_t{1});
     QCOMPARE(platform_->boxes[0].kind, BoxKind::Error);
@@ -682,8 +679,8 @@ void TestFreeFigureTab::exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd() {
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c)
             grid_->SetCell(c, r, rows[r - 1][c - 1]);
-    tab_->AccuracyBox->setCurrentIndex(3);
-    QCOMPARE(tab_->AccuracyBox->currentText(), QStringLiteral("exact"));
+    FigureControls(tab_).accuracyBox->setCurrentIndex(3);
+    QCOMPARE(FigureControls(tab_).accuracyBox->currentText(), QStringLiteral("exact"));
     QCOMPARE(tab_->Accuracy(), 3);
     QStringList listed;
     platform_->modalRuns.push_back([&](QDialog& dialog) {
@@ -692,7 +689,7 @@ void TestFreeFigureTab::exactLevelListsTheRowsThatEndAwayFromTheDrawnEnd() {
     });
     const QString path = QDir(Folder()).filePath(QStringLiteral("exact.pat"));
     platform_->fileNames.push_back(path);
-    QTest::mouseClick(tab_->CreateHatchButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(tab_).createHatchButton, Qt::LeftButton);
     QCOMPARE(listed.size(), 1);
     QVERIFY2(listed[0].startsWith(QStringLiteral("Line 2: the pattern ends ")), qPrintable(listed[0]));
     const QList<QByteArray> lines = Contents(path).split('\n');

@@ -32,6 +32,7 @@
 #include "app/window/tab_documents.h"
 #include "app/window/tab_sessions.h"
 #include "core/session/session_journal.h"
+#include "figure_controls.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "test_files.h"
@@ -100,7 +101,7 @@ void TestJournal::withoutAJournalTheStartValuesAreShown() {
     QVERIFY(run.platform->boxes.empty());
     QCOMPARE(run.form->Tabs->currentWidget(), run.form->FigureTab);
     QCOMPARE(run.form->BrickPatternTab->NameEdit->text(), QStringLiteral("Halfstone pattern"));
-    QCOMPARE(run.form->FigureTab->NameEdit->text(), QStringLiteral("Name Hatch"));
+    QCOMPARE(FigureControls(run.form->FigureTab).nameEdit->text(), QStringLiteral("Name Hatch"));
     QCOMPARE(LinesControls(run.form->LinesTab).unitsBox->currentText(), QStringLiteral("INCH"));
     QCOMPARE(run.form->windowTitle(), QStringLiteral("Quiltmark"));
     QVERIFY(!QFileInfo::exists(path));  // nothing written before an edit
@@ -294,14 +295,14 @@ void TestJournal::theTitleComesBackWithTheJournal() {
         form.SaveListAction->trigger();
         QCOMPARE(form.windowTitle(), QStringLiteral("figuur.txt[*] - Quiltmark"));
         QVERIFY(!form.isWindowModified());
-        form.FigureTab->NameEdit->setText(QStringLiteral("Getekend"));
+        FigureControls(form.FigureTab).nameEdit->setText(QStringLiteral("Getekend"));
         QVERIFY(form.isWindowModified());
         form.close();
     }
     Run second(path);
     QCOMPARE(second.form->windowTitle(), QStringLiteral("figuur.txt[*] - Quiltmark"));
     QVERIFY(second.form->isWindowModified());
-    QCOMPARE(second.form->FigureTab->NameEdit->text(), QStringLiteral("Getekend"));
+    QCOMPARE(FigureControls(second.form->FigureTab).nameEdit->text(), QStringLiteral("Getekend"));
     // The save dialog proposes the list again.
     QCOMPARE(second.form->SaveListDialog.FileName(), list);
 }

@@ -23,6 +23,7 @@
 #include "core/pat_layout.h"
 #include "core/pat_library.h"
 #include "core/pat_library_put.h"
+#include "figure_controls.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "window_fixture.h"
@@ -380,9 +381,9 @@ void TestLibraryBrowser::brickAndFigureTabsSaveTheirPattern() {
     form_->Tabs->setCurrentWidget(figure);
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
     form_->OpenListAction->trigger();
-    figure->NameEdit->setText(QStringLiteral("TWO SEGMENTS"));
+    FigureControls(figure).nameEdit->setText(QStringLiteral("TWO SEGMENTS"));
     platform_->fileNames.push_back(path);
-    figure->SaveIntoLibraryButton->click();
+    FigureControls(figure).saveIntoLibraryButton->click();
 
     const PatLibrary library = ReadPatLibrary(Contents(path).toStdString());
     QCOMPARE(library.patterns.size(), std::size_t{7});
@@ -403,7 +404,7 @@ void TestLibraryBrowser::eachTabSavesTheLayoutOfWriteFor() {
     FreeFigureTab* figure = form_->FigureTab;
     platform_->fileNames.push_back(QStringLiteral(QUILTMARK_TEST_DATA "/figure/two_segments.txt"));
     form_->OpenListAction->trigger();
-    figure->NameEdit->setText(QStringLiteral("Two segments"));
+    FigureControls(figure).nameEdit->setText(QStringLiteral("Two segments"));
     LinesControls(lines_).nameEdit->setText(QStringLiteral("Dash dot"));
     const QStringList family = {"33.6900675260", "10.1234567890", "20.1234567890", "-27.7350098113",
                                 "5.5470019623",  "36.0555127546", "-36.0555127546"};
@@ -415,14 +416,14 @@ void TestLibraryBrowser::eachTabSavesTheLayoutOfWriteFor() {
         longest = std::max(longest, line.size());
     QVERIFY(longest > 80);
 
-    for (QComboBox* box : {brick->WriteForBox, LinesControls(lines_).writeForBox, figure->WriteForBox})
+    for (QComboBox* box : {brick->WriteForBox, LinesControls(lines_).writeForBox, FigureControls(figure).writeForBox})
         box->setCurrentIndex(1);  // AutoCAD
     for (QPushButton* button : {brick->SaveIntoLibraryButton, LinesControls(lines_).saveIntoLibraryButton,
-                                figure->SaveIntoLibraryButton}) {
+                                FigureControls(figure).saveIntoLibraryButton}) {
         platform_->fileNames.push_back(path);
         button->click();
     }
-    for (QComboBox* box : {brick->WriteForBox, LinesControls(lines_).writeForBox, figure->WriteForBox})
+    for (QComboBox* box : {brick->WriteForBox, LinesControls(lines_).writeForBox, FigureControls(figure).writeForBox})
         box->setCurrentIndex(0);  // kept between runs: put back
 
     const QByteArray written = Contents(path);

@@ -37,6 +37,7 @@
 #include "app/window/qt_platform.h"
 #include "app/window/string_grid.h"
 #include "app/window/window_appearance.h"
+#include "figure_controls.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
 #include "window_fixture.h"
@@ -156,8 +157,8 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
                     pairs << shown[i]->objectName() + QStringLiteral(" / ") + shown[j]->objectName();
         return pairs;
     };
-    const QSize canvas = figure->Canvas->size();
-    const QSize grid = figure->CoordinateGrid->size();
+    const QSize canvas = FigureControls(figure).canvas->size();
+    const QSize grid = FigureControls(figure).grid->size();
     const QSize lines = LinesControls(form_->LinesTab).grid->size();
     QCOMPARE(overlaps(controls(figure)), QStringList());
     for (QWidget* tab : {static_cast<QWidget*>(form_->LinesTab), static_cast<QWidget*>(form_->BrickPatternTab)}) {
@@ -169,9 +170,9 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     form_->resize(1100, 800);
     QCoreApplication::processEvents();
     QCOMPARE(form_->CloseButton->geometry(), QRect(572 + 448, 522 + 248, 75, 25));
-    QVERIFY(figure->Canvas->width() > canvas.width() + 200);
-    QVERIFY(figure->Canvas->height() > canvas.height() + 200);
-    QVERIFY(figure->CoordinateGrid->width() > grid.width() + 100);
+    QVERIFY(FigureControls(figure).canvas->width() > canvas.width() + 200);
+    QVERIFY(FigureControls(figure).canvas->height() > canvas.height() + 200);
+    QVERIFY(FigureControls(figure).grid->width() > grid.width() + 100);
     QCOMPARE(overlaps(controls(figure)), QStringList());
     form_->Tabs->setCurrentWidget(form_->LinesTab);
     QCoreApplication::processEvents();
@@ -182,8 +183,8 @@ void TestMainWindow::aLargerWindowGivesItsRoomToTheCanvasAndTheGrids() {
     form_->Tabs->setCurrentWidget(figure);
     QCoreApplication::processEvents();
     QCOMPARE(form_->size(), QSize(652, 552));
-    QCOMPARE(figure->Canvas->size(), canvas);
-    QCOMPARE(figure->CreateHatchButton->geometry(), QRect(541, 406, 85, 25));
+    QCOMPARE(FigureControls(figure).canvas->size(), canvas);
+    QCOMPARE(FigureControls(figure).createHatchButton->geometry(), QRect(541, 406, 85, 25));
 }
 
 void TestMainWindow::windowFrameAndTitle() {
@@ -326,19 +327,20 @@ void TestMainWindow::selectorItems() {
 
     const FreeFigureTab* figure = form_->FigureTab;
     const FreeLinesTab* lines = form_->LinesTab;
-    for (const QComboBox* units : {figure->UnitsBox, LinesControls(lines).unitsBox}) {
+    for (const QComboBox* units : {FigureControls(figure).unitsBox, LinesControls(lines).unitsBox}) {
         QCOMPARE(Items(units), QStringList({"MM", "INCH"}));
         QCOMPARE(units->currentIndex(), 1);
         QVERIFY(!units->isEditable());  // they take nothing else
     }
-    for (const QComboBox* type : {figure->TypeBox, LinesControls(lines).typeBox}) {
+    for (const QComboBox* type : {FigureControls(figure).typeBox, LinesControls(lines).typeBox}) {
         QCOMPARE(Items(type), QStringList({"MODEL", "DRAFTING"}));
         QCOMPARE(type->currentIndex(), 0);
         QVERIFY(!type->isEditable());
     }
-    QCOMPARE(Items(figure->AccuracyBox), QStringList({"accurate", "middel", "low", "exact"}));
-    QCOMPARE(figure->AccuracyBox->currentIndex(), 0);
-    QVERIFY(!figure->AccuracyBox->isEditable());
+    QCOMPARE(Items(FigureControls(figure).accuracyBox),
+             QStringList({"accurate", "middel", "low", "exact"}));
+    QCOMPARE(FigureControls(figure).accuracyBox->currentIndex(), 0);
+    QVERIFY(!FigureControls(figure).accuracyBox->isEditable());
 }
 
 void TestMainWindow::gridsStartWithOneNumberedRow_data() {
@@ -460,22 +462,22 @@ void TestMainWindow::figureEditorStartState() {
     QVERIFY(figure->Tool().SnapOn());
     QVERIFY(!figure->Tool().SelectionMode());
     QVERIFY(!figure->Drawing());
-    QVERIFY(figure->SnapBox->isChecked());
-    QVERIFY(figure->ThickLinesBox->isChecked());
-    QVERIFY(figure->DrawModeButton->isChecked());
-    QVERIFY(!figure->SelectModeButton->isChecked());
-    QVERIFY(!figure->Canvas->isEnabled());
-    QVERIFY(!figure->RedrawButton->isEnabled());
-    QVERIFY(figure->NewButton->isEnabled());
-    QVERIFY(figure->CreateHatchButton->isEnabled());
-    QCOMPARE(figure->DrawingPanel->size(), QSize(302, 302));
-    QCOMPARE(figure->Canvas->size(), QSize(300, 300));
-    QCOMPARE(figure->PictureLabel->geometry(), figure->Canvas->geometry());
-    QCOMPARE(figure->PositionReadout->font().pixelSize(), 12);
-    QVERIFY(figure->PositionReadout->alignment() & Qt::AlignRight);
+    QVERIFY(FigureControls(figure).snapBox->isChecked());
+    QVERIFY(FigureControls(figure).thickLinesBox->isChecked());
+    QVERIFY(FigureControls(figure).drawModeButton->isChecked());
+    QVERIFY(!FigureControls(figure).selectModeButton->isChecked());
+    QVERIFY(!FigureControls(figure).canvas->isEnabled());
+    QVERIFY(!FigureControls(figure).redrawButton->isEnabled());
+    QVERIFY(FigureControls(figure).newButton->isEnabled());
+    QVERIFY(FigureControls(figure).createHatchButton->isEnabled());
+    QCOMPARE(FigureControls(figure).drawingPanel->size(), QSize(302, 302));
+    QCOMPARE(FigureControls(figure).canvas->size(), QSize(300, 300));
+    QCOMPARE(FigureControls(figure).pictureLabel->geometry(), FigureControls(figure).canvas->geometry());
+    QCOMPARE(FigureControls(figure).positionReadout->font().pixelSize(), 12);
+    QVERIFY(FigureControls(figure).positionReadout->alignment() & Qt::AlignRight);
     // The disabled commands show as disabled tool buttons.
-    QVERIFY(!figure->AddRowButton->isEnabled());
-    QVERIFY(figure->OpenListButton->isEnabled());
+    QVERIFY(!FigureControls(figure).addRowButton->isEnabled());
+    QVERIFY(FigureControls(figure).openListButton->isEnabled());
 }
 
 void TestMainWindow::showingRunsTheBondChoiceAndOpensTheFigureTab() {
@@ -724,7 +726,7 @@ void TestMainWindow::theWindowComesBackAsItWasClosed() {
     QCOMPARE(form_->size(), QSize(900, 700));
     QVERIFY(!form_->isMaximized());
     // The room goes to the canvas, as when the user made it larger.
-    QVERIFY(form_->FigureTab->Canvas->width() > 300 + 100);
+    QVERIFY(FigureControls(form_->FigureTab).canvas->width() > 300 + 100);
 
     form_->showMaximized();
     QTRY_VERIFY(form_->isMaximized());
@@ -841,7 +843,7 @@ void TestMainWindow::cursorsHaveTheirHotSpotAtTheCentre() {
 }
 
 void TestMainWindow::canvasShowsTheDrawingCursor() {
-    const QCursor cursor = form_->FigureTab->Canvas->cursor();
+    const QCursor cursor = FigureControls(form_->FigureTab).canvas->cursor();
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.hotSpot(), QPoint(16, 16));
     QCOMPARE(CursorPicture(cursor), CursorPicture(MakeCursor(CanvasCursor::Draw)));

@@ -35,6 +35,7 @@
 #include "core/render/svg_tile.h"
 #include "gui/view_export.h"
 #include "fresh_home.h"
+#include "figure_controls.h"
 #include "figure_steps.h"
 #include "scripted_platform.h"
 #include "window_fixture.h"
@@ -153,7 +154,7 @@ void TestPreviewWindow::NewFigure(int width, int height) {
 }
 
 void TestPreviewWindow::DrawSegment(QPoint from, QPoint to) {
-    QWidget* canvas = form_->FigureTab->Canvas;
+    QWidget* canvas = FigureControls(form_->FigureTab).canvas;
     for (const QPoint& at : {from, to})
         ClickOnCanvas(canvas, at);
 }
@@ -175,7 +176,7 @@ void TestPreviewWindow::f5AndTheButtonsOpenOneWindowThatKeepsItsSize() {
     preview->close();
     QVERIFY(!preview->isVisible());
     const std::pair<QWidget*, QPushButton*> buttons[] = {
-        {form_->FigureTab, form_->FigureTab->PreviewButton},
+        {form_->FigureTab, FigureControls(form_->FigureTab).previewButton},
         {form_->LinesTab, LinesControls(form_->LinesTab).previewButton},
         {form_->BrickPatternTab, form_->BrickPatternTab->PreviewButton},
     };
@@ -384,7 +385,7 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     // drawn with the mouse from (10, 20) to (60, 20).
     NewFigure(100, 100);
     DrawSegment(QPoint(30, 240), QPoint(180, 240));
-    StringGrid* grid = figure->CoordinateGrid;
+    StringGrid* grid = FigureControls(figure).grid;
     QCOMPARE(grid->Cell(3, 1), QStringLiteral("60.000"));
     Settle();
     PreviewView* view = preview->View;
@@ -394,7 +395,7 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
     QCOMPARE(Texts(preview->SeamList), QStringList({"1 more line ends on the drawn end (within 0.0005)"}));
 
     // A row pasted from a spreadsheet that falls too steeply for any family.
-    QTest::mouseClick(figure->AddRowButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(figure).addRowButton, Qt::LeftButton);
     grid->SetSelectedCell(1, 2);
     QVERIFY(grid->PasteBlock(QStringLiteral("30\t20\t30.01\t10")));
     Settle();
@@ -425,12 +426,12 @@ void TestPreviewWindow::figureShowsTilesDrawnSegmentsAndSeams() {
              QStringList({"No solutions found for line: 2", "2 more lines end on the drawn end (within 0.0005)"}));
     // At the exact level the steep row has the closest family, which ends
     // 0.01 from the drawn end: it is named, the other two still counted.
-    figure->AccuracyBox->setCurrentIndex(3);
+    FigureControls(figure).accuracyBox->setCurrentIndex(3);
     Settle();
     QCOMPARE(Texts(preview->SeamList),
              QStringList({"Line 2: the pattern ends 0.010 from the drawn end",
                           "2 more lines end on the drawn end (within 0.0005)"}));
-    figure->AccuracyBox->setCurrentIndex(0);
+    FigureControls(figure).accuracyBox->setCurrentIndex(0);
     Settle();
     QVERIFY(Dark(view, 140, 60));
 }

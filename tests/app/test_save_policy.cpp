@@ -25,6 +25,7 @@
 #include "app/preview/preview_window.h"
 #include "app/window/string_grid.h"
 #include "core/pattern_name.h"
+#include "figure_controls.h"
 #include "figure_steps.h"
 #include "fresh_home.h"
 #include "scripted_platform.h"
@@ -153,7 +154,7 @@ void TestSavePolicy::Write(Writer writer, const QString& path) {
         break;
     case FigurePattern:
         form_->Tabs->setCurrentWidget(form_->FigureTab);
-        form_->FigureTab->CreateHatchButton->click();
+        FigureControls(form_->FigureTab).createHatchButton->click();
         break;
     case FigureList:
         form_->Tabs->setCurrentWidget(form_->FigureTab);
@@ -358,7 +359,7 @@ void TestSavePolicy::aBlankNameIsRefusedOnEveryTab() {
     QFETCH(QString, name);
     QLineEdit* field = writer == Brick   ? form_->BrickPatternTab->NameEdit
                        : writer == Lines ? LinesControls(form_->LinesTab).nameEdit
-                                         : form_->FigureTab->NameEdit;
+                                         : FigureControls(form_->FigureTab).nameEdit;
     field->setText(name);
     const QString folder = NewFolder();
     Write(Writer(writer), QDir(folder).filePath(QStringLiteral("nameless.pat")));
@@ -414,8 +415,8 @@ void TestSavePolicy::anotherPatternIsProposedItsOwnFile() {
         LinesControls(form_->LinesTab).grid->SetCell(5, 1, QStringLiteral("10"));
         break;
     default:
-        name = form_->FigureTab->NameEdit;
-        writeFor = form_->FigureTab->WriteForBox;
+        name = FigureControls(form_->FigureTab).nameEdit;
+        writeFor = FigureControls(form_->FigureTab).writeForBox;
         break;
     }
     const QString folder = NewFolder();
@@ -454,11 +455,11 @@ void TestSavePolicy::aNewFigureStartsANewDocument() {
     Write(FigureList, list);
     QCOMPARE(form_->windowTitle(), QStringLiteral("tiles.txt[*] - Quiltmark"));
     AnswerFigureSize(*platform_, QStringLiteral("12"), QStringLiteral("6.928"));
-    QTest::mouseClick(form_->FigureTab->NewButton, Qt::LeftButton);
+    QTest::mouseClick(FigureControls(form_->FigureTab).newButton, Qt::LeftButton);
     QCOMPARE(form_->FigureTab->Figure().tileHeight, 6.928);
     QCOMPARE(form_->windowTitle(), QStringLiteral("Quiltmark"));
     QVERIFY(!form_->isWindowModified());
-    form_->FigureTab->NameEdit->setText(QStringLiteral("hexagon"));
+    FigureControls(form_->FigureTab).nameEdit->setText(QStringLiteral("hexagon"));
     Write(FigurePattern, QString());
     QCOMPARE(platform_->fileDialogs.back().request.fileName, QDir(folder).filePath(QStringLiteral("hexagon.pat")));
     Write(FigureList, QString());
@@ -477,10 +478,10 @@ void TestSavePolicy::aListsOtherUnitsAndTypeAreKept() {
     platform_->okCancelAnswers = {true};  // drop the current figure
     form_->OpenListAction->trigger();
     FreeFigureTab& tab = *form_->FigureTab;
-    QCOMPARE(tab.UnitsBox->currentText(), QStringLiteral("cm"));
-    QCOMPARE(tab.UnitsBox->count(), 3);
-    QCOMPARE(tab.TypeBox->currentText(), QStringLiteral("sketch"));
-    QVERIFY(!tab.UnitsBox->isEditable());
+    QCOMPARE(FigureControls(&tab).unitsBox->currentText(), QStringLiteral("cm"));
+    QCOMPARE(FigureControls(&tab).unitsBox->count(), 3);
+    QCOMPARE(FigureControls(&tab).typeBox->currentText(), QStringLiteral("sketch"));
+    QVERIFY(!FigureControls(&tab).unitsBox->isEditable());
     const QString copy = QDir(folder).filePath(QStringLiteral("copy.txt"));
     Write(FigureList, copy);
     QCOMPARE(Contents(copy), QByteArray(";%SIZE=100,50\r\n;%UNITS=cm\r\n*Tegel\r\n;%TYPE=sketch\r\n10,20,60,20\r\n"));
@@ -489,8 +490,8 @@ void TestSavePolicy::aListsOtherUnitsAndTypeAreKept() {
     QVERIFY(Contents(pattern).startsWith(";%UNITS=cm\r\n;\r\n*Tegel, Figure tile 100 x 50"));
     QVERIFY(Contents(pattern).contains("\r\n;%TYPE=sketch\r\n"));
     // Choosing an item drops the file's value from the box.
-    tab.UnitsBox->setCurrentIndex(0);
-    QCOMPARE(tab.UnitsBox->count(), 2);
+    FigureControls(&tab).unitsBox->setCurrentIndex(0);
+    QCOMPARE(FigureControls(&tab).unitsBox->count(), 2);
     QCOMPARE(tab.Figure().units, std::string("MM"));
 }
 

@@ -60,6 +60,14 @@ TEST(CanvasView, ZoomKeepsThePointUnderTheMouse) {
     EXPECT_TRUE(view.AtStart());
 }
 
+TEST(CanvasView, EachWheelNotchZoomsByAQuarter) {
+    for (auto [delta, factor] : {std::pair{120, 1.25}, {-120, 0.8}, {240, 1.5625}, {-360, 0.512}, {0, 1.0}})
+        EXPECT_DOUBLE_EQ(CanvasView::WheelZoomFactor(delta), factor) << delta;
+    // A touchpad's half notch: two of them make one notch.
+    const double half = CanvasView::WheelZoomFactor(60);
+    EXPECT_DOUBLE_EQ(half * half, 1.25);
+}
+
 TEST(CanvasView, FitShowsTheWholeTileWithAMargin) {
     CanvasView view(600, 150);
     view.Fit(500, 400, 0.1);

@@ -33,12 +33,12 @@ struct Session {
         figure.tileHeight = 150;
         figure.rows = std::move(rows);
         ReplaceFigureCommand(document, figure, "setup").Redo(document);
-        tool.TileChanged();
+        tool.FollowTile();
     }
-    void Move(int x, int y) { tool.MouseMove({x, y}); }
+    void Move(int x, int y) { tool.TrackMouse({x, y}); }
     void ClickAt(int x, int y) {
         Move(x, y);
-        tool.Click({x, y});
+        tool.PlacePointOrSelect({x, y});
     }
     FigureRow Last() const { return document.Row(document.RowCount()); }
 };
@@ -107,7 +107,7 @@ TEST(DrawTool, TheAxisBandHoldsStrictlyInsideSixPixels) {
     for (const Case& c : cases) {
         Session s;
         s.ClickAt(100, 30);
-        s.tool.KeyDown(c.shift, false, true);
+        s.tool.ApplyKey(c.shift, false, true);
         s.ClickAt(c.x, c.y);
         EXPECT_EQ(s.Last(), c.row) << c.x << "," << c.y << (c.shift ? " shift" : "");
         EXPECT_EQ(s.tool.state(), DrawTool::State::Idle);
@@ -151,7 +151,7 @@ TEST(DrawTool, ASnappedEndKeepsItsPointUnlessShiftIsHeld) {
     EXPECT_EQ(s.Last(), R("300.000", "26.000", "100.000", "20.000"));
     Session shift({R("40.000", "20.000", "100.000", "20.000")});
     shift.ClickAt(150, 62);
-    shift.tool.KeyDown(true, false, true);
+    shift.tool.ApplyKey(true, false, true);
     shift.ClickAt(56, 64);
     EXPECT_EQ(shift.Last(), R("300.000", "26.000", "100.000", "26.000"));
 }
@@ -198,8 +198,8 @@ TEST(DrawTool, RefusedLengthsLeaveTheSegmentStarted) {
 TEST(DrawTool, EscapeAndZeroLengthLeaveNoRow) {
     Session s;
     s.ClickAt(100, 30);
-    EXPECT_FALSE(s.tool.KeyDown(false, true, false));  // another tab is shown
-    EXPECT_TRUE(s.tool.KeyDown(false, true, true));
+    EXPECT_FALSE(s.tool.ApplyKey(false, true, false));  // another tab is shown
+    EXPECT_TRUE(s.tool.ApplyKey(false, true, true));
     EXPECT_EQ(s.tool.state(), DrawTool::State::Idle);
     EXPECT_FALSE(s.tool.BandVisible());
     s.ClickAt(100, 30);
@@ -214,10 +214,10 @@ TEST(DrawTool, SelectionCountsItsMarginInPixels) {
     // A horizontal segment at y = 100 (pixel row 25); 5 pixels are 10 units.
     Session s({R("40.000", "20.000", "100.000", "20.000"), R("40.000", "100.000", "400.000", "100.000")});
     s.tool.SetSelectionMode(true);
-    EXPECT_EQ(s.tool.Click({100, 21}), 2);  // 4 pixels (8 units) above
-    EXPECT_EQ(s.tool.Click({100, 19}), 0);  // 6 pixels (12 units) above
-    EXPECT_EQ(s.tool.Click({100, 29}), 2);  // 4 pixels below
-    EXPECT_EQ(s.tool.Click({35, 65}), 1);   // (70, 20): on the first
+    EXPECT_EQ(s.tool.PlacePointOrSelect({100, 21}), 2);  // 4 pixels (8 units) above
+    EXPECT_EQ(s.tool.PlacePointOrSelect({100, 19}), 0);  // 6 pixels (12 units) above
+    EXPECT_EQ(s.tool.PlacePointOrSelect({100, 29}), 2);  // 4 pixels below
+    EXPECT_EQ(s.tool.PlacePointOrSelect({35, 65}), 1);   // (70, 20): on the first
     EXPECT_TRUE(s.pushed.empty());          // clicks never draw here
 }
 
@@ -230,7 +230,7 @@ TEST(DrawTool, SelectionModeCancelsASegmentAndANewTileClearsTheReadout) {
     EXPECT_FALSE(s.tool.BandVisible());
     EXPECT_FALSE(s.tool.Readout().empty());
     NewFigureCommand(s.document, 10, 20)->Redo(s.document);
-    s.tool.TileChanged();
+    s.tool.FollowTile();
     EXPECT_TRUE(s.tool.Readout().empty());
 }
 
@@ -243,7 +243,7 @@ TEST(DrawTool, SnappedPointsAreTheSameAtEveryZoom) {
         Session s({R("40.000", "20.000", "100.000", "20.000"), R("250.000", "70.000", "300.000", "70.000")});
         s.tool.View().ZoomAbout({60, 30}, v.zoom);
         s.tool.View().Pan(v.panX, v.panY);
-        s.tool.ViewChanged();
+        s.tool.FollowView();
         // 3 pixels right of and 2 above each end: within the 7 pixel snap square.
         const IntPixel a = s.tool.Viewport().WorldToPixel(100, 20);
         const IntPixel b = s.tool.Viewport().WorldToPixel(300, 70);
@@ -267,7 +267,7 @@ TEST(DrawTool, ZoomingBetweenTheClicksKeepsTheBandOnTheFirstPoint) {
         ASSERT_EQ(s.tool.StartPoint(), (PlanePoint{200, 90}));
         s.tool.View().ZoomAbout({250, 10}, v.zoom);
         s.tool.View().Pan(v.panX, v.panY);
-        s.tool.ViewChanged();
+        s.tool.FollowView();
         const IntPixel from = s.tool.Viewport().WorldToPixel(200, 90);
         EXPECT_EQ(s.tool.BandFrom(), from) << v.zoom << " " << v.panX;
         // 3 pixels below the first point where it is now: the band locks
