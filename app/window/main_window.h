@@ -6,9 +6,10 @@
 // controls and handlers; the window holds what the tabs share.
 //
 // Key preview: the window sees every key typed into any of its controls
-// before the control does (FilterKeyDown, FilterText, FilterKeyUp). A key that
-// a control does not use travels on to its parents and may be previewed once
-// more on the way; only keys the preview consumes change anything.
+// before the control does (PreviewKeyPress, PreviewTypedText,
+// PreviewKeyRelease). A key that a control does not use travels on to its
+// parents and may be previewed once more on the way; only keys the preview
+// consumes change anything.
 
 #include <QAction>
 #include <QWidget>
@@ -94,9 +95,9 @@ public:
     void SetTexts();
     void FirstShown();
     // Key preview; true when the key was consumed.
-    bool FilterText(QWidget* receiver, QKeyEvent* event);
-    bool FilterKeyDown(QWidget* receiver, QKeyEvent* event);
-    bool FilterKeyUp(QWidget* receiver, QKeyEvent* event);
+    bool PreviewTypedText(QWidget* receiver, QKeyEvent* event);
+    bool PreviewKeyPress(QWidget* receiver, QKeyEvent* event);
+    bool PreviewKeyRelease(QWidget* receiver, QKeyEvent* event);
     void ShowAbout();
     void OpenPattern();
     // Opens the preview window (made the first time), or brings it to the
