@@ -2,11 +2,15 @@
 // the same error box, captioned "Error", and no file dialog opens; the
 // command-line tool's table (tests/cli) holds the same cases.
 
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 #include "app/bricks/brick_tab.h"
 #include "app/figure/free_figure_tab.h"
@@ -35,6 +39,7 @@ private slots:
     void cleanup();
     void everyWriterRefusesAlike_data();
     void everyWriterRefusesAlike();
+    void aRowWithoutAFamilyIsANoteAndTheLibraryIsWritten();
 
 private:
 };
@@ -101,6 +106,45 @@ void TestWriteGate::everyWriterRefusesAlike() {
     QCOMPARE(platform_->boxes.front().caption, QStringLiteral("Error"));
     QVERIFY(platform_->fileDialogs.empty());
     QVERIFY(platform_->modals.empty());
+}
+
+void TestWriteGate::aRowWithoutAFamilyIsANoteAndTheLibraryIsWritten() {
+    // Row 1 repeats only 151 tiles high, past what the accurate level
+    // searches; row 2 is a plain horizontal line.
+    QTemporaryDir folder;
+    const QString list = folder.filePath(QStringLiteral("rows.txt"));
+    const QString library = folder.filePath(QStringLiteral("office.pat"));
+    for (const auto& [path, text] : {std::pair{list, QByteArray(";%SIZE=100,100\n0,0,0.2,15.1\n10,20,60,20\n")},
+                                     std::pair{library, QByteArray(";%UNITS=MM\n*KEEP, kept\n0, 0,0, 0,10\n")}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    FreeFigureTab* figure = form_->FigureTab;
+    form_->Tabs->setCurrentWidget(figure);
+    platform_->fileNames.push_back(list);
+    form_->OpenListAction->trigger();
+    figure->findChild<QLineEdit*>(QStringLiteral("NaamEditVrij"))->setText(QStringLiteral("ROWS"));
+    QStringList shown;
+    platform_->modalRuns.push_back([&shown](QDialog& dialog) {
+        shown << dialog.findChild<QPlainTextEdit*>()->toPlainText();
+        return int(QDialog::Accepted);
+    });
+    platform_->fileNames.push_back(library);
+    const std::size_t boxes = platform_->boxes.size();  // after opening the list's question
+    figure->findChild<QPushButton*>(QStringLiteral("SaveIntoLibraryFiguurButton"))->click();
+
+    if (!NoBoxSince(boxes))
+        return;
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(shown.front().contains(QStringLiteral("No solutions found for line: 1")), qPrintable(shown.front()));
+    QVERIFY2(!shown.front().contains(QStringLiteral("line: 2")), qPrintable(shown.front()));
+    QFile written(library);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith(";%UNITS=MM\n*KEEP, kept\n0, 0,0, 0,10\n"));
+    QVERIFY2(bytes.contains("*ROWS"), bytes.constData());
+    QVERIFY2(bytes.contains(";No solutions found for line: 1"), bytes.constData());
 }
 
 QUILTMARK_TEST_MAIN(TestWriteGate)
