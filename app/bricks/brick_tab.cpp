@@ -8,11 +8,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include "gui/bond_pictures.h"
 #include "app/window/control_factory.h"
+#include "app/window/document_step.h"
 #include "gui/core_texts.h"
 #include "app/library/library_flow.h"
 #include "app/window/write_gate_view.h"
@@ -29,24 +29,8 @@ namespace {
 
 constexpr int kPictureLeft = 306;
 constexpr int kPictureTop = 14;
-
-// One command of the brick document on the tab's undo stack.
-class BrickStep : public QUndoCommand {
-public:
-    BrickStep(BrickDocument& document, BrickCommand command)
-        : QUndoCommand(QString::fromStdString(command.text)), document_(document),
-          command_(std::move(command)) {}
-    void redo() override { document_.Apply(command_.after); }
-    void undo() override { document_.Apply(command_.before); }
-    int id() const override { return 1; }
-    bool mergeWith(const QUndoCommand* other) override {
-        return command_.MergeWith(static_cast<const BrickStep*>(other)->command_);
-    }
-
-private:
-    BrickDocument& document_;
-    BrickCommand command_;
-};
+// Typing on in one field merges into one step.
+constexpr int kMergeTyping = 1;
 
 }  // namespace
 
@@ -196,7 +180,7 @@ bool BrickTab::TakesCommaRule(const QWidget* receiver) const {
 
 void BrickTab::Push(BrickCommand command) {
     if (!command.ChangesNothing())
-        undoStack_->push(new BrickStep(document_, std::move(command)));
+        undoStack_->push(new DocumentStep<BrickDocument, BrickCommand>(document_, std::move(command), kMergeTyping));
 }
 
 void BrickTab::FieldEdited(BrickField field, const QString& text) {

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUndoCommand>
 #include <QUndoStack>
 
 #include "app/figure/coordinate_grid_view.h"
@@ -15,6 +14,7 @@
 #include "app/figure/figure_drawing_commands.h"
 #include "app/figure/figure_preview_offer.h"
 #include "app/figure/figure_size_dialog.h"
+#include "app/window/document_step.h"
 #include "app/window/control_factory.h"
 #include "app/window/file_text.h"
 #include "app/window/platform.h"
@@ -27,25 +27,6 @@
 #include "gui/core_texts.h"
 
 namespace quiltmark {
-
-namespace {
-
-// A command on the figure document as one step of the undo stack: pushing it
-// runs it, undo takes it back exactly.
-class DocumentStep : public QUndoCommand {
-public:
-    DocumentStep(FigureDocument& document, FigureCommand command)
-        : QUndoCommand(QString::fromStdString(command.text)), document_(document),
-          command_(std::move(command)) {}
-    void redo() override { command_.Redo(document_); }
-    void undo() override { command_.Undo(document_); }
-
-private:
-    FigureDocument& document_;
-    FigureCommand command_;
-};
-
-}  // namespace
 
 FreeFigureTab::FreeFigureTab(const TabContext& context, const FigureCommands& commands)
     : QWidget(nullptr), context_(context), commands_(commands),
@@ -125,7 +106,7 @@ void FreeFigureTab::Push(FigureCommand command) {
         document_.Select(command.selectAfter);
         return;
     }
-    undoStack_->push(new DocumentStep(document_, std::move(command)));
+    undoStack_->push(new DocumentStep<FigureDocument, FigureCommand>(document_, std::move(command)));
 }
 
 void FreeFigureTab::FollowDocument(const DocumentChange& change) {

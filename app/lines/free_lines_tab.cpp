@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QUndoCommand>
 #include <QScopedValueRollback>
 #include <QUndoStack>
 #include <cstdlib>
 
 #include "app/library/library_flow.h"
 #include "app/lines/transform_dialog.h"
+#include "app/window/document_step.h"
 #include "app/window/control_factory.h"
 #include "app/window/file_text.h"
 #include "app/window/platform.h"
@@ -35,24 +35,8 @@ namespace quiltmark {
 namespace {
 
 constexpr int kFieldColumns = 7;
-
-// One command of the lines document on the tab's undo stack.
-class LinesStep : public QUndoCommand {
-public:
-    LinesStep(LinesDocument& document, LinesCommand command)
-        : QUndoCommand(QString::fromStdString(command.text)), document_(document),
-          command_(std::move(command)) {}
-    void redo() override { command_.Redo(document_); }
-    void undo() override { command_.Undo(document_); }
-    int id() const override { return 2; }
-    bool mergeWith(const QUndoCommand* other) override {
-        return command_.MergeWith(static_cast<const LinesStep*>(other)->command_);
-    }
-
-private:
-    LinesDocument& document_;
-    LinesCommand command_;
-};
+// Typing on in the name merges into one step.
+constexpr int kMergeTyping = 1;
 
 QStringList ShownCells(const FreeLineRow& row) {
     QStringList cells;
@@ -118,7 +102,7 @@ void FreeLinesTab::Paste(const QString& block) {
 
 void FreeLinesTab::Push(LinesCommand command) {
     if (!command.ChangesNothing())
-        undoStack_->push(new LinesStep(document_, std::move(command)));
+        undoStack_->push(new DocumentStep<LinesDocument, LinesCommand>(document_, std::move(command), kMergeTyping));
 }
 
 void FreeLinesTab::GridEdited(const GridChange& change) {

@@ -35,6 +35,10 @@ const char* FieldCommandText(BrickField field) {
 
 }  // namespace
 
+void BrickCommand::Redo(BrickDocument& document) const { document.Apply(after); }
+
+void BrickCommand::Undo(BrickDocument& document) const { document.Apply(before); }
+
 bool BrickCommand::MergeWith(const BrickCommand& next) {
     // A bond chosen twice is two choices; typing on in one field is one edit.
     if (field == BrickField::Bond || field == BrickField::Several || next.field != field ||

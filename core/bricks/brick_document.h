@@ -24,6 +24,8 @@ struct BrickState {
 // The fields a command may change, each its own undo step while typed.
 enum class BrickField { Bond, Length, LengthPlusJoint, Height, HeightPlusJoint, Angle, Name, Several };
 
+class BrickDocument;
+
 struct BrickCommand {
     std::string text;  // what the user did, for the undo list
     BrickField field = BrickField::Several;
@@ -32,6 +34,8 @@ struct BrickCommand {
     bool ChangesNothing() const { return before == after; }
     // Typing on in the same field is one step: true when `next` was merged.
     bool MergeWith(const BrickCommand& next);
+    void Redo(BrickDocument& document) const;
+    void Undo(BrickDocument& document) const;
 };
 
 class BrickDocument {

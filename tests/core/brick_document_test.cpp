@@ -42,11 +42,11 @@ TEST_P(BrickCommands, UndoGivesBackTheDocumentExactlyAndRedoTheChange) {
     EXPECT_EQ(command.before, EditedStart());
     EXPECT_EQ(command.after, expected);
 
-    document.Apply(command.after);
+    command.Redo(document);
     EXPECT_EQ(document.State(), expected);
-    document.Apply(command.before);
+    command.Undo(document);
     EXPECT_EQ(document.State(), EditedStart());
-    document.Apply(command.after);
+    command.Redo(document);
     EXPECT_EQ(document.State(), expected);
     EXPECT_EQ(changes, command.ChangesNothing() ? 0 : 3);
 }
