@@ -13,6 +13,9 @@ SANITIZE_DIR ?= build-asan
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
+# ON makes any compiler warning fail the build (.ci/run sets it; off for
+# everyone else, so that a newer compiler's new warnings do not stop make run).
+QUILTMARK_WARNINGS_AS_ERRORS ?= OFF
 
 # Any sanitizer report fails the program that meets it. Leaks inside the
 # system's libraries are listed, each with its reason, in tests/lsan.supp.
@@ -28,7 +31,8 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQUILTMARK_WARNINGS_AS_ERRORS=$(QUILTMARK_WARNINGS_AS_ERRORS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -56,7 +60,8 @@ bench: build
 sanitize-configure: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=None \
 		"-DCMAKE_CXX_FLAGS=-O1 -gline-tables-only" -DQUILTMARK_SANITIZE=ON \
-		-DQUILTMARK_BUILD_FUZZERS=ON -DQUILTMARK_BUILD_BENCHMARKS=OFF >/dev/null
+		-DQUILTMARK_BUILD_FUZZERS=ON -DQUILTMARK_BUILD_BENCHMARKS=OFF \
+		-DQUILTMARK_WARNINGS_AS_ERRORS=$(QUILTMARK_WARNINGS_AS_ERRORS) >/dev/null
 
 sanitize: sanitize-configure
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)

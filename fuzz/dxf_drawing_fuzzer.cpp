@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const quiltmark::FigureRow& row : figure.rows) {
         for (int i = 0; i < 4; ++i) {
             const double v = quiltmark::ParseNumber(row[i]).value;
-            const double size = i % 2 == 0 ? figure.tileWidth : figure.tileHeight;
-            if (!(v >= 0 && v <= size))
+            const double side = i % 2 == 0 ? figure.tileWidth : figure.tileHeight;
+            if (!(v >= 0 && v <= side))
                 std::abort();
         }
     }

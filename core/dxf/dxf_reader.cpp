@@ -260,11 +260,11 @@ private:
     // extrusion straight down (as CAD programs write mirrored arcs); nothing
     // for an entity in any other plane.
     std::optional<Placement> Plane() {
-        const DL_Extrusion* extrusion = getExtrusion();
-        if (extrusion == nullptr)
+        const DL_Extrusion* entityExtrusion = getExtrusion();
+        if (entityExtrusion == nullptr)
             return Placement{};
         double direction[3] = {0, 0, 1};
-        extrusion->getDirection(direction);
+        entityExtrusion->getDirection(direction);
         const double length = std::hypot(direction[0], direction[1], direction[2]);
         if (!(length > 0) || !std::isfinite(length))
             return Placement{};

@@ -31,8 +31,8 @@ IntPixel CanvasView::WorldToPixel(double x, double y) const {
         return {};
     // The bottom row of the tile: at the start view the canvas's last row.
     const double bottom = std::nearbyint(tileHeight_ / scale_) + 1;
-    return IntPixel{ClampPixel(RoundHalfUp(x / scale_ + offsetX_)),
-                    ClampPixel(bottom - RoundHalfUp(y / scale_ - offsetY_))};
+    return IntPixel{ClampPixel(static_cast<double>(RoundHalfUp(x / scale_ + offsetX_))),
+                    ClampPixel(bottom - static_cast<double>(RoundHalfUp(y / scale_ - offsetY_)))};
 }
 
 PlanePoint CanvasView::MouseToPlane(int px, int py) const {

@@ -204,15 +204,15 @@ LatticeDirection NearestLatticeDirection(ExactInteger run, ExactInteger rise, do
     ExactInteger n = rise * w, d = rise * w + run * h;
     std::int64_t p0 = 0, q0 = 1, p1 = 1, q1 = 0;
     while (true) {
-        const ExactInteger whole = n / d;
-        if (whole > lineLimit)
+        const ExactInteger quotient = n / d;
+        if (quotient > lineLimit)
             break;
-        const std::int64_t a = static_cast<std::int64_t>(whole);
+        const std::int64_t a = static_cast<std::int64_t>(quotient);
         const std::int64_t q2 = q0 + a * q1;
         if (q2 > lineLimit)
             break;
         std::tie(p0, q0, p1, q1) = std::make_tuple(p1, q1, p0 + a * p1, q2);
-        std::tie(n, d) = std::make_pair(d, n - whole * d);
+        std::tie(n, d) = std::make_pair(d, n - quotient * d);
         if (d == 0)
             return {q1 - p1, p1, true};
     }

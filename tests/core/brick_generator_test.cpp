@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExampleCase{6, "0", "three_kwartstone_pattern.txt"},
                       ExampleCase{7, "0", "standing_pattern.txt"},
                       ExampleCase{8, "0", "flemish_pattern.txt"}),
-    [](const ::testing::TestParamInfo<ExampleCase>& info) {
-        std::string name = info.param.fixture;
+    [](const ::testing::TestParamInfo<ExampleCase>& row) {
+        std::string name = row.param.fixture;
         name = name.substr(0, name.find('.'));
         return name;
     });
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
         // length K negative.
         EdgeCase{"JointLongerThanStone", 0, StoneTexts{"10", "40", "50", "60"}, "0",
                  {{7, "0.000, 20.000, 60.000, 0, 120.000, 10.000, -30.000"}}}),
-    [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<EdgeCase>& row) { return std::string(row.param.what); });
 
 TEST(BrickGenerator, AngleThatIsNotANumberCountsAsZero) {
     for (int bond = 0; bond < kBondCount; ++bond) {

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"0", "0", "20", "0"}, {"90", "10", "110", "10"}, {"60", "20", "80", "20"},
                    {"30", "30", "50", "30"}},
                   1}),
-    [](const ::testing::TestParamInfo<MergeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MergeCase>& row) { return std::string(row.param.name); });
 
 TEST(MergedFamilies, AreWrittenByteForByte) {
     // Square grid: continuous lines. Running bond: bed joints 50 apart, head

@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"BeyondThirtyTwoBits", ";%SIZE=1e12,10", 0, 0, "Incorrect X-SIZE in file"},
                       SizeCase{"HeightTooLargeForADouble", ";%SIZE=10,1e999", 0, 0,
                                "Incorrect Y-SIZE in file"}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SizeCase>& row) { return std::string(row.param.name); });
 
 TEST(CoordinateListReading, AFailedSizeAfterAGoodOneKeepsTheNewFigure) {
     FigureModel figure = ExampleFigure();

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         DirectionCase{"ShallowNearestIsHorizontal", 1000, 1, 100, 100, 50, 1, 0, false},
         DirectionCase{"LargeWholeNumbers", 3000000000000000000, 1000000000000000000, 300, 100, 500,
                       1, 1, true}),
-    [](const ::testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DirectionCase>& row) { return std::string(row.param.name); });
 
 TEST(NearestLatticeDirection, ScaledValuesBeyondWholeNumbersAreSearchedApproximately) {
     const ExactInteger big = static_cast<ExactInteger>(1) << 120;
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExactRowCase{"TextsThatAreNoNumbersAreAPoint", {"abc", "-", "x", "1,2,3"}, 100, 100, ""},
         ExactRowCase{"TooLongForTheDoubles", {"-1.7e308", "0", "1.7e308", "1"}, 100, 100, ""},
         ExactRowCase{"NoTile", {"0", "0", "50", "20"}, 0, 100, ""}),
-    [](const ::testing::TestParamInfo<ExactRowCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ExactRowCase>& row) { return std::string(row.param.name); });
 
 TEST(ConvertSegmentExact, TellsAnEmptyCellFromARowWithoutFamily) {
     EXPECT_EQ(ConvertSegmentExact({"1", "2", "", "4"}, 100, 100).outcome,

@@ -184,7 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCaseRow{"NoTile", {"10", "20", "60", "20"}, 0, 0, 0, ""},
         SegmentCaseRow{"ZeroWidth", {"10", "20", "60", "20"}, 0, 100, 0, ""},
         SegmentCaseRow{"NegativeHeight", {"0", "0", "50", "20"}, 100, -100, 0, ""}),
-    [](const ::testing::TestParamInfo<SegmentCaseRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SegmentCaseRow>& row) {
+        return std::string(row.param.name);
+    });
 
 TEST(ConvertSegment, HugeSegmentsGiveLongButFiniteTexts) {
     auto line = ConvertSegment({"0", "0", "1e300", "1e300"}, 100, 100, 0);
@@ -321,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"NegativeHeight", std::atan(0.4L), 0.1L, 0, 100, -100, 150, 0, 0},
         // Very shallow lines in a huge tile stay a bounded search.
         RepeatCase{"ShallowInHugeTile", 1e-12L, 0.1L, 1e6L, 1, 2147483647, 150, 0, 0}),
-    [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RepeatCase>& row) { return std::string(row.param.name); });
 
 TEST(RepeatsInEveryTile, HoldsForASearchedFamilyAndFailsForAnyOtherShift) {
     auto family = SolveSegment(0, 0, 50, 20, 100, 100, 0);
@@ -622,7 +624,7 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnSlope{"JustBelowTheDiagonal", {"0", "0", "200", "199"}, 300, 300, false, false, ""},
         DrawnSlope{"JustAboveTheDiagonal", {"0", "0", "200", "201"}, 300, 300, false, false, ""},
         DrawnSlope{"OddTileNearItsDiagonal", {"0.5", "0.5", "36.5", "22.5"}, 37, 23, false, true, ""}),
-    [](const ::testing::TestParamInfo<DrawnSlope>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DrawnSlope>& row) { return std::string(row.param.name); });
 
 // --- Property: every lattice direction converts in exactly that direction ---
 //

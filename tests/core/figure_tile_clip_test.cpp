@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"BeyondTheCornerOnTheDiagonal", {200, 200, 300, 300}, false, {}},
         ClipCase{"BothInside", {80, 10, 20, 90}, true, {20, 90, 80, 10}},
         ClipCase{"OnTheBorderIsInside", {0, 0, 100, 100}, true, {0, 0, 100, 100}}),
-    [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClipCase>& row) { return std::string(row.param.name); });
 
 TEST(ClipToTile, HugeValuesNeitherCrashNorPass) {
     ClipSegment s{-1.7e308, 50, 1.7e308, 50};
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"TouchingACornerIsEmptied", {"100", "100", "200", "200"}, RowClip::Outside, {}},
         // The part inside is 0.00014 long; its texts would make it a point.
         RowCase{"APointAfterRoundingIsEmptied", {"99.9999", "99.9999", "200", "200"}, RowClip::Outside, {}}),
-    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RowCase>& row) { return std::string(row.param.name); });
 
 TEST(ClipFigureRows, RemovesRowsOutsideAndRewritesRowsAcross) {
     FigureModel figure;

@@ -79,8 +79,8 @@ TEST_P(FreeCadLayoutTest, DrawsTheSamePointsNearAndFar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FreeCadLayoutTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<FreeCadCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<FreeCadCase>& row) {
+                             return std::string(row.param.name);
                          });
 
 // The measured example: the dash 600 along its line becomes a leading gap.

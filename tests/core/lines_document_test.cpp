@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"type_chosen",
                     [](const LinesDocument& d) { return EditHeaderCommand(d, LinesField::Type, "MODEL"); },
                     [](LinesState& s) { s.header.type = "MODEL"; }}),
-    [](const ::testing::TestParamInfo<CommandCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<CommandCase>& row) { return std::string(row.param.what); });
 
 TEST(LinesCommandMerge, TypingOnInTheNameIsOneStepAndAChoiceIsNot) {
     LinesDocument document;

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         TemplateCase{"PlaceWithoutValue", "%1 of %3", {"a"}, "a of %3"},
         TemplateCase{"PercentNotAPlace", "100% and %0 and %", {"a"}, "100% and %0 and %"},
         TemplateCase{"NineTheLastPlace", "%9%10", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "910"}),
-    [](const ::testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TemplateCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace quiltmark

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0, 0, 0, 0, 1, 0, -1", "0, 0.5, 0, 0, 1, 0, -1", "0, 0, 0, 0, 1, 0, -0.5"},
                  {"0, 0, 0, 0, 1, 0, -0.5"},
                  1, 1, 0, 0}),
-    [](const ::testing::TestParamInfo<HandCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HandCase>& row) { return std::string(row.param.name); });
 
 TEST(TidyFamilies, KeepsFoldsWithinTheDashesAskedFor) {
     // The lines tab holds one dash and one gap: the fold of two dashes is

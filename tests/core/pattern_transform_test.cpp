@@ -94,8 +94,8 @@ TEST_P(TransformDrawing, IsTheOriginalsDrawingTransformed) {
               "");
 }
 
-std::string CaseName(const ::testing::TestParamInfo<TransformCase>& info) {
-    return info.param.pattern.name + "_" + info.param.transform.name;
+std::string CaseName(const ::testing::TestParamInfo<TransformCase>& row) {
+    return row.param.pattern.name + "_" + row.param.transform.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bonds, TransformDrawing, ::testing::ValuesIn(Cases(testing_support::BondPatterns())),

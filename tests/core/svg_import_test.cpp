@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0.000,50.000,200.000,50.000", "0.000,100.000,100.000,0.000", "10.000,90.000,20.000,90.000"},
                     {"The tile is the rect named \"tile\": 200 by 100 MM, its lower left corner at (50, 50).",
                      "arcs and circles became 24 chords"}}),
-    [](const ::testing::TestParamInfo<FixtureCase>& info) {
-        std::string name = info.param.file;
+    [](const ::testing::TestParamInfo<FixtureCase>& row) {
+        std::string name = row.param.file;
         return name.substr(0, name.find('.'));
     });
 
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
                    20, 10, "INCH", "0.000,5.000,20.000,5.000", "the rect named \"tile\": 20 by 10"},
         InlineCase{"tile_group", SVG_OPEN "viewBox=\"0 0 30 30\"><g id=\"tile\"><rect x=\"0\" y=\"20\" width=\"15\" height=\"10\"/></g><line x1=\"0\" y1=\"30\" x2=\"15\" y2=\"20\"/></svg>",
                    15, 10, "INCH", "0.000,0.000,15.000,10.000", "the rectangle in the layer TILE: 15 by 10"}),
-    [](const ::testing::TestParamInfo<InlineCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<InlineCase>& row) { return std::string(row.param.name); });
 
 struct FailureCase {
     const char* name;
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"nothing_drawn", SVG_OPEN "viewBox=\"0 0 10 10\"><text>x</text></svg>", "drawing.svg: ",
                     "the drawing has no lines, polylines, polygons, rects, paths, circles or ellipses to read"},
         FailureCase{"empty", "", "drawing.svg: line 1: ", "the file is no readable SVG drawing"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 // A path of a million commands reads, and is refused by the figure's limit.
 TEST(SvgImport, APathOfAMillionCommands) {

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Lines at 45 degrees sqrt 2 apart repeat every 2 on both axes; dots
         // every 2 on rows 3 apart: the least common multiples.
         TileCase{"diagonals_and_dots", DiagonalsAndDots, 2, 6}),
-    [](const ::testing::TestParamInfo<TileCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TileCase>& row) { return std::string(row.param.name); });
 
 TEST(PatternTiles, AFigureRepeatsOverItsTile) {
     FigureModel figure;

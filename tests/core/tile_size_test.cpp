@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SideCase{"Zero", "0", 0}, SideCase{"Negative", "-12", 0},
                       SideCase{"BeyondThirtyTwoBits", "2147483648", 0}, SideCase{"Text", "twelve", 0},
                       SideCase{"Empty", "", 0}),
-    [](const ::testing::TestParamInfo<SideCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SideCase>& row) { return std::string(row.param.name); });
 
 TEST(TileSides, AreWrittenWithTheirDecimalsOnly) {
     EXPECT_EQ(TileSideText(12), "12");
