@@ -1,7 +1,8 @@
 // The number routines on any text, and the round trip of a number through
-// its written form. Input: 4 bytes of decimals (a signed number), 8 bytes of
-// start and 8 of count for CopyStrict (all little-endian), then the text.
-// Shorter inputs are all text, with 3 decimals, start 1 and count 3.
+// its written form. Input: 4 bytes of decimals (a signed number, little-
+// endian) and 16 bytes no check reads any more (kept so that the kept inputs
+// mean what they meant), then the text. Shorter inputs are all text, with 3
+// decimals.
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,21 +36,20 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::int32_t decimals = 3;
-    std::uint64_t start = 1, count = 3;
     if (size >= 20) {
         decimals = Take<std::int32_t>(data, size);
-        start = Take<std::uint64_t>(data, size);
-        count = Take<std::uint64_t>(data, size);
+        Take<std::uint64_t>(data, size);
+        Take<std::uint64_t>(data, size);
     }
     std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    // CopyStrict never gives a shortened piece, whatever the start and count.
-    std::string piece = quiltmark::CopyStrict(text, start, count);
-    Check(piece.empty() || (piece.size() == count && start >= 1 && start - 1 + count <= 255 &&
-                            text.substr(start - 1, count) == piece));
-
-    std::size_t at = quiltmark::CharPos(',', text);
-    Check(at == 0 ? text.find(',') == std::string_view::npos : text[at - 1] == ',');
+    // A number read is a number scanned, and its digits are the text's.
+    if (quiltmark::ParseNumber(text).ok) {
+        const std::optional<quiltmark::TypedNumber> scanned = quiltmark::ScanTypedNumber(text);
+        Check(scanned.has_value());
+        Check(scanned->integerDigits.size() + scanned->fractionDigits.size() + scanned->exponentDigits.size() <=
+              std::min<std::size_t>(text.size(), 255));
+    }
     Check(quiltmark::NormaliseDecimalSeparator(text, ',').size() == text.size());
 
     // A whole number reads as the same number as a general one (which looks
