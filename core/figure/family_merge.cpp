@@ -9,6 +9,7 @@
 
 #include "core/numbers.h"
 #include "core/pat/family_line.h"
+#include "core/pat/lattice_repeat.h"
 
 namespace quiltmark {
 namespace {
@@ -58,7 +59,8 @@ public:
         const SearchReal dy = static_cast<SearchReal>(direction.riseCount) * h * (falling ? -1 : 1);
         ux_ = dx / repeat_;
         uy_ = dy / repeat_;
-        tolerance_ = 1e-9L * std::max(w, h);
+        tolerance_ = TileRepeatTolerance(w, h);
+        allowed_ = tolerance_.absolute;
     }
 
     void Add(std::size_t index, const LatticeSegment& s) {
@@ -67,7 +69,7 @@ public:
         const SearchReal along = s.x * ux_ + s.y * uy_ - (downwards ? s.length : 0);
         const SearchReal across = -s.x * uy_ + s.y * ux_;
         const SearchReal scale = std::fabs(along) + std::fabs(across);
-        tolerance_ = std::max(tolerance_, 1e-12L * scale);
+        allowed_ = std::max(allowed_, tolerance_.perSize * scale);
         raw_.push_back({index, along, across, s.length, s.x, s.y, downwards});
     }
 
@@ -84,7 +86,7 @@ private:
     // [0, spacing), places within the tolerance of a spacing counting as it.
     SearchReal Spacings(SearchReal across) const {
         SearchReal n = std::floor(across / spacing_);
-        if (across - n * spacing_ > spacing_ - tolerance_)
+        if (across - n * spacing_ > spacing_ - allowed_)
             n += 1;
         return n;
     }
@@ -105,7 +107,11 @@ private:
                         SearchReal step) const;
 
     LatticeDirection direction_;
-    SearchReal angle_ = 0, repeat_ = 0, spacing_ = 0, step_ = 0, ux_ = 0, uy_ = 0, tolerance_ = 0;
+    SearchReal angle_ = 0, repeat_ = 0, spacing_ = 0, step_ = 0, ux_ = 0, uy_ = 0;
+    // The merge takes places this close as one: the tile's tolerance, or
+    // the rounding of the largest segment's place where that is more.
+    RepeatTolerance<SearchReal> tolerance_;
+    SearchReal allowed_ = 0;
     std::vector<Raw> raw_;
     std::vector<Line> lines_;  // ascending across
 };
@@ -113,7 +119,7 @@ private:
 LinePattern Direction::Pattern(std::vector<Part> parts) const {
     LinePattern pattern;
     for (const Part& p : parts)
-        if (p.length >= repeat_ - tolerance_)
+        if (p.length >= repeat_ - allowed_)
             pattern.full = true;
     if (pattern.full)
         return pattern;
@@ -121,7 +127,7 @@ LinePattern Direction::Pattern(std::vector<Part> parts) const {
     // Overlapping or touching parts are joined.
     std::vector<Part> joined;
     for (const Part& p : parts) {
-        if (!joined.empty() && p.start <= joined.back().start + joined.back().length + tolerance_) {
+        if (!joined.empty() && p.start <= joined.back().start + joined.back().length + allowed_) {
             Part& last = joined.back();
             last.length = std::max(last.length, p.start + p.length - last.start);
         } else {
@@ -130,12 +136,12 @@ LinePattern Direction::Pattern(std::vector<Part> parts) const {
     }
     // Around the end of the repeat the last part may reach the first ones.
     while (joined.size() > 1 &&
-           joined.back().start + joined.back().length >= joined.front().start + repeat_ - tolerance_) {
+           joined.back().start + joined.back().length >= joined.front().start + repeat_ - allowed_) {
         Part& last = joined.back();
         last.length = std::max(last.length, joined.front().start + repeat_ + joined.front().length - last.start);
         joined.erase(joined.begin());
     }
-    if (joined.size() == 1 && joined.front().length >= repeat_ - tolerance_) {
+    if (joined.size() == 1 && joined.front().length >= repeat_ - allowed_) {
         pattern.full = true;
         return pattern;
     }
@@ -158,15 +164,15 @@ bool Direction::SamePattern(const LinePattern& a, const LinePattern& b, SearchRe
         b.parts.begin());
     std::size_t match = n;
     for (std::size_t candidate : {j % n, (j + n - 1) % n})
-        if (std::fabs(Apart(b.parts[candidate].start, first)) <= tolerance_)
+        if (std::fabs(Apart(b.parts[candidate].start, first)) <= allowed_)
             match = candidate;
     if (match == n)
         return false;
     for (std::size_t q = 0; q < n; ++q) {
         const Part& from = a.parts[q];
         const Part& to = b.parts[(match + q) % n];
-        if (std::fabs(Apart(to.start, from.start + along)) > tolerance_ ||
-            std::fabs(to.length - from.length) > tolerance_)
+        if (std::fabs(Apart(to.start, from.start + along)) > allowed_ ||
+            std::fabs(to.length - from.length) > allowed_)
             return false;
     }
     return true;
@@ -179,15 +185,15 @@ std::vector<SearchReal> Direction::Alignments(const LinePattern& from, const Lin
         return from.full == to.full ? std::vector<SearchReal>{0} : std::vector<SearchReal>{};
     std::vector<SearchReal> moves;
     for (const Part& p : to.parts)
-        if (std::fabs(p.length - from.parts[0].length) <= tolerance_)
+        if (std::fabs(p.length - from.parts[0].length) <= allowed_)
             moves.push_back(Reduce(p.start - from.parts[0].start));
     return moves;
 }
 
 long Direction::FindLine(SearchReal across) const {
-    auto it = std::lower_bound(lines_.begin(), lines_.end(), across - tolerance_,
+    auto it = std::lower_bound(lines_.begin(), lines_.end(), across - allowed_,
                                [](const Line& l, SearchReal v) { return l.across < v; });
-    if (it != lines_.end() && std::fabs(it->across - across) <= tolerance_)
+    if (it != lines_.end() && std::fabs(it->across - across) <= allowed_)
         return it - lines_.begin();
     return -1;
 }
@@ -229,8 +235,8 @@ MergedFamily Direction::Family(const std::vector<std::size_t>& orbit, std::size_
     if (!line->pattern.full) {
         const auto& parts = line->pattern.parts;
         for (std::size_t p = 0; p < parts.size(); ++p) {
-            const SearchReal into = Reduce(start - parts[p].start + tolerance_) - tolerance_;
-            if (into <= parts[p].length + tolerance_) {
+            const SearchReal into = Reduce(start - parts[p].start + allowed_) - allowed_;
+            if (into <= parts[p].length + allowed_) {
                 part = p;
                 back = into;
                 break;
@@ -242,7 +248,7 @@ MergedFamily Direction::Family(const std::vector<std::size_t>& orbit, std::size_
         for (std::size_t q = 0; q < parts.size(); ++q) {
             const Part& p = parts[(part + q) % parts.size()];
             const SearchReal from = q == 0 ? begin : begin + Reduce(p.start - begin);
-            if (q > 0 && from >= begin + period - tolerance_)
+            if (q > 0 && from >= begin + period - allowed_)
                 break;
             if (q > 0)
                 family.dashes.push_back(-(from - end));
@@ -260,7 +266,7 @@ MergedFamily Direction::Family(const std::vector<std::size_t>& orbit, std::size_
     family.y = bottomY - back * uy_;
     // What is 0 up to rounding is written as 0, not as -0.0000000000.
     for (SearchReal* value : {&family.x, &family.y, &family.shift})
-        if (std::fabs(*value) <= tolerance_)
+        if (std::fabs(*value) <= allowed_)
             *value = 0;
     return family;
 }
@@ -275,7 +281,7 @@ std::vector<MergedFamily> Direction::Families() {
     std::sort(reduced.begin(), reduced.end());
     std::vector<std::vector<Part>> parts;
     for (const auto& [across, along, r] : reduced) {
-        if (lines_.empty() || across - lines_.back().across > tolerance_) {
+        if (lines_.empty() || across - lines_.back().across > allowed_) {
             lines_.push_back(Line{across, {}, {}, 0});
             parts.emplace_back();
         }
@@ -328,7 +334,7 @@ std::vector<MergedFamily> Direction::Families() {
         };
         SearchReal period = repeat_;
         for (SearchReal along : Alignments(lines_[base].pattern, lines_[base].pattern))
-            if (along > tolerance_ && along < period - tolerance_ && keepsClass({along, 0}))
+            if (along > allowed_ && along < period - allowed_ && keepsClass({along, 0}))
                 period = along;
         const SearchReal repeats = std::max<SearchReal>(1, std::nearbyint(repeat_ / period));
         period = repeat_ / repeats;

@@ -11,6 +11,7 @@
 #include "core/figure/exact_search.h"
 #include "core/numbers.h"
 #include "core/pat/family_line.h"
+#include "core/pat/lattice_repeat.h"
 
 namespace quiltmark {
 namespace {
@@ -112,86 +113,31 @@ constexpr SearchReal kPi = 3.141592653589793238462643383279502884L;
 
 namespace {
 
-// To the nearest whole number, ties to even: what nearbyint gives in the
-// default rounding mode (a zero may lose its sign), without the cost of
-// saving and restoring the floating-point environment, which was most of
-// the lattice check's time. With a 64-bit significand, adding 1.5 x 2^63
-// leaves no bits below the units, so the sum is rounded there, to even,
-// as nearbyint rounds; taking it away again is exact.
-SearchReal NearestWhole(SearchReal value) {
-    if constexpr (std::numeric_limits<SearchReal>::digits == 64) {
-        constexpr SearchReal kUnitsShift = 0x1.8p63L;
-        if (std::fabs(value) < 0x1p62L)
-            return (value + kUnitsShift) - kUnitsShift;
-    }
-    return std::nearbyint(value);  // already whole, or not a number
-}
-
-// Walks the translates of the origin by whole tile widths and heights and
-// hands each one's miss across and along the lines to `visit`, with the size
-// of the values that produced it (for the rounding they carry). False when
-// the family has no positive offset or repeat distance.
-template <typename Visit>
-bool ForEachTranslate(const SegmentFamily& family, double tileWidth, double tileHeight,
-                      std::optional<SearchReal> repeat, Visit visit) {
-    const SearchReal period = repeat.value_or(family.dash - family.gap);
-    if (!(std::fabs(family.offset) > 0) || !(period > 0) || !std::isfinite(period) ||
-        !std::isfinite(family.offset) || !std::isfinite(family.shift) || !std::isfinite(family.angle))
-        return false;
+// The family's lines as the lattice check sees them.
+RepeatFrame<SearchReal> FrameOf(const SegmentFamily& family, std::optional<SearchReal> repeat) {
     const SearchReal alpha = family.angle * kPi / 180;
-    const SearchReal ux = std::cos(alpha), uy = std::sin(alpha);
-    // The products of each whole-tile step with the direction, formed once.
-    constexpr int kSteps = 2 * kRepeatCheckTiles + 1;
-    std::array<SearchReal, kSteps> dxs{}, dys{}, dxUx{}, dxUy{}, dyUx{}, dyUy{};
-    for (int s = 0; s < kSteps; ++s) {
-        dxs[s] = static_cast<SearchReal>(s - kRepeatCheckTiles) * tileWidth;
-        dys[s] = static_cast<SearchReal>(s - kRepeatCheckTiles) * tileHeight;
-        dxUx[s] = dxs[s] * ux;
-        dxUy[s] = dxs[s] * uy;
-        dyUx[s] = dys[s] * ux;
-        dyUy[s] = dys[s] * uy;
-    }
-    // The translate by (-a, -b) gives every value of the one by (a, b)
-    // negated, exactly (negation is exact, and rounding to even treats both
-    // signs alike), and so the same misses: half of them are enough.
-    for (int a = kRepeatCheckTiles; a < kSteps; ++a) {
-        for (int b = a == kRepeatCheckTiles ? kRepeatCheckTiles : 0; b < kSteps; ++b) {
-            // Across the lines (to the left of the direction) and along them.
-            const SearchReal across = dyUx[b] - dxUy[a];
-            const SearchReal line = NearestWhole(across / family.offset);
-            const SearchReal lineShift = line * family.shift;
-            const SearchReal along = dxUx[a] + dyUy[b] - lineShift;
-            const SearchReal dashes = NearestWhole(along / period);
-            const SearchReal size = std::fabs(dxs[a]) + std::fabs(dys[b]) + std::fabs(lineShift) + period;
-            visit(std::max(std::fabs(across - line * family.offset), std::fabs(along - dashes * period)),
-                  size);
-        }
-    }
-    return true;
+    RepeatFrame<SearchReal> frame;
+    frame.ux = std::cos(alpha);
+    frame.uy = std::sin(alpha);
+    frame.offset = family.offset;
+    frame.shift = family.shift;
+    frame.period = repeat.value_or(family.dash - family.gap);
+    return frame;
 }
 
 }  // namespace
 
 SearchReal LatticeMiss(const SegmentFamily& family, double tileWidth, double tileHeight,
                        std::optional<SearchReal> repeat) {
-    SearchReal largest = 0;
-    if (!ForEachTranslate(family, tileWidth, tileHeight, repeat,
-                          [&](SearchReal miss, SearchReal) { largest = std::max(largest, miss); }))
+    if (!std::isfinite(family.angle))
         return std::numeric_limits<SearchReal>::infinity();
-    return largest;
+    return LatticeMiss(FrameOf(family, repeat), tileWidth, tileHeight);
 }
 
 bool RepeatsInEveryTile(const SegmentFamily& family, double tileWidth, double tileHeight,
                         std::optional<SearchReal> repeat) {
-    const SearchReal allowed = 1e-9L * std::max(tileWidth, tileHeight);
-    bool repeats = true;
-    const bool checked =
-        ForEachTranslate(family, tileWidth, tileHeight, repeat, [&](SearchReal miss, SearchReal size) {
-            // Not "miss > ...": a miss that is not a number fails too.
-            if (!(miss <= allowed + 1e-12L * size))
-                repeats = false;
-        });
-    return checked && repeats;
+    return std::isfinite(family.angle) &&
+           RepeatsInEveryTile(FrameOf(family, repeat), tileWidth, tileHeight);
 }
 
 int AccuracyLimit(int accuracy) { return AccuracyLevelOf(accuracy).tileLimit; }
@@ -418,9 +364,10 @@ std::optional<SegmentFamily> SolveSegment(double x1, double y1, double x2, doubl
     family.dash = length;
     family.angle = angle;
 
-    const SearchReal tenths = RoundEven(angle * 10);
-    const SearchReal hundredths = RoundEven(theta * 100);
-    if (tenths == RoundEven(diagonal * 10) || tenths == RoundEven(diagonal * -10)) {
+    // Only compared, so a zero's sign does not matter.
+    const SearchReal tenths = NearestWhole(angle * 10);
+    const SearchReal hundredths = NearestWhole(theta * 100);
+    if (tenths == NearestWhole(diagonal * 10) || tenths == NearestWhole(diagonal * -10)) {
         family.segmentCase = SegmentCase::Diagonal;
         family.gap = length - std::sqrt(width * width + height * height);
         if (theta > 0) {

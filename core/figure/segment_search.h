@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/figure/figure_model.h"
+#include "core/pat/lattice_repeat.h"
 
 namespace quiltmark {
 
@@ -95,13 +96,13 @@ RepeatHit FindRepeatOnLadder(SearchReal theta, std::span<const SearchReal> ladde
 // repeat distance is dash - gap unless given (for a dash far longer than its
 // repeat that difference keeps none of the repeat's digits). A family whose
 // offset or repeat distance is not positive misses by infinity.
-inline constexpr int kRepeatCheckTiles = 3;
 SearchReal LatticeMiss(const SegmentFamily& family, double tileWidth, double tileHeight,
                        std::optional<SearchReal> repeat = std::nullopt);
 
 // A family repeats its segment when, at every translate LatticeMiss looks at,
-// it misses by at most 1e-9 of the longer tile side plus 1e-12 of the size of
-// the values that give the miss (the rounding they carry). A shift taken from
+// it misses by no more than TileRepeatTolerance allows: 1e-9 of the longer
+// tile side plus 1e-12 of the size of the values that give the miss (the
+// rounding they carry). A shift taken from
 // a lattice point on the wrong line misses by a good part of a repeat.
 bool RepeatsInEveryTile(const SegmentFamily& family, double tileWidth, double tileHeight,
                         std::optional<SearchReal> repeat = std::nullopt);

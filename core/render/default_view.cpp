@@ -8,15 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/pat/dash_period.h"
+#include "core/pat/lattice_repeat.h"
+
 namespace quiltmark {
 namespace {
 
-// A translation w carries a family onto itself when w runs a whole number k
-// of lines across (w . v = k * offset) and, along the lines, a whole number
-// of dash repeats past the shift of those k lines (w . u - k * shift = n *
-// period). The common repeat is the lattice of the translations that do so
-// for every family; it is found by walking the vectors of one family's own
-// lattice, shortest first, which holds every common repeat.
+// The common repeat is the lattice of the translations that carry every
+// family onto itself (MissOfTranslation); it is found by walking the vectors
+// of one family's own lattice, shortest first, which holds every common
+// repeat.
 
 // Exact searches allow for the rounding of numbers written with three or ten
 // decimals; the near search lets a family come back within 1/500 of the
@@ -75,13 +76,8 @@ bool Prepare(const std::vector<LineFamily>& families, std::vector<Family>& out) 
     for (const LineFamily& f : families) {
         if (!IsFinite(f))
             continue;
-        double total = 0;
-        bool drawn = f.dashes.empty();
-        for (double d : f.dashes) {
-            total += std::fabs(d);
-            drawn = drawn || d >= 0;
-        }
-        if (!drawn || !std::isfinite(total))
+        const double total = DashPeriod(f.dashes);
+        if (!DashListDraws(f.dashes) || !std::isfinite(total))
             continue;
         if (f.offset == 0)
             return false;
@@ -96,19 +92,12 @@ bool Prepare(const std::vector<LineFamily>& families, std::vector<Family>& out) 
     return !out.empty();
 }
 
-double NearestWhole(double value) { return std::nearbyint(value); }
-
 // Whether w carries the family onto itself within `tolerance` (a distance).
 bool Carries(const Family& f, Vec w, double tolerance) {
-    const double across = Dot(w, f.v);
-    const double k = NearestWhole(across / f.offset);
-    if (std::fabs(across - k * f.offset) > tolerance)
-        return false;
-    if (f.period == 0)
-        return true;
-    const double along = Dot(w, f.u) - k * f.shift;
-    const double n = NearestWhole(along / f.period);
-    return std::fabs(along - n * f.period) <= tolerance;
+    const RepeatFrame<double> frame{f.u.x, f.u.y, f.offset, f.shift, f.period};
+    const TranslationMiss<double> miss = MissOfTranslation(frame, Dot(w, f.u), Dot(w, f.v));
+    const RepeatTolerance<double> allowed{tolerance, 0};
+    return allowed.Allows(miss.across, 0) && allowed.Allows(miss.along, 0);
 }
 
 // A basis of a lattice that holds every common repeat: the lattice of the

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/pat/dash_period.h"
+
 namespace quiltmark {
 namespace {
 
@@ -423,16 +425,10 @@ double FinestSpacing(const std::vector<LineFamily>& families) {
     for (const LineFamily& f : families) {
         if (!IsFinite(f))
             continue;
-        double total = 0;
-        bool drawn = false;
-        for (double d : f.dashes) {
-            total += std::fabs(d);
-            drawn = drawn || d >= 0;
-        }
-        if (!f.dashes.empty() && total > 0 && !drawn)
+        if (!DashListDraws(f.dashes))
             continue;  // gaps only: draws nothing
         take(std::fabs(f.offset));
-        take(total);
+        take(DashPeriod(f.dashes));
     }
     return finest;
 }
@@ -456,10 +452,7 @@ Rect WindowOfVisibleLines(const std::vector<LineFamily>& families, const Rect& w
 Rect DefaultWindow(const std::vector<LineFamily>& families) {
     double repeat = 0;
     for (const LineFamily& f : families) {
-        double total = 0;
-        for (double d : f.dashes)
-            total += std::fabs(d);
-        for (double size : {std::fabs(f.offset), total})
+        for (double size : {std::fabs(f.offset), DashPeriod(f.dashes)})
             if (std::isfinite(size))
                 repeat = std::max(repeat, size);
     }
