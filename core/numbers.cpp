@@ -1,6 +1,7 @@
 #include "core/numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -21,31 +22,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 double StrtodC(const char* text, char** end) {
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     return strtod_l(text, end, cLocale);
-}
-
-// Rounds a positional decimal digit string (integer digits, fraction digits)
-// half away from zero at `decimals` fraction digits, carrying through nines.
-std::string RoundDigitString(std::string integerDigits, std::string fractionDigits, int decimals) {
-    const std::size_t keep = static_cast<std::size_t>(decimals);
-    bool roundUp = fractionDigits.size() > keep && fractionDigits[keep] >= '5';
-    fractionDigits.resize(keep, '0');
-    if (roundUp) {
-        std::string all = integerDigits + fractionDigits;
-        int i = static_cast<int>(all.size()) - 1;
-        while (i >= 0 && all[static_cast<std::size_t>(i)] == '9') {
-            all[static_cast<std::size_t>(i)] = '0';
-            --i;
-        }
-        if (i < 0)
-            all.insert(all.begin(), '1');
-        else
-            ++all[static_cast<std::size_t>(i)];
-        integerDigits = all.substr(0, all.size() - keep);
-        fractionDigits = all.substr(all.size() - keep);
-    }
-    std::size_t firstNonZero = integerDigits.find_first_not_of('0');
-    integerDigits = firstNonZero == std::string::npos ? "0" : integerDigits.substr(firstNonZero);
-    return keep == 0 ? integerDigits : integerDigits + "." + fractionDigits;
 }
 
 }  // namespace
@@ -136,41 +112,84 @@ ParsedNumber ParseNumber(std::string_view text) {
     return {true, value};
 }
 
-std::string FormatNumber(double value, int decimals) {
+void AppendNumber(std::string& out, double value, int decimals) {
     decimals = std::clamp(decimals, 0, kMaxDecimals);
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    const bool negative = std::signbit(value);
+    if (std::isnan(value)) {
+        out += "NAN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-INF" : "INF";
+        return;
+    }
     const double magnitude = std::fabs(value);
 
-    std::string integerDigits, fractionDigits;
+    // The digits before and after the point in one run, with a place kept in
+    // front for a carry: at most 309 before it, 17 after it, and the
+    // decimals' zeros. Built on the stack, as the figure writes seven of
+    // these for every row it converts.
+    std::array<char, 1 + 309 + 17 + kMaxDecimals + 8> all{};
+    char* const digits = all.data() + 1;
+    std::size_t count = 0, integerCount = 0;
     // to_chars writes the same correctly rounded digits as printf's "%.17f"
     // and "%.17e", several times faster.
+    std::array<char, 64> text{};
     if (magnitude < 10.0) {
-        char buffer[64];
-        const std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                                     std::chars_format::fixed, 17).ptr);
-        std::size_t point = text.find('.');
-        integerDigits = text.substr(0, point);
-        fractionDigits = text.substr(point + 1);
+        const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                        std::chars_format::fixed, 17).ptr;  // d.ddddddddddddddddd
+        for (const char* c = text.data(); c != end; ++c)
+            if (*c != '.')
+                digits[count++] = *c;
+        integerCount = 1;
     } else {
-        char buffer[64];
-        const std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                                     std::chars_format::scientific, 17)
-                                           .ptr);  // d.ddddddddddddddddde+XX
-        std::size_t exponentMark = text.find('e');
-        std::string digits = text.substr(0, 1) + text.substr(2, exponentMark - 2);
-        int exponent = std::atoi(text.c_str() + exponentMark + 1);
-        std::size_t integerCount = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() < integerCount)
-            digits.append(integerCount - digits.size(), '0');
-        integerDigits = digits.substr(0, integerCount);
-        fractionDigits = digits.substr(integerCount);
+        const char* end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                        std::chars_format::scientific, 17).ptr;  // d.ddddddddddddddddde+XX
+        const char* mark = std::find(static_cast<const char*>(text.data()), end, 'e');
+        digits[count++] = text[0];
+        for (const char* c = text.data() + 2; c != mark; ++c)
+            digits[count++] = *c;
+        int exponent = 0;
+        std::from_chars(mark + (mark[1] == '+' ? 2 : 1), end, exponent);
+        integerCount = static_cast<std::size_t>(exponent) + 1;
+        while (count < integerCount)
+            digits[count++] = '0';
     }
-    std::string result = RoundDigitString(integerDigits, fractionDigits, decimals);
-    return negative ? "-" + result : result;
+
+    // Half away from zero at `decimals`, carrying through nines.
+    const std::size_t keep = static_cast<std::size_t>(decimals);
+    const bool roundUp = count > integerCount + keep && digits[integerCount + keep] >= '5';
+    while (count < integerCount + keep)
+        digits[count++] = '0';
+    count = integerCount + keep;
+    char* first = digits;
+    if (roundUp) {
+        char* d = digits + count;
+        while (d != digits && *(d - 1) == '9')
+            *--d = '0';
+        if (d == digits) {
+            *--first = '1';
+            ++integerCount;
+        } else {
+            ++*(d - 1);
+        }
+    }
+    // No leading zeros, but at least one digit before the point.
+    std::size_t skip = 0;
+    while (skip + 1 < integerCount && first[skip] == '0')
+        ++skip;
+    if (std::signbit(value))
+        out += '-';
+    out.append(first + skip, integerCount - skip);
+    if (keep > 0) {
+        out += '.';
+        out.append(first + integerCount, keep);
+    }
+}
+
+std::string FormatNumber(double value, int decimals) {
+    std::string text;
+    AppendNumber(text, value, decimals);
+    return text;
 }
 
 std::string NormaliseDecimalSeparator(std::string_view text, char localeSeparator) {

@@ -48,6 +48,8 @@ std::optional<std::int32_t> ParseWholeNumber(std::string_view text);
 // `decimals` below 0 counts as 0, above kMaxDecimals as kMaxDecimals.
 inline constexpr int kMaxDecimals = 30;
 std::string FormatNumber(double value, int decimals = 3);
+// FormatNumber's text added to the end of `out`.
+void AppendNumber(std::string& out, double value, int decimals);
 
 // FormatNumber without trailing zeros (and without a bare point): 12.5 for
 // 12.500, 45 for 45.000; "-0" is written as "0".

@@ -10,7 +10,7 @@ std::string FigureFamilyLine(std::span<const long double> values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0)
             text += ", ";
-        text += FormatNumber(static_cast<double>(values[i]), kFigureFamilyDecimals);
+        AppendNumber(text, static_cast<double>(values[i]), kFigureFamilyDecimals);
     }
     return text;
 }
