@@ -117,7 +117,7 @@ void BM_FigurePreviewUpdateAfterOneSegment(benchmark::State& state) {
         figure.rows.back() = NewRow(n++);
         const FigureHatch hatch = cache.Write(figure, kAccuracy);
         const PatternPreview preview =
-            ReadPatternPreview(hatch.lines, CheckTarget::Any, GridLines{6, figure.rows.size()});
+            ReadPatternPreview(hatch.lines, CheckTarget::Any, GridLines{hatch.lineRows});
         RenderResult drawn = RenderFamilies(preview.families, viewport.Visible());
         if (!drawn.error.empty()) {
             state.SkipWithError(drawn.error.c_str());
@@ -138,9 +138,9 @@ BENCHMARK(BM_FigurePreviewUpdateAfterOneSegment)->Unit(benchmark::kMillisecond);
 void BM_FigurePreviewReadAndCheck(benchmark::State& state) {
     FigureModel figure = StartFigure200();
     const FigureHatch hatch = WriteFigureHatch(figure, kAccuracy);
+    const GridLines rows{hatch.lineRows};
     for (auto _ : state) {
-        const PatternPreview preview =
-            ReadPatternPreview(hatch.lines, CheckTarget::Any, GridLines{6, figure.rows.size()});
+        const PatternPreview preview = ReadPatternPreview(hatch.lines, CheckTarget::Any, rows);
         benchmark::DoNotOptimize(preview.families.data());
     }
 }
@@ -150,7 +150,7 @@ void BM_FigurePreviewGeometry(benchmark::State& state) {
     FigureModel figure = StartFigure200();
     const FigureHatch hatch = WriteFigureHatch(figure, kAccuracy);
     const PatternPreview preview =
-        ReadPatternPreview(hatch.lines, CheckTarget::Any, GridLines{6, figure.rows.size()});
+        ReadPatternPreview(hatch.lines, CheckTarget::Any, GridLines{hatch.lineRows});
     const Viewport viewport(DefaultTileView(kTile, kTile), kSide, kSide);
     for (auto _ : state) {
         RenderResult drawn = RenderFamilies(preview.families, viewport.Visible());

@@ -84,12 +84,11 @@ int RunLines(const std::vector<std::string>& arguments) {
     if (file.rows.empty())
         file.rows.emplace_back();
     const std::string name = file.name.value_or(kStartLinesName);
-    auto lines = FreeLinePatternLines(file.units.value_or(kStartLinesUnits),
-                                      name,
-                                      file.type.value_or(kStartLinesType), file.rows, target);
-    if (auto status = ReportVerdict(JudgeWrite(FreeLinesToWrite(file.rows, name, lines, target)), kExitFailure))
+    const PatternLayout layout = FreeLinePatternLayout(file.units.value_or(kStartLinesUnits), name,
+                                                       file.type.value_or(kStartLinesType), file.rows, target);
+    if (auto status = ReportVerdict(JudgeWrite(FreeLinesToWrite(file.rows, name, layout, target)), kExitFailure))
         return *status;
-    return WriteOutput(options.get("output"), PatFileBytes(lines)) ? kExitOk : kExitFailure;
+    return WriteOutput(options.get("output"), PatFileBytes(layout.lines)) ? kExitOk : kExitFailure;
 }
 
 }  // namespace quiltmark::cli

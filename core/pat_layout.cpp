@@ -336,6 +336,14 @@ std::vector<std::string> LayoutPattern(const HatchPattern& pattern, HeaderStyle 
     return LayOutPatternEntries(pattern, style, target).lines;
 }
 
+std::vector<std::vector<std::size_t>> RowsOfEntries(const PatternLayout& layout) {
+    std::vector<std::vector<std::size_t>> rows(layout.entries.size());
+    for (std::size_t line = 0; line < layout.entries.size(); ++line)
+        if (layout.entries[line])
+            rows[line] = {*layout.entries[line] + 1};
+    return rows;
+}
+
 std::string PatFileBytes(const std::vector<std::string>& lines) {
     std::string bytes;
     std::size_t size = 0;

@@ -76,6 +76,10 @@ struct PatternLayout {
 PatternLayout LayOutPatternEntries(const HatchPattern& pattern, HeaderStyle style,
                                    PatTarget target = PatTarget::Any);
 
+// For each line of a layout whose entries are a grid's rows in order (entry
+// 0 is row 1), the row it writes: one row, or none for a header line.
+std::vector<std::vector<std::size_t>> RowsOfEntries(const PatternLayout& layout);
+
 // What FreeCAD 0.20 (TechDraw's geometric hatch) draws wrong in one line
 // family, as measured with its own reader on faces near and far from the
 // view's centre. A family with none of these FreeCAD draws right.

@@ -6,7 +6,7 @@
 
 namespace quiltmark {
 
-std::string LinePlace(std::size_t line, GridLines rows) {
+std::string LinePlace(std::size_t line, const GridLines& rows) {
     const std::string number = std::to_string(line);
     if (!rows.lineRows.empty()) {
         if (line == 0 || line > rows.lineRows.size() || rows.lineRows[line - 1].empty())
@@ -17,12 +17,10 @@ std::string LinePlace(std::size_t line, GridLines rows) {
             place += (i > 0 ? ", " : "") + std::to_string(drawn[i]);
         return place + " (line " + number + ")";
     }
-    if (rows.firstLine > 0 && line >= rows.firstLine && line - rows.firstLine < rows.count)
-        return "Row " + std::to_string(line - rows.firstLine + 1) + " (line " + number + ")";
     return "Line " + number;
 }
 
-std::string PreviewFindingText(const CheckFinding& finding, GridLines rows) {
+std::string PreviewFindingText(const CheckFinding& finding, const GridLines& rows) {
     std::string text = finding.line > 0 ? LinePlace(finding.line, rows) + ": " : std::string();
     return text + CheckLevelName(finding.level) + ": " + finding.text;
 }
@@ -36,16 +34,17 @@ CheckTarget CheckTargetFor(PatTarget target) {
     return CheckTarget::Any;
 }
 
-std::vector<std::string> ReaderWarnings(const std::vector<std::string>& lines, PatTarget target) {
+std::vector<std::string> ReaderWarnings(const std::vector<std::string>& lines, PatTarget target,
+                                        const GridLines& rows) {
     std::vector<std::string> texts;
     for (const CheckFinding& finding : CheckPatternLines(lines, CheckTargetFor(target)))
         if (finding.level != CheckLevel::TargetNote)
-            texts.push_back(PreviewFindingText(finding, GridLines{}));
+            texts.push_back(PreviewFindingText(finding, rows));
     return texts;
 }
 
 PatternPreview ReadPatternPreview(const std::vector<std::string>& lines, CheckTarget target,
-                                  GridLines rows) {
+                                  const GridLines& rows) {
     PatternPreview preview;
     preview.findings = CheckPatternLines(lines, target);
     PatLibrary library = ReadPatLibrary(PatFileBytes(lines));

@@ -15,15 +15,12 @@
 
 namespace quiltmark {
 
-// Which lines of a pattern are rows of a grid: line firstLine + r - 1 (1-based,
-// as the check counts) is row r, for r = 1 .. count. firstLine 0: no rows.
-// Where lines and rows do not follow each other (a figure at the exact
-// level, whose one line may draw several rows), `lineRows` holds, for each
-// line from the first, the rows (from 1) it draws (FigureHatch::lineRows),
-// and firstLine and count are not used.
+// Which lines of a pattern write a grid's rows: for each line from the
+// first, the rows (from 1) it draws. One row for a line of the lines tab,
+// several for a figure's line at the exact level (FigureHatch::lineRows),
+// none for a header line; the FreeCAD layout may write one row as several
+// lines. Empty: the lines are no grid's rows.
 struct GridLines {
-    std::size_t firstLine = 0;
-    std::size_t count = 0;
     std::vector<std::vector<std::size_t>> lineRows = {};
 };
 
@@ -40,21 +37,23 @@ struct PatternPreview {
 // no reader takes stops the picture; its message names the row when the line
 // is one.
 PatternPreview ReadPatternPreview(const std::vector<std::string>& lines, CheckTarget target,
-                                  GridLines rows);
+                                  const GridLines& rows);
 
 // Where a line is, for the user: "Row 3 (line 8)" for a grid row, "Rows 1, 3
 // (line 6)" for a line that draws several, else "Line 8".
-std::string LinePlace(std::size_t line, GridLines rows);
+std::string LinePlace(std::size_t line, const GridLines& rows);
 
 // One finding as one line of text: "Row 3 (line 8): warning: ...".
-std::string PreviewFindingText(const CheckFinding& finding, GridLines rows);
+std::string PreviewFindingText(const CheckFinding& finding, const GridLines& rows);
 
 // The reader a layout is written for, as the check names it.
 CheckTarget CheckTargetFor(PatTarget target);
 
 // What a tab tells before it writes lines laid out for `target`: each
 // error and warning the check finds for that reader, as PreviewFindingText
-// gives it. Notes of the reader's rules are left out.
-std::vector<std::string> ReaderWarnings(const std::vector<std::string>& lines, PatTarget target);
+// gives it, naming the rows of `rows`. Notes of the reader's rules are left
+// out.
+std::vector<std::string> ReaderWarnings(const std::vector<std::string>& lines, PatTarget target,
+                                        const GridLines& rows = {});
 
 }  // namespace quiltmark

@@ -41,7 +41,7 @@ OfferedPattern FigureOffer(const PreviewFigure& preview, int accuracy, FigureCon
     }
     offered.lines = hatch.lines;
     // The findings name the rows each line draws (several at the exact level).
-    offered.rows = GridLines{0, 0, hatch.lineRows};
+    offered.rows = GridLines{hatch.lineRows};
     DrawnSegments drawn = SegmentsByFamily(figure.rows, cache.Rows());
     offered.overlay = FigureOverlay{figure.tileWidth, figure.tileHeight, std::move(drawn.withFamily),
                                     std::move(drawn.withoutFamily)};

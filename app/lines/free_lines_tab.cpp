@@ -193,26 +193,25 @@ std::vector<std::string> FreeLinesTab::PatternLines(PatTarget target) const {
 }
 
 OfferedPattern FreeLinesTab::OfferPattern() {
-    // The header takes four lines; the grid's rows follow.
-    constexpr std::size_t kFirstRowLine = 5;
+    const PatternLayout layout = document_.Layout();
     OfferedPattern offered;
-    offered.lines = PatternLines();
-    offered.rows = GridLines{kFirstRowLine, document_.Rows().size()};
+    offered.lines = layout.lines;
+    offered.rows = GridLines{RowsOfEntries(layout)};
     return offered;
 }
 
 void FreeLinesTab::CreateHatch() {
     const PatTarget target = WriteTargetOf(*writeForBox_);
-    const auto lines = PatternLines(target);
-    if (!PassWriteGate(context_, ToWrite(lines, target)))
+    const PatternLayout layout = document_.Layout(target);
+    if (!PassWriteGate(context_, ToWrite(layout, target)))
         return;
-    SavePattern(context_.platform(), context_.saveDialog(), context_.window(), lines,
+    SavePattern(context_.platform(), context_.saveDialog(), context_.window(), layout.lines,
                 PatternSaveMessages(),
                 ProposedPatternName(QString::fromStdString(document_.Header().name), target));
 }
 
-PatternToWrite FreeLinesTab::ToWrite(const std::vector<std::string>& lines, PatTarget target) const {
-    return FreeLinesToWrite(document_.Rows(), document_.Header().name, lines, target);
+PatternToWrite FreeLinesTab::ToWrite(const PatternLayout& layout, PatTarget target) const {
+    return FreeLinesToWrite(document_.Rows(), document_.Header().name, layout, target);
 }
 
 bool FreeLinesTab::CellsRead() {
@@ -313,9 +312,9 @@ void FreeLinesTab::ChooseFromLibrary() {
 
 void FreeLinesTab::SaveIntoLibrary() {
     const PatTarget target = WriteTargetOf(*writeForBox_);
-    const std::vector<std::string> lines = PatternLines(target);
-    if (PassWriteGate(context_, ToWrite(lines, target)))
-        quiltmark::SaveIntoLibrary(context_, lines);
+    const PatternLayout layout = document_.Layout(target);
+    if (PassWriteGate(context_, ToWrite(layout, target)))
+        quiltmark::SaveIntoLibrary(context_, layout.lines);
 }
 
 void FreeLinesTab::LoadLibraryPattern(const std::string& bytes) {

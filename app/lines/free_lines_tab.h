@@ -97,7 +97,7 @@ private:
     // False, after showing which cells, when a cell does not read as a number.
     bool CellsRead();
     // What the write gate is asked about `lines` laid out for `target`.
-    PatternToWrite ToWrite(const std::vector<std::string>& lines, PatTarget target) const;
+    PatternToWrite ToWrite(const PatternLayout& layout, PatTarget target) const;
     // Loads a pattern file's bytes as the one step `text` (opened, chosen,
     // transformed or tidied).
     void LoadAsStep(const std::string& bytes, const char* text);

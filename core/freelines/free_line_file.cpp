@@ -101,6 +101,12 @@ std::vector<std::string> FreeLinePatternLines(const std::string& units, const st
                                               const std::string& type,
                                               const std::vector<FreeLineRow>& rows,
                                               PatTarget target) {
+    return FreeLinePatternLayout(units, name, type, rows, target).lines;
+}
+
+PatternLayout FreeLinePatternLayout(const std::string& units, const std::string& name,
+                                    const std::string& type, const std::vector<FreeLineRow>& rows,
+                                    PatTarget target) {
     HatchPattern pattern{units, name, type, {}};
     pattern.lines.reserve(rows.size());
     std::size_t families = 0;
@@ -112,7 +118,7 @@ std::vector<std::string> FreeLinePatternLines(const std::string& units, const st
     // unless that is the count this writer put there: it follows the rows.
     pattern.name = WithoutOwnCount(pattern.name);
     pattern.description = FreeLinesDescription(families);
-    return LayoutPattern(pattern, HeaderStyle::Plain, target);
+    return LayOutPatternEntries(pattern, HeaderStyle::Plain, target);
 }
 
 FreeLineFile ReadFreeLineFile(std::string_view bytes) {

@@ -38,6 +38,10 @@ std::vector<std::string> FreeLinePatternLines(const std::string& units, const st
                                               const std::string& type,
                                               const std::vector<FreeLineRow>& rows,
                                               PatTarget target = PatTarget::Any);
+// The same lines, each with the row it writes (entry r - 1 is row r).
+PatternLayout FreeLinePatternLayout(const std::string& units, const std::string& name,
+                                    const std::string& type, const std::vector<FreeLineRow>& rows,
+                                    PatTarget target = PatTarget::Any);
 
 // "N line families" ("1 line family"), N the rows that give a line.
 std::string FreeLinesDescription(std::size_t families);

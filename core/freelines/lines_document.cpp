@@ -76,7 +76,11 @@ std::string LinesDocument::NameToWrite() const {
 }
 
 std::vector<std::string> LinesDocument::PatternLines(PatTarget target) const {
-    return FreeLinePatternLines(state_.header.units, NameToWrite(), state_.header.type, state_.rows, target);
+    return Layout(target).lines;
+}
+
+PatternLayout LinesDocument::Layout(PatTarget target) const {
+    return FreeLinePatternLayout(state_.header.units, NameToWrite(), state_.header.type, state_.rows, target);
 }
 
 bool LinesCommand::MergeWith(const LinesCommand& next) {

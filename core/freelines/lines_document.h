@@ -64,6 +64,8 @@ public:
     std::string NameToWrite() const;
     // The lines Create Hatch writes, laid out for `target`.
     std::vector<std::string> PatternLines(PatTarget target = PatTarget::Any) const;
+    // The same lines, each with the row it writes.
+    PatternLayout Layout(PatTarget target = PatTarget::Any) const;
 
 private:
     LinesState state_;

@@ -18,12 +18,14 @@ PatternToWrite FigureToWrite(const FigureHatch& hatch, const std::string& name, 
         pattern.refusals.push_back(*hatch.refusal);
     pattern.notes = hatch.errors;
     pattern.notes.insert(pattern.notes.end(), hatch.deviations.begin(), hatch.deviations.end());
+    pattern.lineRows = hatch.lineRows;
     return pattern;
 }
 
 PatternToWrite FreeLinesToWrite(const std::vector<FreeLineRow>& rows, const std::string& name,
-                                std::vector<std::string> lines, PatTarget target) {
-    PatternToWrite pattern{name, std::move(lines), target};
+                                const PatternLayout& layout, PatTarget target) {
+    PatternToWrite pattern{name, layout.lines, target};
+    pattern.lineRows = RowsOfEntries(layout);
     const std::vector<UnreadableCell> unreadable = FindUnreadableCells(rows, FreeLineColumnNames());
     if (!unreadable.empty())
         pattern.refusals.push_back(UnreadableCellsMessage(unreadable));

@@ -23,10 +23,11 @@ PatternToWrite BrickToWrite(const BrickResult& brick, const std::string& name, P
 // refusals; the rows without a family and the deviations are notes.
 PatternToWrite FigureToWrite(const FigureHatch& hatch, const std::string& name, PatTarget target);
 
-// The free-line grid's rows under `name`: a cell that is no number is
-// refused, each such cell named as the grid names it.
+// The free-line grid's rows under `name`, laid out as `layout`
+// (FreeLinePatternLayout): a cell that is no number is refused, each such
+// cell named as the grid names it.
 PatternToWrite FreeLinesToWrite(const std::vector<FreeLineRow>& rows, const std::string& name,
-                                std::vector<std::string> lines, PatTarget target);
+                                const PatternLayout& layout, PatTarget target);
 
 // A pattern's bytes as they stand (a pattern put into a library), read as
 // every reader reads lines.

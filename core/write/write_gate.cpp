@@ -37,7 +37,7 @@ WriteVerdict JudgeWrite(const PatternToWrite& pattern) {
         return verdict;
 
     verdict.notes = pattern.notes;
-    for (std::string& warning : ReaderWarnings(pattern.lines, pattern.target))
+    for (std::string& warning : ReaderWarnings(pattern.lines, pattern.target, GridLines{pattern.lineRows}))
         verdict.notes.push_back(std::move(warning));
     return verdict;
 }

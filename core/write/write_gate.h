@@ -38,6 +38,9 @@ struct PatternToWrite {
     PatTarget target = PatTarget::Any;    // the reader they are laid out for
     std::vector<std::string> refusals{};  // what the writer refused, each a message
     std::vector<std::string> notes{};     // the writer's notes, in its order
+    // For each line, the grid rows it writes (empty where the lines are no
+    // grid's rows), so that a reader's warning names the row to mend.
+    std::vector<std::vector<std::size_t>> lineRows{};
 };
 
 struct WriteVerdict {

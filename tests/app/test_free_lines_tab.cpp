@@ -261,7 +261,7 @@ void TestFreeLinesTab::warnsOfWhatItsReaderDrawsWrongBeforeWriting() {
     QCOMPARE(platform_->modals[0].objectName, QStringLiteral("ErrorForm"));
     QVERIFY(!saveAskedYet);
     QCOMPARE(listed.size(), 1);
-    QVERIFY2(listed[0].startsWith(QStringLiteral("Line 5: warning: Line family 1: ezdxf places each line")),
+    QVERIFY2(listed[0].startsWith(QStringLiteral("Row 1 (line 5): warning: Line family 1: ezdxf places each line")),
              qPrintable(listed[0]));
     QVERIFY(QFile::exists(path));
 }

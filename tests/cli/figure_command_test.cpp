@@ -105,7 +105,7 @@ TEST(FigureCommand, TheExactLevelNamesDeviationsWithoutFailing) {
         "decimals, which moves this family's dashes), and no family of the written levels ends "
         "on the drawn end within a millionth of the tile\n"
         "Line 2: the pattern ends 0.141 from the drawn end\n"
-        "Line 6: warning: Line family 1: ezdxf places each line at its distance rounded to 4 decimals";
+        "Row 1 (line 6): warning: Line family 1: ezdxf places each line at its distance rounded to 4 decimals";
     EXPECT_EQ(byName.err.substr(0, notes.size()), notes);
     EXPECT_EQ(std::count(byName.err.begin(), byName.err.end(), '\n'), 3) << byName.err;
     EXPECT_EQ(byName.out, byIndex.out);

@@ -7,31 +7,30 @@
 
 #include "core/freelines/free_line_file.h"
 #include "core/render/default_view.h"
+#include "core/write/patterns_to_write.h"
 
 namespace quiltmark {
 namespace {
 
-std::vector<std::string> FreeLines(const std::vector<FreeLineRow>& rows) {
-    return FreeLinePatternLines("MM", "lines", "MODEL", rows);
+PatternLayout FreeLines(const std::vector<FreeLineRow>& rows, PatTarget target = PatTarget::Any) {
+    return FreeLinePatternLayout("MM", "lines", "MODEL", rows, target);
 }
 
-// Free lines start at line 5 of their file.
-constexpr GridLines kFreeLineRows{5, 3};
-
 TEST(PatternPreview, ReadsTheFamiliesAndChecksThem) {
-    const PatternPreview preview = ReadPatternPreview(
-        FreeLines({{"0", "0", "0", "0", "10", "", ""}, {}, {"90", "0", "0", "0", "0", "5", "-5"}}),
-        CheckTarget::Any, kFreeLineRows);
+    const PatternLayout layout =
+        FreeLines({{"0", "0", "0", "0", "10", "", ""}, {}, {"90", "0", "0", "0", "0", "5", "-5"}});
+    const GridLines rows{RowsOfEntries(layout)};
+    const PatternPreview preview = ReadPatternPreview(layout.lines, CheckTarget::Any, rows);
     EXPECT_EQ(preview.error, "");
     ASSERT_EQ(preview.families.size(), 2u);
     EXPECT_EQ(preview.families[1].angle, 90);
     ASSERT_EQ(preview.findings.size(), 2u);
     // The empty row is an empty line inside the pattern; row 3 has offset 0.
     EXPECT_EQ(preview.findings[0].level, CheckLevel::Warning);
-    EXPECT_EQ(PreviewFindingText(preview.findings[0], kFreeLineRows).substr(0, 25),
+    EXPECT_EQ(PreviewFindingText(preview.findings[0], rows).substr(0, 25),
               "Row 2 (line 6): warning: ");
     EXPECT_EQ(preview.findings[1].level, CheckLevel::Warning);
-    EXPECT_EQ(PreviewFindingText(preview.findings[1], kFreeLineRows).substr(0, 25),
+    EXPECT_EQ(PreviewFindingText(preview.findings[1], rows).substr(0, 25),
               "Row 3 (line 7): warning: ");
 }
 
@@ -45,8 +44,9 @@ TEST(PatternPreview, ALineNoReaderTakesNamesItsRowInsteadOfAPicture) {
         {{"45", "", "", "", "", "", ""}, "Row 2 (line 6): "},      // only an angle
     };
     for (const Case& c : cases) {
-        const PatternPreview preview = ReadPatternPreview(
-            FreeLines({{"0", "0", "0", "0", "10", "", ""}, c.row}), CheckTarget::Any, {5, 2});
+        const PatternLayout layout = FreeLines({{"0", "0", "0", "0", "10", "", ""}, c.row});
+        const PatternPreview preview =
+            ReadPatternPreview(layout.lines, CheckTarget::Any, GridLines{RowsOfEntries(layout)});
         EXPECT_EQ(preview.error.substr(0, c.start.size()), c.start) << preview.error;
         EXPECT_GT(preview.error.size(), c.start.size());
         EXPECT_TRUE(preview.families.empty());
@@ -55,12 +55,39 @@ TEST(PatternPreview, ALineNoReaderTakesNamesItsRowInsteadOfAPicture) {
 }
 
 TEST(PatternPreview, PlacesOutsideTheRowsAreLines) {
-    EXPECT_EQ(LinePlace(4, kFreeLineRows), "Line 4");
-    EXPECT_EQ(LinePlace(5, kFreeLineRows), "Row 1 (line 5)");
-    EXPECT_EQ(LinePlace(8, kFreeLineRows), "Line 8");
+    // Free lines start at line 5 of their file; line 8 closes it.
+    const GridLines rows{RowsOfEntries(FreeLines({{"0", "0", "0", "0", "1"}, {}, {"0", "0", "0", "0", "2"}}))};
+    EXPECT_EQ(LinePlace(4, rows), "Line 4");
+    EXPECT_EQ(LinePlace(5, rows), "Row 1 (line 5)");
+    EXPECT_EQ(LinePlace(7, rows), "Row 3 (line 7)");
+    EXPECT_EQ(LinePlace(8, rows), "Line 8");
     EXPECT_EQ(LinePlace(5, GridLines{}), "Line 5");
     const CheckFinding noLine{CheckLevel::Error, 0, 0, "No pattern."};
-    EXPECT_EQ(PreviewFindingText(noLine, kFreeLineRows), "error: No pattern.");
+    EXPECT_EQ(PreviewFindingText(noLine, rows), "error: No pattern.");
+}
+
+// The FreeCAD layout writes no line for an empty row and may write one row
+// as several lines: the row a warning names comes from the layout.
+TEST(ReaderWarnings, NameTheRowOfTheLineTheLayoutWrote) {
+    const std::vector<FreeLineRow> grid = {{}, {"0", "0", "0", "0", "0", "5", "-5"}, {"90", "0", "0", "0", "7"}};
+    struct Case {
+        PatTarget target;
+        std::vector<std::string> starts;
+    };
+    const Case cases[] = {
+        {PatTarget::Any, {"Row 1 (line 5): warning: An empty line", "Row 2 (line 6): warning: Line family 1 has offset 0"}},
+        {PatTarget::FreeCad, {"Row 2 (line 5): warning: Line family 1 has offset 0"}},
+    };
+    for (const Case& c : cases) {
+        const PatternLayout layout = FreeLines(grid, c.target);
+        const std::vector<std::string> warnings =
+            ReaderWarnings(layout.lines, c.target, GridLines{RowsOfEntries(layout)});
+        ASSERT_EQ(warnings.size(), c.starts.size()) << static_cast<int>(c.target);
+        for (std::size_t i = 0; i < warnings.size(); ++i)
+            EXPECT_EQ(warnings[i].substr(0, c.starts[i].size()), c.starts[i]) << warnings[i];
+        // The write gate tells the same, through the tab's layout.
+        EXPECT_EQ(JudgeWrite(FreeLinesToWrite(grid, "lines", layout, c.target)).notes, warnings);
+    }
 }
 
 TEST(PatternPreview, AFigureLineNamesEveryRowItDraws) {
