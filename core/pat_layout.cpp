@@ -148,14 +148,53 @@ bool SameFamily(const LineFamily& a, const LineFamily& b) {
            a.offset == b.offset && a.dashes == b.dashes;
 }
 
+bool HasDots(const std::vector<double>& dashes) {
+    return std::any_of(dashes.begin(), dashes.end(), [](double d) { return d == 0; });
+}
+
 }  // namespace
+
+std::vector<double> DotsAsShortDashes(std::vector<double> dashes) {
+    if (!HasDots(dashes) || dashes.size() < 2)
+        return dashes;
+    // A dot beside a dash lies on its end, and a dot before another dot at
+    // the same place: they go.
+    std::vector<double> kept;
+    const std::size_t n = dashes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double before = dashes[(i + n - 1) % n], after = dashes[(i + 1) % n];
+        if (dashes[i] == 0 && (before > 0 || after >= 0))
+            continue;
+        kept.push_back(dashes[i]);
+    }
+    if (kept.empty() || !HasDots(kept))
+        return kept.empty() ? dashes : kept;
+    // Each dot left lies between two gaps: the short dash starts at the dot
+    // and takes the gap after it, or else ends at the dot and takes the gap
+    // before it.
+    const std::size_t m = kept.size();
+    for (std::size_t i = 0; i < m; ++i) {
+        if (kept[i] != 0 || m < 2)
+            continue;
+        const std::size_t after = (i + 1) % m, before = (i + m - 1) % m;
+        if (-kept[after] > kFreeCadDotDash) {
+            kept[after] = -RoundedToDecimals(-kept[after] - kFreeCadDotDash);
+            kept[i] = kFreeCadDotDash;
+        } else if (-kept[before] > kFreeCadDotDash) {
+            kept[before] = -RoundedToDecimals(-kept[before] - kFreeCadDotDash);
+            kept[i] = kFreeCadDotDash;
+        }
+    }
+    return kept;
+}
 
 FreeCadFaults FreeCadFaultsOf(const LineFamily& family) {
     FreeCadFaults faults;
     faults.negativeOffset = family.offset < 0;
-    faults.dots = std::any_of(family.dashes.begin(), family.dashes.end(), [](double d) { return d == 0; });
+    faults.dots = HasDots(family.dashes);
     if (!IsDashed(family))
         return faults;
+    faults.dotsMended = faults.dots && !HasDots(DotsAsShortDashes(family.dashes));
     const double turn = TurnOf(family.angle);
     faults.reversedDashes = turn >= 180;
     const double period = DashPeriod(family.dashes);
@@ -171,7 +210,10 @@ bool FreeCadLayoutMends(const FreeCadFaults& faults) {
     return !faults.flippedShift || faults.repeatLines > 0;
 }
 
-std::vector<LineFamily> FreeCadFamilies(const LineFamily& family) {
+namespace {
+
+// FreeCadFamilies before the dots are written as short dashes.
+std::vector<LineFamily> FreeCadPlacedFamilies(const LineFamily& family) {
     LineFamily turned = family;
     if (turned.offset < 0) {
         turned.offset = -turned.offset;
@@ -208,6 +250,16 @@ std::vector<LineFamily> FreeCadFamilies(const LineFamily& family) {
         part.offset = RoundedToDecimals(n * turned.offset);
         result.push_back(AtPerpendicularFoot(part));
     }
+    return result;
+}
+
+}  // namespace
+
+std::vector<LineFamily> FreeCadFamilies(const LineFamily& family) {
+    std::vector<LineFamily> result = FreeCadPlacedFamilies(family);
+    for (LineFamily& part : result)
+        if (IsDashed(part))
+            part.dashes = DotsAsShortDashes(std::move(part.dashes));
     return result;
 }
 
