@@ -173,17 +173,24 @@ std::vector<double> DotsAsShortDashes(std::vector<double> dashes) {
     // and takes the gap after it, or else ends at the dot and takes the gap
     // before it.
     const std::size_t m = kept.size();
-    for (std::size_t i = 0; i < m; ++i) {
-        if (kept[i] != 0 || m < 2)
-            continue;
-        const std::size_t after = (i + 1) % m, before = (i + m - 1) % m;
-        if (-kept[after] > kFreeCadDotDash) {
-            kept[after] = -RoundedToDecimals(-kept[after] - kFreeCadDotDash);
+    const auto take = [](double& gap) {
+        if (!(-gap > kFreeCadDotDash))
+            return false;
+        gap = -RoundedToDecimals(-gap - kFreeCadDotDash);
+        return true;
+    };
+    for (std::size_t i = 0; i < m; ++i)
+        if (kept[i] == 0 && ((i + 1 < m && take(kept[i + 1])) || (i > 0 && take(kept[i - 1]))))
             kept[i] = kFreeCadDotDash;
-        } else if (-kept[before] > kFreeCadDotDash) {
-            kept[before] = -RoundedToDecimals(-kept[before] - kFreeCadDotDash);
-            kept[i] = kFreeCadDotDash;
-        }
+    // A dot at one end of the list with its gap at the other: the list's end
+    // is its start, so the short dash is written beside that gap, at the
+    // end the dot lies on.
+    if (m >= 2 && kept.back() == 0 && take(kept.front())) {
+        kept.pop_back();
+        kept.insert(kept.begin(), kFreeCadDotDash);
+    } else if (m >= 2 && kept.front() == 0 && take(kept.back())) {
+        kept.erase(kept.begin());
+        kept.push_back(kFreeCadDotDash);
     }
     return kept;
 }

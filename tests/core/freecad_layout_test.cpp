@@ -47,6 +47,7 @@ const std::vector<FreeCadCase> kCases = {
     {"SlopedDotAfterADash", "37, 1, 2, 0, 5, 2, -1, 0, -1", 1, true},
     {"DotsOnDashEnds", "120, 0, 0, 0, 5, 0, 2, 0, -1", 1, true},
     {"DotBetweenGapsTooShortToShare", "0, 0, 0, 0, 5, 2, -0.0000003, 0, -0.0000002", 1, true},
+    {"SplitWithDots", "30, 0, 0, 2.5, 7, 2, -1, 0, -1", 8, true},
 };
 
 class FreeCadLayoutTest : public ::testing::TestWithParam<FreeCadCase> {};
@@ -118,6 +119,14 @@ TEST(FreeCadFamilyLines, WritesDotsAsShortDashes) {
     EXPECT_EQ(FreeCadFamilyLines("0, 0, 0, 0, 5, 2, 0, -1, 0, 0, -1"),
               (std::vector<std::string>{"0,0,0,0,5,2,-1,0.0000005,-0.9999995"}));
     EXPECT_EQ(DotsAsShortDashes({0, -1, 0}), (std::vector<double>{0.0000005, -0.9999995}));
+    // A dot at the end of the list with its gap before it, and with only a
+    // gap at the list's start to share: the dash starts the list, on the
+    // same place, and nothing else moves.
+    EXPECT_EQ(DotsAsShortDashes({-1, 2, -1, 0}), (std::vector<double>{-1, 2, -0.9999995, 0.0000005}));
+    EXPECT_EQ(DotsAsShortDashes({-1, 2, -0.0000002, 0}),
+              (std::vector<double>{0.0000005, -0.9999995, 2, -0.0000002}));
+    EXPECT_EQ(DotsAsShortDashes({0, -0.0000002, 2, -1}),
+              (std::vector<double>{-0.0000002, 2, -0.9999995, 0.0000005}));
     // Between two gaps shorter than the dash, a dot stays, and the check
     // keeps its note.
     EXPECT_EQ(DotsAsShortDashes({2, -0.0000003, 0, -0.0000002}),
