@@ -112,7 +112,8 @@ inline constexpr double kFreeCadDotDash = 0.0000005;
 std::vector<double> DotsAsShortDashes(std::vector<double> dashes);
 
 // The most families the FreeCAD layout writes for one family whose delta-x
-// FreeCAD would flip.
+// FreeCAD would flip. FreeCAD 0.20 draws such splits of 10, 100, 842 and
+// 1000 families right, near the view's centre and 1000 tiles away.
 inline constexpr int kFreeCadMaxSplit = 1000;
 
 FreeCadFaults FreeCadFaultsOf(const LineFamily& family);
