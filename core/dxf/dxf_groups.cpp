@@ -245,7 +245,9 @@ void ListDxfEntities(std::string_view bytes,
         }
         if (!mark)
             continue;
-        if (code == 10) {
+        if (code == 67) {
+            mark->paperSpace = number(value) == 1;
+        } else if (code == 10) {
             x = number(value);
             xRead = true;
         } else if (code == 20 && xRead) {

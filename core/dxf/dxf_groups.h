@@ -41,6 +41,7 @@ struct DxfEntityMark {
     std::string kind;
     std::string block;
     bool firstDefinition = true;  // false in a second block of the same name
+    bool paperSpace = false;      // group code 67 is 1: drawn on a layout's paper, not in the model
     bool hasBox = false;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };

@@ -392,7 +392,9 @@ bool ReadByDxflib(std::string_view kind) {
 
 // Adds the entities dxflib passed over to the drawing and the blocks they
 // belong to, for the notes. A block's attribute definitions (ATTDEF) are
-// shown by its inserts' ATTRIBs, which dxflib reads: they are not counted.
+// shown by its inserts' ATTRIBs, which dxflib reads, and what lies on a
+// layout's paper (a VIEWPORT, mostly) is no part of the model: they are not
+// counted.
 void AddUnreadEntities(std::string_view bytes, Content& model, std::map<std::string, Content>& blocks) {
     ListDxfEntities(
         bytes,
@@ -400,6 +402,8 @@ void AddUnreadEntities(std::string_view bytes, Content& model, std::map<std::str
             return !ReadByDxflib(kind) && !(inBlock && kind == "ATTDEF");
         },
         [&](const DxfEntityMark& mark) {
+            if (mark.paperSpace)
+                return;
             Content* content = &model;
             if (!mark.block.empty()) {
                 auto block = blocks.find(mark.block);

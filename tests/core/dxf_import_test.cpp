@@ -379,7 +379,9 @@ TEST(DrawingImport, CountsTheKindsDxflibPassesOver) {
         "0\nBLOCK\n2\nCELL\n10\n0\n20\n0\n0\nREGION\n0\nENDBLK\n0\nENDSEC\n";
     const std::string entities = DxfTile(0, 0, 40, 30) + DxfLine(0, 10, 40, 10) +
                                  "0\nGADGET\n8\n0\n10\n39\n20\n29\n0\nGADGET\n10\n-5\n20\n1\n"
-                                 "0\nline\n10\n2\n20\n2\n0\nINSERT\n2\nCell\n10\n5\n20\n5\n";
+                                 "0\nline\n10\n2\n20\n2\n0\nINSERT\n2\nCell\n10\n5\n20\n5\n"
+                                 // On a layout's paper: not counted.
+                                 "0\nVIEWPORT\n67\n1\n10\n5\n20\n5\n";
     const std::string bytes = blocks + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
     const DrawingImport unknown = ImportDxf(bytes, "x.dxf", {});
     ASSERT_TRUE(unknown.ok) << unknown.error;
