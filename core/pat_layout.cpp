@@ -148,14 +148,60 @@ bool SameFamily(const LineFamily& a, const LineFamily& b) {
            a.offset == b.offset && a.dashes == b.dashes;
 }
 
+bool HasDots(const std::vector<double>& dashes) {
+    return std::any_of(dashes.begin(), dashes.end(), [](double d) { return d == 0; });
+}
+
 }  // namespace
+
+std::vector<double> DotsAsShortDashes(std::vector<double> dashes) {
+    if (!HasDots(dashes) || dashes.size() < 2)
+        return dashes;
+    // A dot beside a dash lies on its end, and a dot before another dot at
+    // the same place: they go.
+    std::vector<double> kept;
+    const std::size_t n = dashes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const double before = dashes[(i + n - 1) % n], after = dashes[(i + 1) % n];
+        if (dashes[i] == 0 && (before > 0 || after >= 0))
+            continue;
+        kept.push_back(dashes[i]);
+    }
+    if (kept.empty() || !HasDots(kept))
+        return kept.empty() ? dashes : kept;
+    // Each dot left lies between two gaps: the short dash starts at the dot
+    // and takes the gap after it, or else ends at the dot and takes the gap
+    // before it.
+    const std::size_t m = kept.size();
+    const auto take = [](double& gap) {
+        if (!(-gap > kFreeCadDotDash))
+            return false;
+        gap = -RoundedToDecimals(-gap - kFreeCadDotDash);
+        return true;
+    };
+    for (std::size_t i = 0; i < m; ++i)
+        if (kept[i] == 0 && ((i + 1 < m && take(kept[i + 1])) || (i > 0 && take(kept[i - 1]))))
+            kept[i] = kFreeCadDotDash;
+    // A dot at one end of the list with its gap at the other: the list's end
+    // is its start, so the short dash is written beside that gap, at the
+    // end the dot lies on.
+    if (m >= 2 && kept.back() == 0 && take(kept.front())) {
+        kept.pop_back();
+        kept.insert(kept.begin(), kFreeCadDotDash);
+    } else if (m >= 2 && kept.front() == 0 && take(kept.back())) {
+        kept.erase(kept.begin());
+        kept.push_back(kFreeCadDotDash);
+    }
+    return kept;
+}
 
 FreeCadFaults FreeCadFaultsOf(const LineFamily& family) {
     FreeCadFaults faults;
     faults.negativeOffset = family.offset < 0;
-    faults.dots = std::any_of(family.dashes.begin(), family.dashes.end(), [](double d) { return d == 0; });
+    faults.dots = HasDots(family.dashes);
     if (!IsDashed(family))
         return faults;
+    faults.dotsMended = faults.dots && !HasDots(DotsAsShortDashes(family.dashes));
     const double turn = TurnOf(family.angle);
     faults.reversedDashes = turn >= 180;
     const double period = DashPeriod(family.dashes);
@@ -171,7 +217,10 @@ bool FreeCadLayoutMends(const FreeCadFaults& faults) {
     return !faults.flippedShift || faults.repeatLines > 0;
 }
 
-std::vector<LineFamily> FreeCadFamilies(const LineFamily& family) {
+namespace {
+
+// FreeCadFamilies before the dots are written as short dashes.
+std::vector<LineFamily> FreeCadPlacedFamilies(const LineFamily& family) {
     LineFamily turned = family;
     if (turned.offset < 0) {
         turned.offset = -turned.offset;
@@ -208,6 +257,16 @@ std::vector<LineFamily> FreeCadFamilies(const LineFamily& family) {
         part.offset = RoundedToDecimals(n * turned.offset);
         result.push_back(AtPerpendicularFoot(part));
     }
+    return result;
+}
+
+}  // namespace
+
+std::vector<LineFamily> FreeCadFamilies(const LineFamily& family) {
+    std::vector<LineFamily> result = FreeCadPlacedFamilies(family);
+    for (LineFamily& part : result)
+        if (IsDashed(part))
+            part.dashes = DotsAsShortDashes(std::move(part.dashes));
     return result;
 }
 

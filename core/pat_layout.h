@@ -93,20 +93,37 @@ struct FreeCadFaults {
     bool flippedShift = false;
     bool negativeOffset = false;  // FreeCAD draws stray strokes
     bool dots = false;            // drawn as dashes 0.5 long, which lengthen the period
+    // For dots: the FreeCAD layout writes each as a dash kFreeCadDotDash
+    // long (DotsAsShortDashes), which FreeCAD draws in place.
+    bool dotsMended = false;
     // For flippedShift: after how many lines the dashes repeat, when that
     // is at most kFreeCadMaxSplit (the FreeCAD layout then writes that many
     // families with delta-x 0); 0 when they do not repeat that soon.
     int repeatLines = 0;
 };
 
+// The length of the dash the FreeCAD layout writes for a dot. FreeCAD 0.20
+// still reads a dash of 0.0000001 as a dot (drawn 0.5 long), and draws
+// dashes of 0.0000002 to 0.0001 in place, near the view's centre and 1000
+// tiles away. The dash ends within a millionth of any tile of half a unit
+// or more.
+inline constexpr double kFreeCadDotDash = 0.0000005;
+
+// A dash list with each dot (0) written as a dash kFreeCadDotDash long, its
+// length taken from the gap after it (the list read round), so that the
+// dashes repeat after the same length; a dot at the end of a dash draws
+// nothing of its own and goes. A dot with neither stays.
+std::vector<double> DotsAsShortDashes(std::vector<double> dashes);
+
 // The most families the FreeCAD layout writes for one family whose delta-x
-// FreeCAD would flip.
+// FreeCAD would flip. FreeCAD 0.20 draws such splits of 10, 100, 842 and
+// 1000 families right, near the view's centre and 1000 tiles away.
 inline constexpr int kFreeCadMaxSplit = 1000;
 
 FreeCadFaults FreeCadFaultsOf(const LineFamily& family);
 
 // True when the FreeCAD layout draws the family as the Any layout does in
-// FreeCAD: every fault but dots mended.
+// FreeCAD: every fault but dots mended (dotsMended tells of those).
 bool FreeCadLayoutMends(const FreeCadFaults& faults);
 
 // The families of the FreeCAD layout that draw the points `family` draws:
@@ -115,8 +132,8 @@ bool FreeCadLayoutMends(const FreeCadFaults& faults);
 // dash period either side of 0 and, where FreeCAD would flip it, the family
 // written as repeatLines families with delta-x 0; each family's origin moved
 // along its line to the foot of the perpendicular from (0, 0), the dash
-// phase carried by the dash list (a leading gap or dash piece). A family it
-// cannot mend keeps its delta-x.
+// phase carried by the dash list (a leading gap or dash piece); dots as
+// DotsAsShortDashes writes them. A family it cannot mend keeps its delta-x.
 std::vector<LineFamily> FreeCadFamilies(const LineFamily& family);
 
 // The FreeCAD layout of one line of a pattern: a line family that reads as

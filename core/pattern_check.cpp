@@ -16,6 +16,7 @@
 #include "core/pat/number_syntax.h"
 #include "core/pat_fields.h"
 #include "core/pat_file_lines.h"
+#include "core/numbers.h"
 #include "core/pat_library.h"
 #include "core/render/default_view.h"
 #include "core/text/text_lines.h"
@@ -508,7 +509,12 @@ private:
             Add(CheckLevel::TargetNote, n, families_,
                 "FreeCAD: a dot (dash length 0) is drawn as a dash " + Shown(kFreeCadDotLength) +
                     " units long, and each one lengthens the dash list by as much; " + family +
-                    " has dots.");
+                    " has dots." +
+                    (faults.dotsMended
+                         ? " Written for FreeCAD (Write for: FreeCAD, --target freecad), each dot is a "
+                           "dash " + FormatShortNumber(kFreeCadDotDash, 10) +
+                               " long, which FreeCAD draws in place."
+                         : ""));
     }
 
     CheckTarget target_;

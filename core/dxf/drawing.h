@@ -64,13 +64,13 @@ struct DrawingRectangle {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
-// An entity the figure does not read (a SOLID, a TEXT, a LEADER, ...), kept
-// for the notes: its kind (the DXF name) and the box around the points it
-// gives, placed into the drawing. An entity without points (an XLINE runs
-// through the whole plane, a HATCH's boundary is not read) has no box and
-// counts wherever the tile lies.
+// An entity the figure does not read (a SOLID, a TEXT, a LEADER, a REGION,
+// ...), kept for the notes: its kind (the DXF name) and the box around the
+// points it gives, placed into the drawing. An entity without points (an
+// XLINE runs through the whole plane, a HATCH's boundary is not read, a
+// REGION's outline is encoded) has no box and counts wherever the tile lies.
 struct SkippedEntity {
-    const char* kind = "";
+    std::string kind;
     bool hasBox = false;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };

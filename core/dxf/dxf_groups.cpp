@@ -1,8 +1,10 @@
 #include "core/dxf/dxf_groups.h"
 
 #include <algorithm>
+#include <optional>
 #include <charconv>
 #include <cmath>
+#include <set>
 #include <system_error>
 
 namespace quiltmark {
@@ -152,6 +154,114 @@ DxfGroupCheck CheckDxfGroups(std::string_view bytes) {
         }
     }
     return Stop(lineNumber, "the file ends without its end marker (0 / EOF): it is cut off");
+}
+
+void ListDxfEntities(std::string_view bytes,
+                     const std::function<bool(std::string_view kind, bool inBlock)>& wanted,
+                     const std::function<void(const DxfEntityMark&)>& found) {
+    std::string_view section;           // the name of the section being read
+    bool sectionNamed = true;           // its name was read (or no section is open)
+    bool inBlock = false, blockHeader = false;
+    std::string block;                  // the block being read, upper case
+    bool firstDefinition = true;
+    std::set<std::string> blocksSeen;
+    std::optional<DxfEntityMark> mark;  // the entity being read, when it is wanted
+    bool xRead = false;                 // a code 10 value waits for its code 20
+    double x = 0;
+
+    std::size_t position = 0;
+    const auto nextLine = [&](std::string_view& line) {
+        if (position >= bytes.size())
+            return false;
+        std::size_t end = bytes.find('\n', position);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        line = Trimmed(bytes.substr(position, end - position));
+        position = end + 1;
+        return true;
+    };
+    const auto number = [](std::string_view text) {
+        if (!text.empty() && text.front() == '+')
+            text.remove_prefix(1);
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+        return value;
+    };
+
+    std::string_view codeText, value;
+    while (nextLine(codeText) && nextLine(value)) {
+        long code = 0;
+        if (!ReadsAsInteger(codeText, code))
+            break;
+        if (code == 0) {
+            if (mark)
+                found(*mark);
+            mark.reset();
+            xRead = false;
+            if (value == "EOF")
+                break;
+            if (value == "SECTION") {
+                sectionNamed = false;
+                continue;
+            }
+            if (value == "ENDSEC") {
+                section = {};
+                continue;
+            }
+            if (section == "BLOCKS" && value == "BLOCK") {
+                inBlock = blockHeader = true;
+                block.clear();
+                continue;
+            }
+            if (section == "BLOCKS" && value == "ENDBLK") {
+                inBlock = blockHeader = false;
+                continue;
+            }
+            blockHeader = false;
+            const bool entities = section == "ENTITIES" || (section == "BLOCKS" && inBlock);
+            if (entities && wanted(value, section == "BLOCKS")) {
+                DxfEntityMark entity;
+                entity.kind = std::string(value);
+                if (section == "BLOCKS") {
+                    entity.block = block;
+                    entity.firstDefinition = firstDefinition;
+                }
+                mark = std::move(entity);
+            }
+            continue;
+        }
+        if (code == 2 && !sectionNamed) {
+            section = value;
+            sectionNamed = true;
+            continue;
+        }
+        if (code == 2 && blockHeader && block.empty()) {
+            block = std::string(value);
+            for (char& c : block)
+                if (c >= 'a' && c <= 'z')
+                    c = static_cast<char>(c - 'a' + 'A');
+            firstDefinition = blocksSeen.insert(block).second;
+            continue;
+        }
+        if (!mark)
+            continue;
+        if (code == 67) {
+            mark->paperSpace = number(value) == 1;
+        } else if (code == 10) {
+            x = number(value);
+            xRead = true;
+        } else if (code == 20 && xRead) {
+            const double y = number(value);
+            mark->x0 = mark->hasBox ? std::min(mark->x0, x) : x;
+            mark->y0 = mark->hasBox ? std::min(mark->y0, y) : y;
+            mark->x1 = mark->hasBox ? std::max(mark->x1, x) : x;
+            mark->y1 = mark->hasBox ? std::max(mark->y1, y) : y;
+            mark->hasBox = true;
+            xRead = false;
+        }
+    }
+    if (mark)
+        found(*mark);
 }
 
 std::string DxfReadFailure(std::string_view fileName, std::size_t line, std::string_view reason) {

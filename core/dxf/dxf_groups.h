@@ -7,8 +7,10 @@
 // before it and names the line where a file stops making sense.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quiltmark {
 
@@ -29,6 +31,27 @@ struct DxfGroupCheck {
 // codes must read as numbers; the file must end with the pair 0 / EOF. A
 // binary DXF is named as such.
 DxfGroupCheck CheckDxfGroups(std::string_view bytes);
+
+// An entity of the ENTITIES section or of a block, as the pairs give it: its
+// kind, the block it belongs to (upper case; empty for the ENTITIES section),
+// and the box around the points of its group code 10 (the place every entity
+// kind gives first: a start, an insertion point, a vertex). Solids stored as
+// encoded data (REGION, 3DSOLID, BODY) give none, and have no box.
+struct DxfEntityMark {
+    std::string kind;
+    std::string block;
+    bool firstDefinition = true;  // false in a second block of the same name
+    bool paperSpace = false;      // group code 67 is 1: drawn on a layout's paper, not in the model
+    bool hasBox = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Hands `found` the entities of a file that passed CheckDxfGroups, in file
+// order, of the kinds `wanted` takes (it is given the kind and whether the
+// entity is in a block).
+void ListDxfEntities(std::string_view bytes,
+                     const std::function<bool(std::string_view kind, bool inBlock)>& wanted,
+                     const std::function<void(const DxfEntityMark&)>& found);
 
 // The message for a file that did not read: "FILE: line N: REASON".
 std::string DxfReadFailure(std::string_view fileName, std::size_t line, std::string_view reason);

@@ -50,12 +50,12 @@ struct Content {
 };
 
 // The box of a few points; none when a point is not finite.
-SkippedEntity Skipped(const char* kind, std::initializer_list<std::array<double, 2>> points) {
+SkippedEntity Skipped(const std::string& kind, std::initializer_list<std::array<double, 2>> points) {
     SkippedEntity entity;
     entity.kind = kind;
     for (const auto& [x, y] : points) {
         if (!Finite({x, y}))
-            return SkippedEntity{kind};
+            return SkippedEntity{kind, false};
         entity.x0 = entity.hasBox ? std::min(entity.x0, x) : x;
         entity.y0 = entity.hasBox ? std::min(entity.y0, y) : y;
         entity.x1 = entity.hasBox ? std::max(entity.x1, x) : x;
@@ -211,16 +211,16 @@ public:
         Skip(Skipped("ARCALIGNEDTEXT", {{d.cx, d.cy}}));
     }
     void addAttribute(const DL_AttributeData& d) override { Skip(Skipped("ATTRIB", {{d.ipx, d.ipy}})); }
-    void addHatch(const DL_HatchData&) override { Skip(SkippedEntity{"HATCH"}); }
+    void addHatch(const DL_HatchData&) override { Skip(SkippedEntity{"HATCH", false}); }
     void addSolid(const DL_SolidData& d) override { Skip(Corners("SOLID", d)); }
     void addTrace(const DL_TraceData& d) override { Skip(Corners("TRACE", d)); }
     void add3dFace(const DL_3dFaceData& d) override { Skip(Corners("3DFACE", d)); }
-    void addXLine(const DL_XLineData&) override { Skip(SkippedEntity{"XLINE"}); }
-    void addRay(const DL_RayData&) override { Skip(SkippedEntity{"RAY"}); }
-    void addLeader(const DL_LeaderData&) override { Skip(SkippedEntity{"LEADER"}); }
+    void addXLine(const DL_XLineData&) override { Skip(SkippedEntity{"XLINE", false}); }
+    void addRay(const DL_RayData&) override { Skip(SkippedEntity{"RAY", false}); }
+    void addLeader(const DL_LeaderData&) override { Skip(SkippedEntity{"LEADER", false}); }
     void addLeaderVertex(const DL_LeaderVertexData& d) override {
         // The leader's box grows with each of its vertices.
-        if (current_->skipped.empty() || std::string_view(current_->skipped.back().kind) != "LEADER")
+        if (current_->skipped.empty() || current_->skipped.back().kind != "LEADER")
             return;
         SkippedEntity& leader = current_->skipped.back();
         if (!Finite({d.x, d.y}))
@@ -341,8 +341,21 @@ private:
             return;
         Polyline p = std::move(polyline_);
         polyline_ = Polyline{};
-        if (p.surface)
+        if (p.surface) {
+            // A polygon or polyface mesh, placed by the box of its vertices
+            // (a polyface mesh's face records give (0, 0) among them).
+            if (p.flat) {
+                SkippedEntity mesh{"POLYLINE mesh", false};
+                for (const auto& vertex : p.vertices)
+                    mesh = mesh.hasBox ? Skipped(mesh.kind, {{mesh.x0, mesh.y0}, {mesh.x1, mesh.y1},
+                                                             {vertex[0], vertex[1]}})
+                                       : Skipped(mesh.kind, {{vertex[0], vertex[1]}});
+                current_->skipped.push_back(Placed(mesh, p.plane));
+            } else {
+                ++current_->notFlat;
+            }
             return;
+        }
         if (!p.flat) {
             ++current_->notFlat;
             return;
@@ -365,6 +378,44 @@ private:
     bool inBlock_ = false;
     Polyline polyline_;
 };
+
+// The entity kinds dxflib hands to a callback. It passes over every other
+// kind without a word (MLINE, REGION, 3DSOLID, BODY, WIPEOUT, MESH, ATTDEF,
+// MULTILEADER, ...): those are found in the pairs themselves.
+bool ReadByDxflib(std::string_view kind) {
+    static constexpr std::string_view kinds[] = {
+        "3DFACE", "ARC",  "ARCALIGNEDTEXT", "ATTRIB", "CIRCLE", "DIMENSION", "ELLIPSE", "HATCH",
+        "IMAGE",  "INSERT", "LEADER",       "LINE",   "LWPOLYLINE", "MTEXT",  "POINT",   "POLYLINE",
+        "RAY",    "SEQEND", "SOLID",        "SPLINE", "TEXT",   "TRACE",     "VERTEX",  "XLINE"};
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
+// Adds the entities dxflib passed over to the drawing and the blocks they
+// belong to, for the notes. A block's attribute definitions (ATTDEF) are
+// shown by its inserts' ATTRIBs, which dxflib reads, and what lies on a
+// layout's paper (a VIEWPORT, mostly) is no part of the model: they are not
+// counted.
+void AddUnreadEntities(std::string_view bytes, Content& model, std::map<std::string, Content>& blocks) {
+    ListDxfEntities(
+        bytes,
+        [](std::string_view kind, bool inBlock) {
+            return !ReadByDxflib(kind) && !(inBlock && kind == "ATTDEF");
+        },
+        [&](const DxfEntityMark& mark) {
+            if (mark.paperSpace)
+                return;
+            Content* content = &model;
+            if (!mark.block.empty()) {
+                auto block = blocks.find(mark.block);
+                if (!mark.firstDefinition || block == blocks.end())
+                    return;
+                content = &block->second;
+            }
+            if (content->skipped.size() >= kMaxDrawingParts)
+                return;
+            content->skipped.push_back({mark.kind, mark.hasBox, mark.x0, mark.y0, mark.x1, mark.y1});
+        });
+}
 
 // The bytes as a stream for dxflib, without copying them.
 class MemoryBuffer : public std::streambuf {
@@ -476,6 +527,7 @@ DxfRead ReadDxfDrawing(std::string_view bytes, std::string_view fileName) {
             }
         }
         collector.Finish();
+        AddUnreadEntities(bytes.substr(0, check.size), collector.model, collector.blocks);
         result.drawing.tileRectangles = std::move(collector.tileRectangles);
         result.drawing.insunits = collector.insunits;
         Expander(collector.blocks, result.drawing).Expand(collector.model, Placement{}, 0);

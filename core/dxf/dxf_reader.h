@@ -4,8 +4,9 @@
 // the sides of LWPOLYLINE and POLYLINE (the closing side of a closed one
 // included, a side with a bulge as an arc), ARC and CIRCLE, and INSERT with
 // its block's entities placed by the insert's position, scale, rotation and
-// rows and columns. ELLIPSE and SPLINE are counted; texts, dimensions,
-// hatches and everything else are passed over.
+// rows and columns. ELLIPSE and SPLINE are counted; every other entity
+// (those dxflib reads, and those it passes over, found in the file's pairs)
+// is kept for the notes by its kind and where it lies.
 
 #include <string>
 #include <string_view>

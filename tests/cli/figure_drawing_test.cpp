@@ -27,6 +27,15 @@ TEST(FigureDrawing, ADrawingConvertsAsItsCoordinateListDoes) {
     EXPECT_NE(drawing.err.find("40 segments read.\n"), std::string::npos) << drawing.err;
 }
 
+TEST(FigureDrawing, EntitiesLeftOutInTheTileAreCountedByKind) {
+    auto run = RunCli({"figure", Data("unread_kinds.dxf")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("Left out in the tile, as a figure holds lines only: 1 3DSOLID, 2 ATTRIB, 1 BODY, "
+                           "1 MLINE, 1 POLYLINE mesh, 1 REGION, 1 TEXT, 3 WIPEOUT.\n"),
+              std::string::npos)
+        << run.err;
+}
+
 TEST(FigureDrawing, ABadDrawingNamesTheFileAndTheLine) {
     TempFolder folder;
     WriteWholeFile(folder / "CUT.DXF", ReadWholeFile(Data("truncated.dxf")));

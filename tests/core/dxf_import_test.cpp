@@ -359,6 +359,36 @@ TEST(DrawingImport, CountsEveryKindLeftOutInTheTile) {
     EXPECT_FALSE(HasNote(lines, "Left out in the tile")) << AllNotes(lines);
 }
 
+TEST(DrawingImport, CountsTheKindsDxflibPassesOver) {
+    // Made with ezdxf (make_fixtures.py, unread_kinds): the far MLINE and the
+    // block that is never inserted stay out; the solids without a position
+    // count; the block's WIPEOUT counts once per insert, its ATTDEF not (the
+    // inserts' ATTRIBs show it).
+    const DrawingImport import = ImportDxf(Fixture("unread_kinds.dxf"), "unread_kinds.dxf", {});
+    ASSERT_TRUE(import.ok) << import.error;
+    EXPECT_TRUE(HasNote(import, "Left out in the tile, as a figure holds lines only: 1 3DSOLID, 2 ATTRIB, "
+                                "1 BODY, 1 MLINE, 1 POLYLINE mesh, 1 REGION, 1 TEXT, 3 WIPEOUT."))
+        << AllNotes(import);
+    EXPECT_EQ(import.figure.rows.size(), 1u);
+
+    // Unknown kinds too, by their first point; lower case is another kind,
+    // as dxflib reads it; a second block of the same name adds nothing.
+    const std::string blocks =
+        "0\nSECTION\n2\nBLOCKS\n"
+        "0\nBLOCK\n2\ncell\n10\n0\n20\n0\n0\nSHAPE\n10\n1\n20\n1\n0\nENDBLK\n"
+        "0\nBLOCK\n2\nCELL\n10\n0\n20\n0\n0\nREGION\n0\nENDBLK\n0\nENDSEC\n";
+    const std::string entities = DxfTile(0, 0, 40, 30) + DxfLine(0, 10, 40, 10) +
+                                 "0\nGADGET\n8\n0\n10\n39\n20\n29\n0\nGADGET\n10\n-5\n20\n1\n"
+                                 "0\nline\n10\n2\n20\n2\n0\nINSERT\n2\nCell\n10\n5\n20\n5\n"
+                                 // On a layout's paper: not counted.
+                                 "0\nVIEWPORT\n67\n1\n10\n5\n20\n5\n";
+    const std::string bytes = blocks + "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+    const DrawingImport unknown = ImportDxf(bytes, "x.dxf", {});
+    ASSERT_TRUE(unknown.ok) << unknown.error;
+    EXPECT_TRUE(HasNote(unknown, "Left out in the tile, as a figure holds lines only: 1 GADGET, 1 SHAPE, 1 line."))
+        << AllNotes(unknown);
+}
+
 TEST(DrawingImport, RefusesWhatGivesNoFigure) {
     struct Case {
         std::string bytes;

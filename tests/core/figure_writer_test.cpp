@@ -1,6 +1,8 @@
 #include "core/figure/figure_writer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "core/figure/segment_search.h"
 #include "core/file_io.h"
 #include "core/pat_layout.h"
+#include "core/pat_library.h"
+#include "core/pattern_check.h"
 
 namespace quiltmark {
 namespace {
@@ -219,6 +223,63 @@ TEST(FigureWriter, TheExactLevelNamesARowItsReadersCannotKeep) {
     const FigureHatch autocad = WriteFigureHatch(figure, kExactAccuracy, PatTarget::AutoCad);
     EXPECT_FALSE(Holds(autocad.deviations, note));
     EXPECT_FALSE(WriteFigureHatch(figure, 2).deviations.size() > 0);
+}
+
+// Two short segments whose exact families are deep lattice families (found
+// by a search over random segments in this tile): ezdxf would move the
+// dashes of both, and FreeCAD would flip the second's delta-x beyond what its
+// layout mends. A searched level's family of a nearby lattice direction ends
+// on the drawn end within a millionth of the tile, and takes its place.
+TEST(FigureWriter, TheExactLevelTakesASearchedFamilyItsReaderKeeps) {
+    const FigureModel figure =
+        Figure(100, 80, {{"32.905", "75.253", "31.904", "78.843"}, {"80.197", "78.943", "80.098", "79.220"}});
+    const std::string why = "it rounds each line's distance to 4 decimals, which moves this family's dashes";
+    const FigureHatch any = WriteFigureHatch(figure, kExactAccuracy);
+    EXPECT_EQ(any.deviations,
+              (std::vector<std::string>{
+                  "Line 1: ezdxf cannot keep the exact family (" + why +
+                      "); written with the family of accuracy 0, which ends on the drawn end",
+                  "Line 2: ezdxf cannot keep the exact family (" + why +
+                      "); written with the family of accuracy 2, which ends on the drawn end"}));
+    ASSERT_EQ(any.lines.size(), 8u);
+    EXPECT_EQ(any.lines[5], "-74.4190761517, 31.9040000000, 78.8430000000, -747.2613003319, 0.7409631139, "
+                            "3.7269425807, -10793.0318303103");
+    EXPECT_EQ(any.lines[6], "-70.3461759419, 80.0980000000, 79.2200000000, 259.6516984825, 13.4534558799, "
+                            "0.2941598205, -594.3485900722");
+    // Each written dash runs from the drawn start to within a millionth of
+    // the tile (0.0001) of the drawn end, and ezdxf keeps the family.
+    const double ends[2][2] = {{32.905, 75.253}, {80.197, 78.943}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::optional<LineFamily> family = ReadFamilyLine(any.lines[5 + i]);
+        ASSERT_TRUE(family.has_value());
+        const double radians = family->angle * 3.14159265358979323846 / 180;
+        EXPECT_NEAR(family->x + family->dashes[0] * std::cos(radians), ends[i][0], 1e-4) << i;
+        EXPECT_NEAR(family->y + family->dashes[0] * std::sin(radians), ends[i][1], 1e-4) << i;
+        EXPECT_FALSE(EzdxfMovesDashes(*family)) << i;
+    }
+    // AutoCAD keeps the exact families.
+    const FigureHatch autocad = WriteFigureHatch(figure, kExactAccuracy, PatTarget::AutoCad);
+    EXPECT_TRUE(autocad.deviations.empty());
+    EXPECT_EQ(autocad.lines[5], "-74.4203573,31.904,78.843,10796.75877019,0.24141806,3.72694258,-33133.81068471");
+
+    // For FreeCAD the first row has no searched family it keeps and is
+    // named; the second takes the same family as for any reader, which the
+    // FreeCAD layout writes as families with delta-x 0.
+    const FigureHatch freecad = WriteFigureHatch(figure, kExactAccuracy, PatTarget::FreeCad);
+    const std::string flipped = "it applies delta-x with the opposite sign, and the dashes repeat only "
+                                "after more than 1000 lines";
+    EXPECT_EQ(freecad.deviations,
+              (std::vector<std::string>{
+                  "Line 1: FreeCAD cannot keep the exact family (" + flipped +
+                      "), and no family of the written levels ends on the drawn end within a millionth of "
+                      "the tile",
+                  "Line 2: FreeCAD cannot keep the exact family (" + flipped +
+                      "); written with the family of accuracy 2, which ends on the drawn end"}));
+    const std::vector<std::string> second = FreeCadFamilyLines(any.lines[6]);
+    ASSERT_EQ(freecad.lines.size(), 5 + 1 + second.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(freecad.lines.begin() + 6, freecad.lines.end() - 1), second);
+    EXPECT_EQ(second.front(), "109.6538240581,96.1294479638,34.3319457014,0,5946.4274989158,-47.3707616892,"
+                              "0.2941598205,-546.977828383");
 }
 
 // The stair's six vertical segments are one exact family whose delta-x is a

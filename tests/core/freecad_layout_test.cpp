@@ -43,6 +43,11 @@ const std::vector<FreeCadCase> kCases = {
     {"ShiftThatDoesNotRepeatSoon", "60, 2, 1, 0.1234567, 7, 6, -4", 1, false},
     {"ContinuousWithOrigin", "30, 3, 2, 5, 7", 1, true},
     {"NegativeOffsetAndTurned", "250, 4, 1, 1, -3.3, 2, -1, 0, -1", 4, true},
+    {"DotsOnly", "0, 3, 2, 0, 5, 0, -1", 1, true},
+    {"SlopedDotAfterADash", "37, 1, 2, 0, 5, 2, -1, 0, -1", 1, true},
+    {"DotsOnDashEnds", "120, 0, 0, 0, 5, 0, 2, 0, -1", 1, true},
+    {"DotBetweenGapsTooShortToShare", "0, 0, 0, 0, 5, 2, -0.0000003, 0, -0.0000002", 1, true},
+    {"SplitWithDots", "30, 0, 0, 2.5, 7, 2, -1, 0, -1", 8, true},
 };
 
 class FreeCadLayoutTest : public ::testing::TestWithParam<FreeCadCase> {};
@@ -63,10 +68,11 @@ TEST_P(FreeCadLayoutTest, DrawsTheSamePointsNearAndFar) {
                   "")
             << "window " << window.x0 << "," << window.y0;
     }
-    bool mended = true;
+    bool mended = true, dotsLeft = false;
     for (const LineFamily& family : laid) {
         FreeCadFaults faults = FreeCadFaultsOf(family);
         mended = mended && !faults.negativeOffset && !faults.reversedDashes && !faults.flippedShift;
+        dotsLeft = dotsLeft || faults.dots;
         // The origin lies at the foot of the perpendicular from (0, 0).
         const double radians = family.angle * 3.14159265358979323846 / 180;
         EXPECT_NEAR(family.x * std::cos(radians) + family.y * std::sin(radians), 0, 1e-9);
@@ -76,6 +82,9 @@ TEST_P(FreeCadLayoutTest, DrawsTheSamePointsNearAndFar) {
     }
     EXPECT_EQ(mended, c.mended);
     EXPECT_EQ(FreeCadLayoutMends(FreeCadFaultsOf(original.front())), c.mended);
+    // Dots stay only where the check says the layout cannot mend them.
+    const FreeCadFaults faults = FreeCadFaultsOf(original.front());
+    EXPECT_EQ(dotsLeft, faults.dots && !faults.dotsMended);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FreeCadLayoutTest, ::testing::ValuesIn(kCases),
@@ -94,6 +103,36 @@ TEST(FreeCadFamilyLines, CarriesThePhaseInTheDashList) {
     EXPECT_EQ(FreeCadFamilyLines("90, 0, 0, 2.5, 7, 6, -4"),
               (std::vector<std::string>{"90,0,0,0,28,6,-4", "90,-7,0,0,28,-2.5,6,-1.5",
                                         "90,-14,0,0,28,1,-4,5", "90,-21,0,0,28,3.5,-4,2.5"}));
+}
+
+// FreeCAD draws a dot as a dash 0.5 long; the layout writes a dash FreeCAD
+// draws in place, its length taken from the gap after it (or before it).
+TEST(FreeCadFamilyLines, WritesDotsAsShortDashes) {
+    EXPECT_EQ(FreeCadFamilyLines("0, 0, 0, 0, 5, 0, -1"),
+              (std::vector<std::string>{"0,0,0,0,5,0.0000005,-0.9999995"}));
+    EXPECT_EQ(FreeCadFamilyLines("37, 0, 0, 0, 5, 2, -1, 0, -1"),
+              (std::vector<std::string>{"37,0,0,0,5,2,-1,0.0000005,-0.9999995"}));
+    // The gap after is too short: the dash ends at the dot.
+    EXPECT_EQ(FreeCadFamilyLines("0, 0, 0, 0, 5, 2, -1, 0, -0.0000002"),
+              (std::vector<std::string>{"0,0,0,0,5,2,-0.9999995,0.0000005,-0.0000002"}));
+    // A dot on a dash's end, and one before another dot, draw nothing more.
+    EXPECT_EQ(FreeCadFamilyLines("0, 0, 0, 0, 5, 2, 0, -1, 0, 0, -1"),
+              (std::vector<std::string>{"0,0,0,0,5,2,-1,0.0000005,-0.9999995"}));
+    EXPECT_EQ(DotsAsShortDashes({0, -1, 0}), (std::vector<double>{0.0000005, -0.9999995}));
+    // A dot at the end of the list with its gap before it, and with only a
+    // gap at the list's start to share: the dash starts the list, on the
+    // same place, and nothing else moves.
+    EXPECT_EQ(DotsAsShortDashes({-1, 2, -1, 0}), (std::vector<double>{-1, 2, -0.9999995, 0.0000005}));
+    EXPECT_EQ(DotsAsShortDashes({-1, 2, -0.0000002, 0}),
+              (std::vector<double>{0.0000005, -0.9999995, 2, -0.0000002}));
+    EXPECT_EQ(DotsAsShortDashes({0, -0.0000002, 2, -1}),
+              (std::vector<double>{-0.0000002, 2, -0.9999995, 0.0000005}));
+    // Between two gaps shorter than the dash, a dot stays, and the check
+    // keeps its note.
+    EXPECT_EQ(DotsAsShortDashes({2, -0.0000003, 0, -0.0000002}),
+              (std::vector<double>{2, -0.0000003, 0, -0.0000002}));
+    EXPECT_TRUE(FreeCadFaultsOf(*ReadFamilyLine("37, 0, 0, 0, 5, 2, -1, 0, -1")).dotsMended);
+    EXPECT_FALSE(FreeCadFaultsOf(*ReadFamilyLine("0, 0, 0, 0, 5, 2, -0.0000003, 0, -0.0000002")).dotsMended);
 }
 
 // Lines FreeCAD draws right already, comments and lines that do not read

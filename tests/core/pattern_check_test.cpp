@@ -180,7 +180,9 @@ const CheckCase kCases[] = {
       {3, W, 2, "applies its delta-x (1) with the opposite sign at any angle but 0, so its dashes are "
                 "out of place. Written for FreeCAD (Write for: FreeCAD, --target freecad), the same "
                 "lines are laid out in a form FreeCAD draws right."},
-      {5, N, 4, "a dot (dash length 0) is drawn as a dash 0.5 units long"}}},
+      {5, N, 4, "a dot (dash length 0) is drawn as a dash 0.5 units long, and each one lengthens the "
+                "dash list by as much; Line family 4 has dots. Written for FreeCAD (Write for: FreeCAD, "
+                "--target freecad), each dot is a dash 0.0000005 long, which FreeCAD draws in place."}}},
     {"FreeCAD: dashes turned past 180, a half period shift, a shift the layout cannot mend",
      "*G, d\n210, 0, 0, 0, 7, 6, -4\n90, 0, 0, 5, 7, 6, -4\n60, 0, 0, 0.1234567, 7, 6, -4\n"
      "180, 0, 0, 3, 7\n",

@@ -138,6 +138,35 @@ def polylines():
     save(doc, "polylines.dxf")
 
 
+def unread_kinds():
+    """Entities dxflib passes over, in and around a 40 by 30 tile in mm: an
+    MLINE in the tile and one far outside it; a REGION, a 3DSOLID and a BODY
+    (encoded solids, without a position); a WIPEOUT in the tile and a block
+    with a WIPEOUT and an ATTDEF inserted twice in it (each insert with its
+    ATTRIB); a block with a REGION that is never inserted; a polyface mesh
+    and a TEXT in the tile."""
+    doc = new(4)
+    msp = doc.modelspace()
+    tile(msp, 0, 0, 40, 30)
+    msp.add_line((0, 10), (40, 10))
+    msp.add_mline([(5, 5), (15, 5)])
+    msp.add_mline([(500, 500), (510, 500)])
+    msp.add_region()
+    msp.add_3dsolid()
+    msp.add_body()
+    msp.add_wipeout([(20, 20), (22, 22)])
+    plug = doc.blocks.new("PLUG")
+    plug.add_wipeout([(0, 0), (1, 1)])
+    plug.add_attdef("MARK", (0, 0))
+    for x, y in ((10, 20), (30, 25)):
+        msp.add_blockref("PLUG", (x, y)).add_attrib("MARK", "p", (x, y))
+    doc.blocks.new("SPARE").add_region()
+    mesh = msp.add_polyface()
+    mesh.append_face([(25, 5), (28, 5), (28, 8)])
+    msp.add_text("note", dxfattribs={"insert": (3, 3)})
+    save(doc, "unread_kinds.dxf")
+
+
 def truncated():
     """The herringbone cut off in the middle of its entities."""
     with open(os.path.join(HERE, "herringbone.dxf"), "rb") as f:
@@ -160,5 +189,6 @@ if __name__ == "__main__":
     no_tile()
     centimetres()
     polylines()
+    unread_kinds()
     truncated()
     binary()
