@@ -5,9 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/pat_fields.h"
+#include "core/pat/family_fields.h"
 #include "core/pat/dash_period.h"
-#include "core/pat/number_syntax.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -26,9 +25,9 @@ struct Decimal {
 // decimals, and their sums over a dash list, stay far inside 128 bits.
 constexpr int kMaxDigits = 30;
 
-std::optional<Decimal> ReadDecimal(std::string_view text) {
-    const std::optional<NumberSyntax> number = ScanReaderNumber(text);
-    if (!number || !number->IsPlainDecimal() || number->whole.size() + number->fraction.size() > kMaxDigits)
+std::optional<Decimal> ReadDecimal(const FamilyField& field) {
+    const std::optional<NumberSyntax>& number = field.number.syntax;
+    if (!field.IsPlainDecimal() || number->whole.size() + number->fraction.size() > kMaxDigits)
         return std::nullopt;
     Decimal d;
     d.negative = number->negative;
@@ -79,18 +78,17 @@ struct Field {
 std::string ReaderFriendlyFamily(std::string_view line) {
     if (line.empty() || line.front() == ';')
         return std::string(line);
-    std::vector<Field> fields;
-    for (const RawFamilyField& raw : SplitAtCommas(line))
-        fields.push_back(Field{std::string(raw.before), std::string(raw.value), std::string(raw.after)});
     // One empty field after a final comma is allowed by readers.
-    std::size_t count = fields.size();
-    if (count > 5 && fields.back().value.empty())
-        --count;
+    const FamilyFields read = ReadFamilyFields(line);
+    const std::size_t count = read.count;
     if (count < 5)
         return std::string(line);
+    std::vector<Field> fields;
+    for (const RawFamilyField& raw : read.pieces)
+        fields.push_back(Field{std::string(raw.before), std::string(raw.value), std::string(raw.after)});
     std::vector<Decimal> values;
     for (std::size_t i = 3; i < count; ++i) {
-        std::optional<Decimal> d = ReadDecimal(fields[i].value);
+        std::optional<Decimal> d = ReadDecimal(read[i]);
         if (!d)
             return std::string(line);
         values.push_back(*d);

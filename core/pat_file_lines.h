@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/pat/name_header_lines.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -49,7 +50,7 @@ bool WalkPatFileLines(std::string_view bytes, Visit&& visit) {
         line.text = Trim(line.raw, TrimSet::SpacesAndTabs);
         if (line.text.empty())
             line.kind = PatFileLine::Kind::Empty;
-        else if (line.text.front() == ';' || StartsWithUpper(line.text, "%VERSION="))
+        else if (line.text.front() == ';' || ReadPatHeaderLine(line.text))
             line.kind = PatFileLine::Kind::Comment;
         else if (line.text.front() == '*')
             line.kind = PatFileLine::Kind::Name;

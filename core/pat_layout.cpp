@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/pat_fields.h"
+#include "core/pat/family_fields.h"
+#include "core/pat/name_header_lines.h"
 #include "core/pat/dash_period.h"
-#include "core/pat/number_syntax.h"
 #include "core/numbers.h"
 #include "core/text/text_lines.h"
 
@@ -27,11 +27,13 @@ std::string CutAtBlank(std::string text, std::size_t limit) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// A plain decimal number (no exponent): only such a value is rewritten with
-// fewer decimals.
-bool IsPlainDecimal(std::string_view field) {
-    const std::optional<NumberSyntax> number = ScanReaderNumber(field);
-    return number && number->IsPlainDecimal();
+// The value a plain decimal field is written again from. One longer than a
+// reader reads has always been written from its first 255 characters, as
+// ParseNumber reads it.
+double FittedValue(const FamilyField& field) {
+    if (field.value.size() > kMaxReadFieldLength)
+        return ParseNumber(field.value).value;
+    return field.number.value;
 }
 
 // The decimals the FreeCAD layout writes the numbers it computes with: the
@@ -296,13 +298,13 @@ std::string PatternDescription(std::string_view text) {
 
 std::string NameLine(std::string_view name, std::string_view description) {
     std::string line = "*" + std::string(name);
-    if (!description.empty() && name.find(',') == std::string_view::npos)
+    if (!description.empty() && !SplitNameText(name).hasComma)
         line += ", " + std::string(description);
     return line;
 }
 
 std::string AutoCadPatternName(std::string_view name) {
-    std::string result(name.substr(0, name.find(',')));
+    std::string result(SplitNameText(name).beforeComma);
     std::replace_if(result.begin(), result.end(), IsBlank, '_');
     return result;
 }
@@ -310,23 +312,20 @@ std::string AutoCadPatternName(std::string_view name) {
 std::string FitFamilyLine(std::string_view line, std::size_t maxLength) {
     if (line.size() <= maxLength)
         return std::string(line);
-    std::vector<std::string> fields;
+    // Only a plain decimal (no exponent) is rewritten with fewer decimals.
+    const FamilyFields fields = ReadFamilyFields(line);
     std::size_t most = 0;
-    for (const RawFamilyField& field : SplitAtCommas(line)) {
-        fields.emplace_back(field.value);
-        if (const std::optional<NumberSyntax> number = ScanReaderNumber(field.value);
-            number && number->IsPlainDecimal())
-            most = std::max(most, number->fraction.size());
-    }
+    for (const FamilyField& field : fields.pieces)
+        if (field.IsPlainDecimal())
+            most = std::max(most, field.number.syntax->fraction.size());
     std::string shortest;
     for (int decimals = static_cast<int>(std::min<std::size_t>(most, kMaxDecimals)); decimals >= 0;
          --decimals) {
         std::vector<std::string> written;
-        written.reserve(fields.size());
-        for (const std::string& field : fields)
-            written.push_back(IsPlainDecimal(field)
-                                  ? FormatShortNumber(ParseNumber(field).value, decimals)
-                                  : field);
+        written.reserve(fields.pieces.size());
+        for (const FamilyField& field : fields.pieces)
+            written.push_back(field.IsPlainDecimal() ? FormatShortNumber(FittedValue(field), decimals)
+                                                     : std::string(field.value));
         for (const char* separator : {", ", ","}) {
             std::string joined;
             for (std::size_t i = 0; i < written.size(); ++i)
@@ -350,11 +349,11 @@ PatternLayout LayOutPatternEntries(const HatchPattern& pattern, HeaderStyle styl
     if (target == PatTarget::AutoCad) {
         // A name that carries its own description (a loaded file's) keeps
         // it; only the name before the comma loses its blanks.
-        const std::string_view name = pattern.name;
+        const NameLineParts parts = SplitNameText(pattern.name);
         std::string description = pattern.description;
-        if (std::size_t comma = name.find(','); comma != std::string_view::npos)
-            description = PatternDescription(Trim(name.substr(comma + 1), TrimSet::SpacesAndTabs));
-        const std::string written = AutoCadPatternName(name);
+        if (parts.hasComma)
+            description = PatternDescription(parts.description);
+        const std::string written = AutoCadPatternName(pattern.name);
         const std::size_t room =
             kAutoCadLineLength - std::min(kAutoCadLineLength, written.size() + 3);
         lines.push_back(NameLine(written, CutAtBlank(std::move(description), room)));

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "core/numbers.h"
-#include "core/pat_fields.h"
+#include "core/pat/family_fields.h"
+#include "core/pat/name_header_lines.h"
 #include "core/pat_file_lines.h"
 #include "core/text/text_lines.h"
 
@@ -21,12 +22,21 @@ std::string LinePrefix(std::size_t lineNumber) {
     return "Line " + std::to_string(lineNumber) + ": ";
 }
 
-// Reads one field. ParseNumber only looks at the first 255 characters, so a
-// longer field would silently lose its tail: such a field does not read.
-bool ReadField(std::string_view field, double& value) {
-    if (field.empty() || field.size() > 255)
+// A field's value as the library reader takes it: the number the field
+// holds, in no more than kMaxReadFieldLength characters. Beyond the one
+// grammar, it has always taken what ParseNumber takes in a field: a lone
+// point (as 0), and control characters after the number. Files that read so
+// keep reading.
+bool ReadField(const FamilyField& field, double& value) {
+    if (field.value.empty() || field.value.size() > kMaxReadFieldLength)
         return false;
-    ParsedNumber parsed = ParseNumber(field);
+    if (field.IsNumber()) {
+        value = field.number.value;
+        return true;
+    }
+    if (field.number.kind != FieldNumber::NotANumber)
+        return false;
+    const ParsedNumber parsed = ParseNumber(field.value);
     if (!parsed.ok)
         return false;
     value = parsed.value;
@@ -36,11 +46,11 @@ bool ReadField(std::string_view field, double& value) {
 // Fills `family` from a line family's text; on failure returns the message
 // (without the line number).
 std::string ReadFamily(std::string_view line, LineFamily& family) {
-    std::vector<std::string_view> fields = SplitFamilyFields(line);
-    if (fields.size() < 5) {
+    const FamilyFields fields = ReadFamilyFields(line);
+    if (fields.count < 5) {
         return "a line family needs at least 5 fields (angle, origin x, origin y, shift, offset), "
                "this one has " +
-               std::to_string(fields.size()) + ".";
+               std::to_string(fields.count) + ".";
     }
     double values[5];
     for (std::size_t i = 0; i < 5; ++i) {
@@ -53,8 +63,8 @@ std::string ReadFamily(std::string_view line, LineFamily& family) {
     family.shift = values[3];
     family.offset = values[4];
     family.dashes.clear();
-    family.dashes.reserve(fields.size() - 5);
-    for (std::size_t i = 5; i < fields.size(); ++i) {
+    family.dashes.reserve(fields.count - 5);
+    for (std::size_t i = 5; i < fields.count; ++i) {
         double dash = 0;
         if (!ReadField(fields[i], dash))
             return FamilyFieldName(i) + " is not a number.";
@@ -87,26 +97,14 @@ namespace {
 
 // Notes a header line in `headers`; false when the line is none.
 bool ReadHeader(std::string_view line, PatHeaders& headers) {
-    auto valueAfter = [&](std::size_t prefix) {
-        return std::string(TrimBlanks(line.substr(prefix)));
-    };
-    if (IsUnitsLine(line)) {
-        headers.units = valueAfter(8);
-        return true;
-    }
-    if (IsTypeLine(line)) {
-        headers.type = valueAfter(7);
-        return true;
-    }
-    if (StartsWithUpper(line, ";%VERSION=")) {
-        headers.version = valueAfter(10);
-        return true;
-    }
-    if (StartsWithUpper(line, "%VERSION=")) {
-        headers.version = valueAfter(9);
-        return true;
-    }
-    return false;
+    const std::optional<PatHeaderLine> header = ReadPatHeaderLine(line);
+    if (!header)
+        return false;
+    std::string& value = header->kind == PatHeaderKind::Units  ? headers.units
+                         : header->kind == PatHeaderKind::Type ? headers.type
+                                                               : headers.version;
+    value = std::string(header->value);
+    return true;
 }
 
 }  // namespace
@@ -134,8 +132,7 @@ PatLibrary ReadPatLibrary(std::string_view bytes) {
             ReadHeader(line, headers);
             return;
         case PatFileLine::Kind::Name: {
-            std::string_view rest = line.substr(1);
-            std::size_t comma = rest.find(',');
+            const NameLineParts parts = SplitNameText(line.substr(1));
             PatPattern pattern;
             pattern.line = lineNumber;
             pattern.lastLine = lineNumber;
@@ -144,12 +141,9 @@ PatLibrary ReadPatLibrary(std::string_view bytes) {
             pattern.headers = headers;
             pattern.headersBefore = headers;
             pattern.headersAfter = headers;
-            if (comma == std::string_view::npos) {
-                pattern.name = std::string(TrimBlanks(rest));
-            } else {
-                pattern.name = std::string(TrimBlanks(rest.substr(0, comma)));
-                pattern.description = std::string(TrimBlanks(rest.substr(comma + 1)));
-            }
+            // The name before the first comma, the description after it.
+            pattern.name = std::string(parts.name);
+            pattern.description = std::string(parts.description);
             library.patterns.push_back(std::move(pattern));
             current = &library.patterns.back();
             currentHasFamily = false;

@@ -1,9 +1,11 @@
 #include "core/pat_library_put.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/pat/name_header_lines.h"
 #include "core/pat_library.h"
 #include "core/text/text_lines.h"
 
@@ -29,26 +31,6 @@ std::string_view LastLineEnd(std::string_view bytes) {
     if (bytes[at] == '\r')
         return "\r";
     return at > 0 && bytes[at - 1] == '\r' ? "\r\n" : "\n";
-}
-
-enum class HeaderKind { None, Units, Type, Version };
-
-// The kind of a header line and its value.
-HeaderKind ReadHeaderLine(std::string_view line, std::string& value) {
-    line = Trim(line, TrimSet::SpacesAndTabs);
-    std::size_t prefix = 0;
-    HeaderKind kind = HeaderKind::None;
-    if (IsUnitsLine(line))
-        kind = HeaderKind::Units, prefix = 8;
-    else if (IsTypeLine(line))
-        kind = HeaderKind::Type, prefix = 7;
-    else if (StartsWithUpper(line, ";%VERSION="))
-        kind = HeaderKind::Version, prefix = 10;
-    else if (StartsWithUpper(line, "%VERSION="))
-        kind = HeaderKind::Version, prefix = 9;
-    if (kind != HeaderKind::None)
-        value = std::string(Trim(line.substr(prefix), TrimSet::SpacesAndTabs));
-    return kind;
 }
 
 bool SameValue(std::string_view a, std::string_view b) { return UpperAscii(a) == UpperAscii(b); }
@@ -125,38 +107,31 @@ LibraryPut PutPatternIntoLibrary(std::string_view library, std::string_view patt
     // pattern put back is the same bytes); the others give way to the
     // planned ones. A kept line before the first family does the planned
     // line's work.
-    auto keeps = [&](HeaderKind kind, const std::string& value) {
-        switch (kind) {
-        case HeaderKind::Units: return SameValue(value, units.state);
-        case HeaderKind::Type: return SameValue(value, type.state);
-        case HeaderKind::Version: return SameValue(value, version.state);
-        case HeaderKind::None: return true;
+    auto keeps = [&](const PatHeaderLine& header) {
+        switch (header.kind) {
+        case PatHeaderKind::Units: return SameValue(header.value, units.state);
+        case PatHeaderKind::Type: return SameValue(header.value, type.state);
+        case PatHeaderKind::Version: return SameValue(header.value, version.state);
         }
         return true;
     };
-    struct PatternLine {
-        std::string_view text;
-        HeaderKind kind;
-    };
-    std::vector<PatternLine> kept;
+    std::vector<std::string_view> kept;
     bool unitsKept = false, typeKept = false, family = false;
     LineReader lines(patternFile.substr(pattern.begin, pattern.end - pattern.begin));
     for (std::string_view line; lines.Next(line);) {
-        std::string value;
-        const HeaderKind kind = ReadHeaderLine(line, value);
-        if (!keeps(kind, value))
+        const std::optional<PatHeaderLine> header = ReadPatHeaderLine(line);
+        if (header && !keeps(*header))
             continue;
         const std::string_view trimmed = Trim(line, TrimSet::SpacesAndTabs);
-        family = family || (!kept.empty() && kind == HeaderKind::None && !trimmed.empty() &&
-                            trimmed.front() != ';');
-        unitsKept = unitsKept || (!family && kind == HeaderKind::Units);
-        typeKept = typeKept || (!family && kind == HeaderKind::Type);
-        kept.push_back({line, kind});
+        family = family || (!kept.empty() && !header && !trimmed.empty() && trimmed.front() != ';');
+        unitsKept = unitsKept || (!family && header && header->kind == PatHeaderKind::Units);
+        typeKept = typeKept || (!family && header && header->kind == PatHeaderKind::Type);
+        kept.push_back(line);
     }
     if (!units.before.empty() && !unitsKept)
         addLine(units.before);
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        addLine(kept[i].text);
+        addLine(kept[i]);
         if (i == 0 && !type.before.empty() && !typeKept)
             addLine(type.before);
     }

@@ -13,8 +13,8 @@
 
 #include "core/pat/dash_period.h"
 #include "core/pat_layout.h"
-#include "core/pat/number_syntax.h"
-#include "core/pat_fields.h"
+#include "core/pat/family_fields.h"
+#include "core/pat/name_header_lines.h"
 #include "core/pat_file_lines.h"
 #include "core/numbers.h"
 #include "core/pat_library.h"
@@ -67,64 +67,6 @@ std::string Shown(double value) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
-
-enum class FieldState { Number, Empty, NotFinite, NotANumber };
-
-// The power of ten of a number written without sign as digits, an optional
-// point and an optional exponent: positive for 1 and above, 0 or less below.
-long DecimalMagnitude(std::string_view body) {
-    std::size_t i = 0;
-    long whole = 0;          // digits before the point, leading zeros left out
-    long zerosAfterPoint = 0;
-    bool significant = false;
-    for (; i < body.size() && body[i] >= '0' && body[i] <= '9'; ++i) {
-        significant = significant || body[i] != '0';
-        whole += significant ? 1 : 0;
-    }
-    if (i < body.size() && body[i] == '.')
-        for (++i; i < body.size() && body[i] == '0' && whole == 0; ++i)
-            ++zerosAfterPoint;
-    long exponent = 0;
-    std::size_t e = body.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        std::string_view text = body.substr(e + 1);
-        if (!text.empty() && text.front() == '+')
-            text.remove_prefix(1);
-        // Beyond any double either way: only the sign matters then.
-        if (std::from_chars(text.data(), text.data() + text.size(), exponent).ec != std::errc())
-            exponent = text.front() == '-' ? -100000 : 100000;
-    }
-    return whole > 0 ? whole + exponent : exponent - zerosAfterPoint;
-}
-
-// Every reader takes the numbers ScanReaderNumber takes. Anything else
-// ("--10.000", "1,5" cut in two by the field comma, "12mm") some reader
-// refuses or misreads.
-FieldState ReadField(std::string_view field, double& value) {
-    if (field.empty())
-        return FieldState::Empty;
-    std::string_view body = field;
-    if (body.front() == '+' || body.front() == '-')
-        body.remove_prefix(1);
-    const std::string word = UpperAscii(body);
-    if (word == "NAN" || word == "INF" || word == "INFINITY")
-        return FieldState::NotFinite;
-    if (!ScanReaderNumber(field))
-        return FieldState::NotANumber;
-    // from_chars reads with a point whatever the locale; it takes no "+".
-    std::string_view digitsText = field.front() == '+' ? field.substr(1) : field;
-    auto [end, ec] = std::from_chars(digitsText.data(), digitsText.data() + digitsText.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too small reads as 0 everywhere; too large is no finite number.
-        if (DecimalMagnitude(body) > 0)
-            return FieldState::NotFinite;
-        value = 0;
-        return FieldState::Number;
-    }
-    if (ec != std::errc() || end != digitsText.data() + digitsText.size())
-        return FieldState::NotANumber;
-    return std::isfinite(value) ? FieldState::Number : FieldState::NotFinite;
 }
 
 // Ten digits after the point: the figure tab's own form of a number.
@@ -211,9 +153,10 @@ private:
     // The units and type lines are comments to most readers, but AutoCAD
     // and Revit read them and know only these values; for every target.
     void CheckUnitsAndType(std::size_t lineNumber, std::string_view text) {
-        const bool units = IsUnitsLine(text);
-        if (!units && !IsTypeLine(text))
+        const std::optional<PatHeaderLine> header = ReadPatHeaderLine(text);
+        if (!header || header->kind == PatHeaderKind::Version)
             return;
+        const bool units = header->kind == PatHeaderKind::Units;
         const std::string value = units ? UnitsText(text) : TypeText(text);
         if (units ? IsKnownUnits(value) : IsKnownType(value))
             return;
@@ -229,15 +172,13 @@ private:
         patternLine_ = line.number;
         patternFamilies_.clear();
         emptyLines_.clear();
-        std::string_view rest = text.substr(1);
-        std::size_t comma = rest.find(',');
-        name_ = std::string(
-            Trim(comma == std::string_view::npos ? rest : rest.substr(0, comma), TrimSet::SpacesAndTabs));
+        const NameLineParts parts = SplitNameText(text.substr(1));
+        name_ = std::string(parts.name);
         // ezdxf (0.18, ezdxf/tools/pattern.py, PatternFileCompiler) splits the
         // name line at its first comma and refuses the file when there is
         // none; FreeCAD (0.20, TechDraw's PAT reader) takes the name up to the
         // comma, and without one keeps the CR of a CR LF line end in it.
-        if (comma == std::string_view::npos)
+        if (!parts.hasComma)
             Add(CheckLevel::Warning, line.number, 0,
                 "The name line of pattern " + Quoted(name_) +
                     " has no description after a comma: ezdxf refuses the file, and FreeCAD "
@@ -350,42 +291,48 @@ private:
     void CheckFamily(const PatFileLine& line, std::string_view text) {
         const std::size_t n = line.number;
         const std::string family = "Line family " + std::to_string(families_);
-        const std::vector<std::string_view> fields = SplitFamilyFields(text);
-        std::vector<double> values(fields.size(), 0.0);
+        // Every reader takes the numbers ScanReaderNumber takes. Anything
+        // else ("--10.000", "1,5" cut in two by the field comma, "12mm")
+        // some reader refuses or misreads.
+        const FamilyFields fields = ReadFamilyFields(text);
+        const std::size_t count = fields.count;
+        std::vector<double> values(count, 0.0);
         bool allNumbers = true;
         bool tenDecimals = true;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            tenDecimals = tenDecimals && HasTenDecimals(fields[i]);
-            switch (ReadField(fields[i], values[i])) {
-            case FieldState::Number: break;
-            case FieldState::Empty:
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string_view field = fields[i].value;
+            tenDecimals = tenDecimals && HasTenDecimals(field);
+            values[i] = fields[i].number.value;
+            switch (fields[i].number.kind) {
+            case FieldNumber::Number: break;
+            case FieldNumber::Empty:
                 allNumbers = false;
                 Add(CheckLevel::Error, n, families_, family + ": " + FamilyFieldName(i) + " is empty.");
                 findings_.back().field = i + 1;
                 break;
-            case FieldState::NotFinite:
+            case FieldNumber::NotFinite:
                 allNumbers = false;
                 Add(CheckLevel::Error, n, families_,
-                    family + ": " + FamilyFieldName(i) + " is not a finite number: " + Quoted(fields[i]) + ".");
+                    family + ": " + FamilyFieldName(i) + " is not a finite number: " + Quoted(field) + ".");
                 findings_.back().field = i + 1;
                 break;
-            case FieldState::NotANumber:
+            case FieldNumber::NotANumber:
                 allNumbers = false;
                 Add(CheckLevel::Error, n, families_,
                     family + ": " + FamilyFieldName(i) + " is no number a reader takes: " +
-                        Quoted(fields[i]) + ".");
+                        Quoted(field) + ".");
                 findings_.back().field = i + 1;
                 break;
             }
         }
-        if (fields.size() < 5)
+        if (count < 5)
             Add(CheckLevel::Error, n, families_,
-                family + " has " + std::to_string(fields.size()) +
-                    (fields.size() == 1 ? " field" : " fields") +
+                family + " has " + std::to_string(count) +
+                    (count == 1 ? " field" : " fields") +
                     "; a line family needs at least 5: angle, origin x, origin y, shift and offset.");
         if (target_ == CheckTarget::AutoCad)
-            CheckLineLength(line, tenDecimals && fields.size() >= 5);
-        if (!allNumbers || fields.size() < 5)
+            CheckLineLength(line, tenDecimals && count >= 5);
+        if (!allNumbers || count < 5)
             return;
 
         const double offset = values[4];

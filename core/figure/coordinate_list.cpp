@@ -3,6 +3,7 @@
 #include "core/figure/tile_clip.h"
 #include "core/figure/tile_size.h"
 #include "core/numbers.h"
+#include "core/pat/name_header_lines.h"
 #include "core/pat_layout.h"
 #include "core/text/text_lines.h"
 #include "core/text/translatable.h"
@@ -119,7 +120,8 @@ CoordinateListRead ReadCoordinateList(std::string_view bytes, FigureModel& figur
                 continue;
             }
             if (kind == LineKind::Name) {
-                figure.name = std::string(line.substr(1));
+                // The whole text after the "*": a description stays in the name.
+                figure.name = std::string(ReadNameLine(line)->text);
                 continue;
             }
             if (kind == LineKind::Type) {

@@ -6,7 +6,7 @@
 
 #include "core/figure/segment_search.h"
 #include "core/numbers.h"
-#include "core/pat_fields.h"
+#include "core/pat/family_fields.h"
 
 namespace quiltmark {
 
@@ -41,14 +41,14 @@ FigureHatch FigureConversionCache::Write(const FigureModel& figure, int accuracy
 
 namespace {
 
-// The fields of a family line, read as numbers; false when one is not.
+// The fields of a family line, read as numbers (a final comma leaves an
+// empty field that is none); false when one is not.
 bool ReadFields(std::string_view line, std::vector<double>& values) {
     values.clear();
-    for (const RawFamilyField& field : SplitAtCommas(line)) {
-        const ParsedNumber number = ParseNumber(field.raw);
-        if (!number.ok)
+    for (const FamilyField& field : ReadFamilyFields(line).pieces) {
+        if (!field.IsNumber())
             return false;
-        values.push_back(number.value);
+        values.push_back(field.number.value);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "core/pat/name_header_lines.h"
 #include "core/pat_layout.h"
 #include "core/text/message_template.h"
 #include "core/text/text_lines.h"
@@ -78,17 +79,17 @@ namespace {
 // The name without a description of the form FreeLinesDescription writes
 // (blanks around it allowed); other names as they are.
 std::string WithoutOwnCount(const std::string& name) {
-    const std::size_t comma = name.find(',');
-    if (comma == std::string::npos)
+    const NameLineParts parts = SplitNameText(name);
+    if (!parts.hasComma)
         return name;
-    std::string_view rest = Trim(std::string_view(name).substr(comma + 1), TrimSet::SpacesAndTabs);
+    const std::string_view rest = parts.description;
     std::size_t digits = 0;
     while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9')
         ++digits;
     const std::string_view words = rest.substr(digits);
     if (digits == 0 || (words != " line family" && words != " line families"))
         return name;
-    return name.substr(0, comma);
+    return std::string(parts.beforeComma);
 }
 
 }  // namespace

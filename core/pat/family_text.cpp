@@ -7,7 +7,7 @@
 
 #include "core/pat/dash_period.h"
 #include "core/numbers.h"
-#include "core/pat_fields.h"
+#include "core/pat/family_fields.h"
 
 namespace quiltmark {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/pat/name_header_lines.h"
 #include "core/text/text_lines.h"
 
 namespace quiltmark {
@@ -11,7 +12,7 @@ namespace {
 enum class LineKind { Other, Name, Family };
 
 LineKind KindOf(std::string_view line) {
-    if (line.empty() || line.front() == ';' || StartsWithUpper(line, "%VERSION="))
+    if (line.empty() || line.front() == ';' || ReadPatHeaderLine(line))
         return LineKind::Other;
     return line.front() == '*' ? LineKind::Name : LineKind::Family;
 }
