@@ -82,6 +82,34 @@ DxfGroupCheck Stop(std::size_t line, std::string reason) {
     return check;
 }
 
+// The file's lines as dxflib reads them: each ends at an LF only (a CR
+// before it stays on the line), counted from 1.
+class DxfLines {
+public:
+    explicit DxfLines(std::string_view bytes) : bytes_(bytes) {}
+
+    // The next line without its LF, or false at the end of the bytes.
+    bool Next(std::string_view& line) {
+        if (position_ >= bytes_.size())
+            return false;
+        std::size_t end = bytes_.find('\n', position_);
+        if (end == std::string_view::npos)
+            end = bytes_.size();
+        line = bytes_.substr(position_, end - position_);
+        position_ = end + 1;
+        ++number_;
+        return true;
+    }
+    std::size_t Number() const { return number_; }
+    // The bytes read so far, the last line's LF included.
+    std::size_t Read() const { return std::min(position_, bytes_.size()); }
+
+private:
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+    std::size_t number_ = 0;
+};
+
 }  // namespace
 
 DxfGroupCheck CheckDxfGroups(std::string_view bytes) {
@@ -91,20 +119,8 @@ DxfGroupCheck CheckDxfGroups(std::string_view bytes) {
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return Stop(1, "the file is empty");
 
-    std::size_t lineNumber = 0;
-    std::size_t position = 0;
-    // The next line without its line end, or false at the end of the bytes.
-    const auto nextLine = [&](std::string_view& line) {
-        if (position >= bytes.size())
-            return false;
-        std::size_t end = bytes.find('\n', position);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        line = bytes.substr(position, end - position);
-        position = end + 1;
-        ++lineNumber;
-        return true;
-    };
+    DxfLines lines(bytes);
+    const auto nextLine = [&](std::string_view& line) { return lines.Next(line); };
 
     const std::size_t totalLines =
         static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
@@ -113,27 +129,27 @@ DxfGroupCheck CheckDxfGroups(std::string_view bytes) {
     std::string_view codeLine, valueLine;
     while (nextLine(codeLine)) {
         if (codeLine.size() > kMaxDxfLineLength)
-            return Stop(lineNumber, "the line is longer than " + std::to_string(kMaxDxfLineLength) +
+            return Stop(lines.Number(), "the line is longer than " + std::to_string(kMaxDxfLineLength) +
                                         " characters");
         if (codeLine.find('\0') != std::string_view::npos)
-            return Stop(lineNumber, "a zero byte: this is no text DXF");
+            return Stop(lines.Number(), "a zero byte: this is no text DXF");
         const std::string_view codeText = Trimmed(codeLine);
         long code = 0;
         if (!ReadsAsInteger(codeText, code) || code < -5 || code > 1071)
-            return Stop(lineNumber, "a group code (a whole number) was expected, found " +
+            return Stop(lines.Number(), "a group code (a whole number) was expected, found " +
                                         Quoted(codeText) + ": this is no DXF file, or a damaged one");
-        const std::size_t codeLineNumber = lineNumber;
+        const std::size_t codeLineNumber = lines.Number();
         if (!nextLine(valueLine))
             return Stop(codeLineNumber, "the file ends after a group code, without its value: it is "
                                         "cut off");
         if (valueLine.size() > kMaxDxfLineLength)
-            return Stop(lineNumber, "the line is longer than " + std::to_string(kMaxDxfLineLength) +
+            return Stop(lines.Number(), "the line is longer than " + std::to_string(kMaxDxfLineLength) +
                                         " characters");
         if (valueLine.find('\0') != std::string_view::npos)
-            return Stop(lineNumber, "a zero byte: this is no text DXF");
+            return Stop(lines.Number(), "a zero byte: this is no text DXF");
         const std::string_view value = Trimmed(valueLine);
         if (IsNumberCode(code) && !ReadsAsNumber(value))
-            return Stop(lineNumber, Quoted(value) + " is not a number (group code " +
+            return Stop(lines.Number(), Quoted(value) + " is not a number (group code " +
                                         std::to_string(code) + ")");
         if (code == 0)
             entity = value;
@@ -141,19 +157,19 @@ DxfGroupCheck CheckDxfGroups(std::string_view bytes) {
             long count = 0;
             if (!ReadsAsInteger(value, count) || count < 0 ||
                 static_cast<std::size_t>(count) > totalLines)
-                return Stop(lineNumber, "the " + std::string(entity) + " counts " + Quoted(value) +
+                return Stop(lines.Number(), "the " + std::string(entity) + " counts " + Quoted(value) +
                                             " parts (group code " + std::to_string(code) +
                                             "): more than the file can hold");
         }
         if (code == 0 && value == "EOF") {
             DxfGroupCheck check;
             check.ok = true;
-            check.lines = lineNumber;
-            check.size = std::min(position, bytes.size());
+            check.lines = lines.Number();
+            check.size = lines.Read();
             return check;
         }
     }
-    return Stop(lineNumber, "the file ends without its end marker (0 / EOF): it is cut off");
+    return Stop(lines.Number(), "the file ends without its end marker (0 / EOF): it is cut off");
 }
 
 void ListDxfEntities(std::string_view bytes,
@@ -169,15 +185,11 @@ void ListDxfEntities(std::string_view bytes,
     bool xRead = false;                 // a code 10 value waits for its code 20
     double x = 0;
 
-    std::size_t position = 0;
+    DxfLines lines(bytes);
     const auto nextLine = [&](std::string_view& line) {
-        if (position >= bytes.size())
+        if (!lines.Next(line))
             return false;
-        std::size_t end = bytes.find('\n', position);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        line = Trimmed(bytes.substr(position, end - position));
-        position = end + 1;
+        line = Trimmed(line);
         return true;
     };
     const auto number = [](std::string_view text) {
