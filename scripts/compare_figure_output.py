@@ -5,12 +5,16 @@ standard error and the exit status, at every accuracy level and for every
 target. A change that should not touch the writers' bytes must report 0
 changed bytes.
 
-    scripts/compare_figure_output.py OLD_CLI NEW_CLI [--figures N] [--seed S]
+    scripts/compare_figure_output.py OLD_CLI NEW_CLI [--figures N] [--seed S] [--line-places]
+
+The summary counts the changed bytes that lie in the patterns apart, and the
+cases that differ for each target.
 """
 
 import argparse
 import concurrent.futures
 import random
+import re
 import subprocess
 import sys
 
@@ -66,11 +70,19 @@ def changed_bytes(a, b):
     return sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b))
 
 
+# "Row 3 (line 8): " and "Rows 1, 3 (line 6): " as a line's place alone, "Line 8: ".
+ROW_PLACE = re.compile(rb"^Rows? [0-9, ]+ \(line ([0-9]+)\): ", re.MULTILINE)
+
+
 def compare(args):
-    old, new, text, level, target = args
+    old, new, text, level, target, line_places = args
     a, b = run(old, text, level, target), run(new, text, level, target)
-    changed = changed_bytes(a[1], b[1]) + changed_bytes(a[2], b[2]) + (a[0] != b[0])
-    return changed, text, level, target
+    errors = (a[2], b[2])
+    if line_places:
+        errors = tuple(ROW_PLACE.sub(rb"Line \1: ", e) for e in errors)
+    pattern = changed_bytes(a[1], b[1])
+    changed = pattern + changed_bytes(*errors) + (a[0] != b[0])
+    return changed, pattern, text, level, target
 
 
 def main():
@@ -80,22 +92,32 @@ def main():
     parser.add_argument("--figures", type=int, default=1000)
     parser.add_argument("--seed", type=int, default=32)
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--line-places", action="store_true",
+                        help="compare the notes' places as lines, so that a note that now names "
+                             "its row (\"Row 3 (line 8): \") counts as unchanged")
     options = parser.parse_args()
     rng = random.Random(options.seed)
     cases, rows = [], 0
     for _ in range(options.figures):
         text, count = random_figure(rng)
         rows += count
-        cases += [(options.old, options.new, text, level, target) for level in LEVELS for target in TARGETS]
-    total = 0
+        cases += [(options.old, options.new, text, level, target, options.line_places)
+                  for level in LEVELS for target in TARGETS]
+    total = patterns = 0
     differing = []
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        for changed, text, level, target in pool.map(compare, cases):
+        for changed, pattern, text, level, target in pool.map(compare, cases):
             total += changed
+            patterns += pattern
             if changed:
                 differing.append((text, level, target))
     print(f"{options.figures} figures, {rows} rows, {len(cases)} cases "
-          f"({len(LEVELS)} levels x {len(TARGETS)} targets): {total} changed bytes in {len(differing)} cases")
+          f"({len(LEVELS)} levels x {len(TARGETS)} targets): {total} changed bytes in {len(differing)} cases, "
+          f"{patterns} of them in the patterns")
+    for target in TARGETS:
+        count = sum(1 for _, _, t in differing if t == target)
+        if count:
+            print(f"  --target {target}: {count} cases differ")
     for text, level, target in differing[:5]:
         print(f"--accuracy {level} --target {target}:\n{text}", file=sys.stderr)
     return 1 if total else 0
